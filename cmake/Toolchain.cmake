@@ -1,0 +1,46 @@
+# Language level, warnings, sanitizers, and what makes a rebuild quick.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_DEBUG "-g1 -D_GLIBCXX_ASSERTIONS")
+
+set(TILVARO_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(TILVARO_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
+
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(TILVARO_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
+
+if(TILVARO_SANITIZE)
+    add_compile_options(-fsanitize=${TILVARO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${TILVARO_SANITIZE})
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    # These settings let ccache work with a precompiled header and share results between checkouts.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# The standard library is precompiled once and shared by every target that is built with the common flags.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
+add_library(standard_headers OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
+target_precompile_headers(standard_headers PRIVATE
+    <algorithm> <array> <atomic> <chrono> <cmath> <filesystem> <functional> <list> <map> <memory> <mutex> <numeric>
+    <optional> <random> <set> <span> <sstream> <string> <string_view> <unordered_map> <variant> <vector>)
+
+function(use_precompiled_header target)
+    target_precompile_headers(${target} REUSE_FROM standard_headers)
+endfunction()
