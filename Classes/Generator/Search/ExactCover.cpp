@@ -1,0 +1,174 @@
+#include "Generator/Search/ExactCover.h"
+
+// The links are followed millions of times a second, so the loops below index through plain pointers, which stay
+// unchecked in a debug build.
+
+namespace tilvaro {
+
+namespace {
+constexpr int Root = 0;
+constexpr int StepsBetweenPolls = 1024;
+} // namespace
+
+void ExactCover::init(int requiredColumns, int optionalColumns) {
+    _requiredColumns = requiredColumns;
+    _optionalColumns = optionalColumns;
+    const int heads = requiredColumns + optionalColumns;
+
+    _nodes.resize(heads + 1);
+    Node* const nodes = _nodes.data();
+    for (int head = Root; head <= requiredColumns; ++head)
+        nodes[head] = {head - 1, head + 1, head, head, head, 0};
+    for (int head = requiredColumns + 1; head <= heads; ++head)
+        nodes[head] = {head, head, head, head, head, 0};
+    nodes[Root].left = requiredColumns;
+    nodes[requiredColumns].right = Root;
+
+    _sizes.assign(heads + 1, 0);
+    _taken.assign(heads, 0);
+    _contradictory = false;
+}
+
+bool ExactCover::placeRow(std::span<const int> columns) {
+    for (const int column : columns) {
+        if (isTaken(column)) {
+            _contradictory = true;
+            return false;
+        }
+        _taken[column] = 1;
+        cover(column);
+    }
+    return true;
+}
+
+void ExactCover::addRow(std::span<const int> columns, int tag) {
+    const std::uint8_t* const taken = _taken.data();
+    unsigned clash = 0;
+    for (const int column : columns)
+        clash |= taken[column];
+    if (clash != 0 || columns.empty())
+        return;
+
+    const int first = static_cast<int>(_nodes.size());
+    for (const int column : columns)
+        appendToColumn(column, tag);
+    _nodes[first].left = static_cast<int>(_nodes.size()) - 1;
+    _nodes.back().right = first;
+}
+
+int ExactCover::create_row_head(int column, int tag) {
+    const int node = appendToColumn(column, tag);
+    _nodes[node].left = _nodes[node].right = node;
+    return node;
+}
+
+void ExactCover::add_node_to_column(int rowHead, int column) {
+    const int node = appendToColumn(column, _nodes[rowHead].tag);
+    const int next = _nodes[rowHead].right;
+    _nodes[node].left = rowHead;
+    _nodes[node].right = next;
+    _nodes[rowHead].right = _nodes[next].left = node;
+}
+
+/// The new node's row links point at its neighbours in storage.
+inline int ExactCover::appendToColumn(int column, int tag) {
+    const int head = column + 1;
+    const int node = static_cast<int>(_nodes.size());
+    const int above = _nodes[head].up;
+    _nodes.push_back({node - 1, node + 1, above, head, head, tag});
+    Node* const nodes = _nodes.data();
+    nodes[above].down = nodes[head].up = node;
+    ++_sizes[head];
+    return node;
+}
+
+void ExactCover::coverHead(int head) {
+    Node* const nodes = _nodes.data();
+    int* const sizes = _sizes.data();
+    nodes[nodes[head].left].right = nodes[head].right;
+    nodes[nodes[head].right].left = nodes[head].left;
+    for (int row = nodes[head].down; row != head; row = nodes[row].down) {
+        for (int i = nodes[row].right; i != row;) {
+            const Node node = nodes[i];
+            nodes[node.up].down = node.down;
+            nodes[node.down].up = node.up;
+            --sizes[node.head];
+            i = node.right;
+        }
+    }
+}
+
+void ExactCover::uncoverHead(int head) {
+    Node* const nodes = _nodes.data();
+    int* const sizes = _sizes.data();
+    for (int row = nodes[head].up; row != head; row = nodes[row].up) {
+        for (int i = nodes[row].left; i != row;) {
+            const Node node = nodes[i];
+            nodes[node.up].down = nodes[node.down].up = i;
+            ++sizes[node.head];
+            i = node.left;
+        }
+    }
+    nodes[nodes[head].left].right = nodes[nodes[head].right].left = head;
+}
+
+/// The first column with fewest rows. One that leaves no choice is as good as any, so it ends the scan.
+int ExactCover::smallestColumn() const {
+    const Node* const nodes = _nodes.data();
+    const int* const sizes = _sizes.data();
+    int best = nodes[Root].right;
+    int bestSize = sizes[best];
+    for (int head = nodes[best].right; head != Root && bestSize > 1; head = nodes[head].right) {
+        if (sizes[head] < bestSize) {
+            best = head;
+            bestSize = sizes[head];
+        }
+    }
+    return best;
+}
+
+ExactCover::Outcome ExactCover::dlx(const Limits& limits) {
+    _outcome = {};
+    _steps = 0;
+    _partialAnswer.clear();
+    if (!_contradictory)
+        descend(limits);
+    return _outcome;
+}
+
+bool ExactCover::mayStep(const Limits& limits) {
+    ++_steps;
+    _outcome.cutShort = _steps > limits.steps || (_steps % StepsBetweenPolls == 0 && limits.stop.stop_requested());
+    return !_outcome.cutShort;
+}
+
+/// True when the whole search is over, which leaves the matrix as it stands.
+bool ExactCover::descend(const Limits& limits) {
+    const Node* const nodes = _nodes.data();
+    if (nodes[Root].right == Root) {
+        _solution = _partialAnswer;
+        return ++_outcome.solutions >= limits.solutions;
+    }
+
+    const int head = smallestColumn();
+    if (_sizes[head] == 0)
+        return false;
+
+    coverHead(head);
+    for (int row = nodes[head].down; row != head; row = nodes[row].down) {
+        if (!mayStep(limits))
+            return true;
+        _partialAnswer.push_back(nodes[row].tag);
+        for (int i = nodes[row].right; i != row; i = nodes[i].right)
+            coverHead(nodes[i].head);
+        if (descend(limits))
+            return true;
+        for (int i = nodes[row].left; i != row; i = nodes[i].left)
+            uncoverHead(nodes[i].head);
+        _partialAnswer.pop_back();
+    }
+    uncoverHead(head);
+    return false;
+}
+
+} // namespace tilvaro
