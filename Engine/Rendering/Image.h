@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Engine/Base/Color.h"
+#include "Engine/Files/Files.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// A picture in memory: rows from the top, not premultiplied. Needs no window.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Color fill = colors::Transparent);
+
+    /// Reads PNG, JPEG or WebP.
+    static std::optional<Image> decode(std::span<const uint8_t> bytes);
+    /// Reads a file through the search paths, and logs a failure.
+    static std::optional<Image> load(const std::filesystem::path& name);
+    /// Writes JPEG (laid over white) when the path ends in ".jpg", else PNG.
+    bool save(const std::filesystem::path& path) const;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    bool empty() const { return _pixels.empty(); }
+    Color& at(int column, int row) { return _pixels[index(column, row)]; }
+    Color at(int column, int row) const { return _pixels[index(column, row)]; }
+    std::span<Color> pixels() { return _pixels; }
+    std::span<const Color> pixels() const { return _pixels; }
+
+private:
+    size_t index(int column, int row) const { return static_cast<size_t>(row) * _width + column; }
+
+    int _width = 0;
+    int _height = 0;
+    std::vector<Color> _pixels;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Sprite.h"
+
+namespace engine {
+
+/// A texture to draw into, at once and outside the frame. It starts transparent and keeps its content.
+///
+/// The texture is stored upside down and outlives the target. As a node, the target shows its content upright and is
+/// placed by its centre.
+class RenderTarget : public Sprite {
+public:
+    /// `density` is the number of pixels to a point; 0 picks what looks sharp in this window.
+    explicit RenderTarget(Size size, float density = 0);
+
+    void clear(Color color = colors::Transparent);
+    /// Draws a visible node and its children as if the target were its parent, whether or not it has one.
+    void render(Node& node);
+
+    /// A new sprite that shows the texture upright.
+    Sprite* makeSprite() const;
+    /// The content, upright.
+    Image toImage() const;
+};
+
+/// An upright picture of the node's own area with `scale` pixels to a point, wherever the node stands and even if it is
+/// hidden. The picture is taken at once; it is empty when the node has no size.
+Image capture(Node& node, float scale = 1);
+
+} // namespace engine

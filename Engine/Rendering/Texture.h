@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Engine/Base/Geometry.h"
+#include "Engine/Base/Object.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace engine {
+
+class Image;
+
+/// A picture on the graphics device, with premultiplied alpha. It stays smooth when scaled down.
+class Texture : public Object {
+public:
+    enum class Format {
+        Rgba,
+        Coverage, ///< One byte a pixel, drawn as white of that opacity.
+    };
+
+    /// `density` is the number of pixels to a design point.
+    explicit Texture(const Image& image, float density = 1);
+    /// A transparent texture.
+    Texture(int width, int height, Format format, float density = 1);
+
+    /// In design points.
+    Size getSize() const { return Size{_width, _height} / _density; }
+    int getPixelWidth() const { return _width; }
+    int getPixelHeight() const { return _height; }
+
+    /// Replaces a block of a coverage texture.
+    void write(int column, int row, int width, std::span<const uint8_t> coverage);
+
+    /// How many textures exist, to show leaks.
+    static int liveCount();
+
+protected:
+    ~Texture() override;
+
+private:
+    friend class Effect;
+    friend class Renderer;
+
+    void bind(int unit);
+
+    unsigned _handle = 0;
+    int _width;
+    int _height;
+    float _density;
+    bool _mipmapsStale = false;
+};
+
+/// The texture cache.
+namespace textures {
+
+/// The asset tree holds its pictures at this many pixels to a design point.
+inline constexpr float AssetDensity = 2;
+
+/// The picture of that name; a file given by its full path has one pixel to a point. Logs a failure and gives null.
+Texture* load(const std::string& name);
+/// Decodes on the worker and completes on the main thread, with null after a failure.
+void loadAsync(const std::string& name, std::function<void(Texture*)> completion);
+/// One white pixel.
+Texture* white();
+
+/// These only forget; a texture that is still in use lives on.
+void forget(const std::string& name);
+void forgetAll();
+
+} // namespace textures
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Engine/Scene/Node.h"
+
+#include <optional>
+
+namespace engine {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+/// Text, placed by its centre. Its content size follows every change at once: it is that of the area where one is
+/// set, else that of the text. Each line is centred in a band of the line height.
+class Label : public Node {
+public:
+    /// White, centred both ways; the text is UTF-8.
+    Label(std::string text, std::string fontName, float fontSize);
+
+    const std::string& getText() const { return _text; }
+    void setText(std::string text);
+    const std::string& getFontName() const { return _fontName; }
+    void setFontName(std::string name);
+    float getFontSize() const { return _fontSize; }
+    void setFontSize(float size);
+
+    /// The node's tint and opacity multiply this.
+    Color getTextColor() const { return _textColor; }
+    void setTextColor(Color color) { _textColor = color; }
+    void setShadow(Color color, Vec2 offset) { _shadow = {color, offset}; }
+
+    /// Text wraps at the area's width. A side of 0 follows the text.
+    void setArea(Size area);
+    void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Center);
+    /// The distance from line to line; 0 means 1.25 times the font size.
+    void setLineHeight(float height);
+    /// Shrinks the text as far as needed to stay within `bounds`. A side of 0 sets no limit.
+    void setShrinkToFit(Size bounds);
+
+    /// The size of the text itself, whatever the area.
+    Size getTextSize() const;
+    /// The lines as they are shown, after wrapping.
+    std::vector<std::string> getLines() const;
+    int getLineCount() const;
+
+    Size getContentSize() const override;
+    /// The same as `setArea`.
+    void setContentSize(Size size) override { setArea(size); }
+
+protected:
+    ~Label() override;
+    void draw(Renderer& renderer, const Transform& toTarget, Color color) override;
+
+private:
+    struct Shadow {
+        Color color;
+        Vec2 offset;
+    };
+    struct Typeset;
+
+    Typeset& typeset() const;
+
+    std::string _text;
+    std::string _fontName;
+    float _fontSize;
+    float _lineHeight = 0;
+    Size _area;
+    Size _shrinkBounds;
+    HAlign _horizontal = HAlign::Center;
+    VAlign _vertical = VAlign::Center;
+    Color _textColor = colors::White;
+    std::optional<Shadow> _shadow;
+    mutable std::unique_ptr<Typeset> _typeset; // Null after a change.
+};
+
+} // namespace engine
