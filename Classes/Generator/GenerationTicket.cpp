@@ -1,0 +1,28 @@
+#include "Generator/GenerationTicket.h"
+
+namespace tilvaro {
+
+GenerationTicket& GenerationTicket::operator=(GenerationTicket&& other) noexcept {
+    if (this != &other) {
+        cancelGenerateSudoku();
+        _claim = std::move(other._claim);
+    }
+    return *this;
+}
+
+void GenerationTicket::cancelGenCallback() {
+    if (_claim)
+        _claim->callback = nullptr;
+}
+
+void GenerationTicket::cancelGenerateSudoku() {
+    if (const std::shared_ptr<Claim> claim = std::move(_claim))
+        claim->cancel();
+}
+
+void GenerationTicket::Claim::cancel() {
+    stop.request_stop();
+    callback = nullptr;
+}
+
+} // namespace tilvaro

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Core/Grid/Grid.h"
+#include "Core/Names.h"
+#include "Core/Singleton.h"
+#include "Core/Storage/Bytes.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tilvaro {
+
+class ConfigData;
+struct CollectionRecord;
+
+/// The collections of fixed puzzles in "collection.db", and the level that the player has reached in each.
+///
+/// The puzzles never change after construction, so any thread may read them. The levels are for the main thread.
+class SudokuCollectionDataMgr : public Singleton<SudokuCollectionDataMgr> {
+public:
+    ~SudokuCollectionDataMgr();
+
+    /// The types held, ascending.
+    std::vector<SudokuType> getCollections() const;
+
+    static std::string getCollectionName(SudokuType type);
+    static SudokuType getCollectionType(std::string_view name);
+
+    /// No collection has a description yet.
+    static std::string getCollectionDesc(SudokuType /*type*/) { return {}; }
+
+    /// 0 for a type that is not held.
+    int getCollectionLevelCount(SudokuType type) const;
+
+    /// The puzzle of a level from 1 to the level count.
+    std::optional<Grid> getCollectionLevelData(SudokuType type, int level) const;
+
+    /// The level that the player has reached, from 1.
+    int getCollectionCurLevel(SudokuType type) const;
+
+    /// Raises the level reached; false when it is that high already, or the type is not held.
+    bool setCollectionCurLevel(SudokuType type, int level);
+
+    void saveDataToDisk();
+
+    /// A tool: a hundred puzzles of 81 bytes that singles solve, from 56 givens down to 17. Empty unless the puzzle
+    /// manager is ready.
+    static Bytes generateEasyCollection();
+
+    /// A tool: writes the pack, with one more collection of 81-byte puzzles, to the writable directory.
+    static bool addCollection(SudokuType type, ByteView puzzles);
+    static bool addCollectionToFile(const CollectionRecord& record);
+
+private:
+    friend Singleton;
+
+    SudokuCollectionDataMgr();
+
+    void init();
+    void parseCollection(const CollectionRecord& record);
+
+    std::map<SudokuType, Bytes> _collectionDataMap;
+    std::map<SudokuType, std::unique_ptr<ConfigData>> _curLevelMap;
+};
+
+} // namespace tilvaro
