@@ -1,18 +1,13 @@
 #include "Toolkit/TouchLayer.h"
 
 #include "Engine/Widgets/ScrollView.h"
+#include "Toolkit/Callback.h"
 
 namespace tilvaro {
 
 using namespace engine;
 
 namespace {
-
-// Takes a copy, as a callback may replace itself.
-void notify(const TouchLayer::TouchCallback callback, const Touch& touch) {
-    if (callback)
-        callback(touch);
-}
 
 bool isInsideScrollView(const Node& node) {
     for (const Node* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent())

@@ -1,0 +1,32 @@
+#include "Toolkit/Feedback.h"
+
+#include "Engine/Widgets/Widget.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+void playClickSound() {}
+
+void vibrateOnPress() {}
+
+void setPressFeedback(Widget& widget, std::function<void(bool pressed)> show) {
+    widget.setTouchCallback([show = std::move(show)](TouchPhase phase) {
+        if (phase == TouchPhase::Began)
+            vibrateOnPress();
+        if (show && phase != TouchPhase::Moved)
+            show(phase == TouchPhase::Began);
+    });
+}
+
+void fadeWhilePressed(Widget& widget, Node& target) {
+    setPressFeedback(widget, [&target](bool pressed) { target.setOpacity(pressed ? 128 : 255); });
+}
+
+void tintWhilePressed(Widget& widget, Node& target, Color tint) {
+    setPressFeedback(widget, [&target, tint, resting = target.getColor()](bool pressed) {
+        target.setColor(pressed ? tint : resting);
+    });
+}
+
+} // namespace tilvaro
