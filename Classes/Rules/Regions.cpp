@@ -6,7 +6,6 @@ namespace tilvaro {
 namespace {
 
 constexpr int Last = GridSize - 1;
-constexpr int ColorCount = 4;
 
 template <class Predicate>
 Region cellsWhere(Predicate belongs) {
@@ -40,34 +39,6 @@ std::vector<Region> onAllEdges(Region shape) {
             cell = {cell.y, Last - cell.x};
     }
     return regions;
-}
-
-bool touchesColor(const Region& region, const Grid& colors, int color) {
-    return std::ranges::any_of(region, [&](Cell cell) {
-        return std::ranges::any_of(
-            SideSteps, [&](Step step) { return (cell + step).isOnGrid() && at(colors, cell + step) == color; });
-    });
-}
-
-void paint(const Region& region, Grid& colors, int color) {
-    for (const Cell cell : region)
-        at(colors, cell) = color;
-}
-
-/// Colours the regions from `next` on by backtracking, giving up once `triesLeft` are spent.
-bool colorFrom(const std::vector<Region>& regions, size_t next, Grid& colors, int& triesLeft) {
-    if (next == regions.size())
-        return true;
-    for (int color = 1; color <= ColorCount && triesLeft > 0; ++color) {
-        if (touchesColor(regions[next], colors, color))
-            continue;
-        --triesLeft;
-        paint(regions[next], colors, color);
-        if (colorFrom(regions, next + 1, colors, triesLeft))
-            return true;
-        paint(regions[next], colors, 0);
-    }
-    return false;
 }
 
 } // namespace
@@ -109,13 +80,6 @@ std::vector<Region> numberedRegions(const Grid& numbers) {
             return regions;
         regions.push_back(std::move(region));
     }
-}
-
-Grid colorRegions(const std::vector<Region>& regions) {
-    Grid colors{};
-    int triesLeft = 100000;
-    colorFrom(regions, 0, colors, triesLeft);
-    return colors;
 }
 
 } // namespace tilvaro
