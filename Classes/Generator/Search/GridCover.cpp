@@ -33,22 +33,25 @@ GridCover::GridCover(int cellCount, Units units, StopFlag stop)
     numberColumns();
 }
 
-GridCover::Units GridCover::lines() {
-    Units units(2 * size_t{GridSize});
-    for (const Cell cell : AllCells) {
-        units[cell.y].push_back(cell.bufferIndex());
-        units[GridSize + cell.x].push_back(cell.bufferIndex());
+GridCover::Units GridCover::unitsOf(const std::vector<Region>& regions, int side) {
+    Units units;
+    for (const Region& region : regions) {
+        Unit& unit = units.emplace_back();
+        for (const Cell cell : region)
+            unit.push_back(side * cell.x + cell.y);
     }
     return units;
 }
 
 GridCover::Units GridCover::standardUnits() {
-    Units units = lines();
-    const size_t firstBox = units.size();
-    units.resize(firstBox + GridSize);
-    for (const Cell cell : AllCells)
-        units[firstBox + cell.box()].push_back(cell.bufferIndex());
-    return units;
+    return standardUnitsWith({});
+}
+
+GridCover::Units GridCover::standardUnitsWith(const std::vector<Region>& regions) {
+    std::vector<Region> all = lineRegions();
+    std::ranges::move(boxRegions(), std::back_inserter(all));
+    std::ranges::copy(regions, std::back_inserter(all));
+    return unitsOf(all);
 }
 
 void GridCover::setUnits(Units units) {
@@ -256,7 +259,15 @@ std::optional<GeneratedPuzzle> GridCover::digThenThin(int holes, int maxRandomHo
     std::optional<GeneratedPuzzle> made = digUntilUnique(std::min(holes, maxRandomHoles));
     if (made && holes > maxRandomHoles)
         thin(made->puzzle, rowByRow(), {.budget = budget});
-    return isStopped() ? std::nullopt : made;
+    return finish(std::move(made));
+}
+
+std::optional<GeneratedPuzzle> GridCover::finish(std::optional<GeneratedPuzzle> made) const {
+    if (isStopped())
+        return std::nullopt;
+    if (made && isDebugOutputEnabled())
+        printSudoku(made->puzzle);
+    return made;
 }
 
 } // namespace tilvaro

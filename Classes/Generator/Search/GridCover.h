@@ -2,6 +2,7 @@
 
 #include "Generator/Search/Cells.h"
 #include "Generator/Search/ExactCover.h"
+#include "Rules/Regions.h"
 
 #include <functional>
 #include <limits>
@@ -46,13 +47,16 @@ public:
     GridCover(int cellCount, Units units, StopFlag stop = {});
     virtual ~GridCover() = default;
 
-    /// The nine rows and nine columns of a 9x9 grid.
-    static Units lines();
-    /// Its rows, columns and boxes.
+    /// The rows, columns and boxes of a 9x9 grid.
     static Units standardUnits();
 
+    /// The units of the regions of a square board.
+    static Units unitsOf(const std::vector<Region>& regions, int side = GridSize);
+    /// The standard units and those of further regions.
+    static Units standardUnitsWith(const std::vector<Region>& regions);
+
     /// Givens are not checked against `setCandidates`. Any value above 9 in a cell leaves the puzzle without answer.
-    SudokuAnswer getSudokuAnswer(CellView puzzle, AnswerSearch kind = AnswerSearch::Counted);
+    virtual SudokuAnswer getSudokuAnswer(CellView puzzle, AnswerSearch kind = AnswerSearch::Counted);
 
     /// False also when the search was cut short.
     virtual bool isSudokuOnlyOneAnswer(CellView puzzle);
@@ -121,6 +125,9 @@ protected:
     /// The usual recipe for a 9x9 grid: at most `maxRandomHoles` holes at random; when more are asked for, every given
     /// that can go then goes, row by row.
     std::optional<GeneratedPuzzle> digThenThin(int holes, int maxRandomHoles, const TimeBudget& budget = {});
+
+    /// Prints the puzzle if debug output is on, and passes it on unless the request was stopped.
+    std::optional<GeneratedPuzzle> finish(std::optional<GeneratedPuzzle> made) const;
 
     using ExactCover::addRow;
 
