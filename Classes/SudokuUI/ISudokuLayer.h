@@ -1,0 +1,265 @@
+#pragma once
+
+#include "Core/Storage/GameRecord.h"
+#include "Rules/VariantRules.h"
+#include "SudokuUI/KeyCode.h"
+#include "SudokuUI/StepQueue.h"
+#include "SudokuUI/SudokuBaseUI/ISudokuItem.h"
+#include "SudokuUI/Undo/ISudokuState.h"
+#include "Toolkit/TouchLayer.h"
+
+namespace tilvaro {
+
+/// One link of a hint's chain, from a note to a note.
+struct BoardLink {
+    Cell from;
+    int fromDigit = 0;
+    Cell to;
+    int toDigit = 0;
+    bool solid = false; ///< a strong link; a weak one is dotted
+};
+
+/// The board of every variant in every look: its cells, selection, input, undo history and records.
+///
+/// It knows the variant only through `VariantRules`, and a cell by its address in `BoardLayout`, so all of this works
+/// on the windmill and on overlapping grids too. A look derives from it to build the cells and to draw.
+/// Use: `createSudokuLayer`, then `createLayerLaszy`, and from its callback on `setSudokuData`.
+class ISudokuLayer : public TouchLayer {
+public:
+    /// Is told null and `NoCell` whenever the selection is cancelled, which every new selection does first.
+    using ItemCallback = std::function<void(ISudokuItem*, Cell)>;
+
+    /// The look's board for that type, still without cells; null if there is none.
+    static ISudokuLayer* createSudokuLayer(SudokuType type, AppTheme theme, SudokuPadTheme pad);
+
+    // Building: ISudokuLayer.cpp
+
+    bool init();
+    /// Builds the cells and then calls `created`, before it returns or some frames later.
+    virtual bool createLayerLaszy(engine::NodeCallback created);
+    bool isSudokuLayerCreateCompleted() const { return _created; }
+    void setCallbackInterface(ItemCallback itemClicked, engine::NodeCallback completed);
+
+    /// The type whose rules the board plays by: `Standard` for the collections.
+    virtual SudokuType getSudokuType() const = 0;
+    /// Stores the type that was asked for. To be called before the cells are built.
+    virtual void setSudokuType(SudokuType type);
+    const VariantRules& rules() const { return _rules; }
+    const BoardLayout& layout() const { return _rules.layout(); }
+
+    /// Null where the board has no cell, or none yet.
+    ISudokuItem* getSudokuItem(Cell cell) const;
+    /// Every cell that has been built, once, in the order of the layout.
+    std::vector<ISudokuItem*> getAllSudokuItem() const { return itemsAt(layout().cells()); }
+    /// `NoCell` for a node that is not a cell of this board.
+    Cell getItemPos(const engine::Node* item) const;
+    /// 0 where the board has no cell.
+    int getAnswer(Cell cell) const;
+    /// What the cells hold, in the order of the layout.
+    std::vector<CellState> getCellStates() const;
+
+    /// The lower-left corner of the cell at a place of the layout's plane.
+    virtual engine::Vec2 coordinate2Pixel(Cell place) const;
+    /// Only for a board whose cells cannot take their own touches; (0, 0) on the others.
+    virtual Cell pixel2Coordinate(engine::Vec2 /*point*/) const { return {}; }
+
+    /// While off, the board swallows the touches on it and no cell reacts.
+    virtual void enableTouch(bool enable);
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+    // Loading and saving: ISudokuLayerRecords.cpp
+
+    /// Shows a puzzle, with the player's cells and history if they are given. False, and nothing changes, when the
+    /// blocks are not those of this variant. An empty `puzzle` keeps the present one.
+    virtual bool setSudokuData(ByteView puzzle, ByteView answer, ByteView extra = {}, ByteView user = {},
+                               ByteView history = {});
+    /// Shows a solved game; false, and nothing changes, when the record is not one of this variant.
+    bool setResultData(const GameRecord& record);
+    /// Takes the record's data without showing it.
+    bool analyzeResultData(const GameRecord& record);
+    /// Always false: saved games are restored by the game, which has a clock and hints to restore as well.
+    bool setSaveData(const GameRecord& /*record*/) { return false; }
+
+    // The game stamps its type, difficulty, mode, level and counters into these.
+
+    /// The puzzle, the cells and the selection, as hints need them.
+    virtual GameRecord getSudokuData() const;
+    GameRecord getSaveData(int hintsUsed, int hintsLeft, int refillSeconds) const;
+    GameRecord getResultData() const;
+
+    /// The digits that the player has typed, as a puzzle block; empty when the calculator cannot serve this board.
+    virtual Bytes getCalcData() const;
+    /// Fills the empty cells and the givens from an answer block, as givens.
+    virtual bool setCalcData(ByteView answer);
+
+    // Selection: ISudokuLayerSelection.cpp
+
+    ISudokuItem* getCurSudokuItem() const { return getSudokuItem(_selectedCell); }
+    /// `NoCell` when none is selected.
+    Cell getSelectedCell() const { return _selectedCell; }
+    int getSelectNum() const { return _selectedNumber; }
+    int getSelectNote() const { return _selectedNote; }
+    engine::Color getSelectFrameColor() const { return _selectFrameColor; }
+
+    virtual void onItemClick(engine::Node* item);
+    virtual void onItemMoveIn(engine::Node* item) { onItemClick(item); }
+    /// Where the board has no cell, this only cancels the selection.
+    virtual void selectItem(Cell cell);
+    virtual void cancelSelect();
+    /// Highlights a digit among the numbers, if that setting is on or `force` is set.
+    virtual void selectNumber(int digit, bool force);
+    /// The same among the notes.
+    virtual void selectNote(int digit, bool force);
+    /// Marks the cells that go with this one, if that setting is on.
+    virtual void selectArea(Cell cell);
+    /// Puts the mark of the current cell there, without selecting it.
+    virtual void selectCurItem(Cell cell);
+    virtual void cancelSelectCurItem();
+    /// Outlines these cells, in a look that can.
+    virtual void showSelectAreaFrame(std::span<const Cell> cells, engine::Color color);
+
+    void highlightArea(bool on) { changeHighlighting(_highlightArea, on); }
+    void highlightSameNumbers(bool on) { changeHighlighting(_highlightSameNumbers, on); }
+    void highlightNotes(bool on) { changeHighlighting(_highlightNotes, on); }
+
+    virtual void drawChain(const BoardLink& /*link*/) {}
+    virtual void drawChains(std::span<const BoardLink> /*links*/) {}
+    virtual void clearDrawChain() {}
+
+    // Input and checks: ISudokuLayerInput.cpp
+
+    /// Takes a `KeyCode`. Unless one of the player's cells is selected, a key only highlights its digit.
+    InputResult inputKey(int code);
+    /// Reveals the answer of the selected cell, for good.
+    InputResult hint();
+    /// Whether the last key was refused or has left a rule broken.
+    bool isInputError() const { return _inputError; }
+    void setInputError(bool error) { _inputError = error; }
+
+    /// Back to the puzzle as it was given, without history or selection.
+    virtual void restartSudoku();
+    /// Empties every cell, the givens too.
+    void resetAllSudokuItem();
+    /// Shows or hides all but the givens.
+    void showInput(bool show);
+
+    /// Marks the player's digits that break a rule, and no others.
+    virtual void checkError();
+    virtual bool isSudokuCompleted() const;
+    /// Also runs the completed callback if it is.
+    bool checkSudokuCompleted();
+
+    // Candidates, by the rules of the plain 9x9 grid: ISudokuLayerCandidates.cpp
+
+    /// The player's own notes, and all nine digits where there are none. `complete`: no open cell lacks notes.
+    virtual CandidateGrid getCurCandidates(bool& complete) const;
+    /// What the numbers on the board leave, whatever the notes.
+    CandidateGrid getAndFillAllCandidates() const;
+    /// The player's own notes, and what the numbers leave where there are none or all nine.
+    CandidateGrid getAndFillEmptyUnitCandidates() const;
+    /// Gives the player's empty cells their candidates as notes. This cannot be undone.
+    void showNote(bool show = true);
+
+    /// The cells that a digit in this one rules out, and the cell itself.
+    std::vector<ISudokuItem*> getRelativeItems(Cell cell) const { return itemsAt(_rules.relatedCells(cell)); }
+    void autoRemoveCandidates(bool on) { _autoRemoveCandidates = on; }
+    /// If that setting is on, strikes the digit from the notes of the related cells.
+    void eraseRelativeCandidates(Cell cell, int digit);
+    void setAutoHandleCandidates(bool on) { _autoHandleCandidates = on; }
+    /// If that setting is on, replaces the notes of all open cells with their candidates.
+    void autoHandleCandidates();
+
+    // Undo: ISudokuLayerUndo.cpp
+
+    /// False when there is nothing to take back.
+    bool undo();
+    /// Records the selected cell before a change; false without one.
+    bool saveSudokuState();
+    /// Records the whole board before a change.
+    bool saveSudokuFrameState();
+    virtual bool restoreSudokuState();
+    void clearAllSudokuRecord() { _history.removeAllState(); }
+    const ISudokuState& history() const { return _history; }
+
+protected:
+    explicit ISudokuLayer(engine::Size size = {620, 620});
+
+    virtual void initData();
+    /// The plain background and the bar under the current cell. A look with its own does not call this.
+    virtual void initUI();
+    /// Derives the units, regions and cages from a puzzle's data.
+    void initCellData(BoardData data) { _rules = VariantRules(std::move(data)); }
+
+    SudokuType storedType() const { return _type; }
+    bool isHighlightArea() const { return _highlightArea; }
+    bool isHighlightSameNumbers() const { return _highlightSameNumbers; }
+
+    /// Enters a cell that the look has made and added to its nodes, and wires its touches to the board.
+    void setSudokuItem(Cell cell, ISudokuItem& item);
+    /// For a look that builds over several frames.
+    StepQueue& buildSteps() { return _buildSteps; }
+    /// The look calls this once all cells exist.
+    void finishCreation();
+
+    bool initSudokuData(ByteView puzzle, ByteView answer, ByteView extra, ByteView user, ByteView history);
+    /// Shows the data just loaded. A variant adds its marks here.
+    virtual void updateSudokuDataToLayer();
+    virtual void loadItem(ISudokuItem& item, Cell cell, const CellState& state);
+    /// What a check has found, once the cells are marked.
+    virtual void showRuleErrors(const RuleErrors& /*errors*/) {}
+
+    std::vector<ISudokuItem*> itemsAt(std::span<const Cell> cells) const;
+    /// The row and the column through a cell, in each grid that it belongs to.
+    Region crossThrough(Cell cell) const;
+
+    engine::Node* _background = nullptr;
+    engine::Node* _curItemMark = nullptr;
+
+private:
+    void changeHighlighting(bool& setting, bool on);
+    void highlightDigit(int digit);
+    void reportSelection();
+
+    InputResult handleInputKey0(ISudokuItem& item);
+    InputResult handleInputKeySelectNum(int code);
+    InputResult handleInputKeyFromSingleKeyboard(ISudokuItem& item, int digit);
+    InputResult handleInputKeyFromMultiKeyboard(ISudokuItem& item, int code);
+    InputResult handleInputKeyFromLEDKeyboard(ISudokuItem& item, int code);
+    void enterNumber(ISudokuItem& item, int digit);
+    InputResult refuse(InputResult reason);
+    void checkAndReselect();
+
+    Grid getNumberGrid() const;
+
+    BoardSnapshot getAllItemStates() const;
+    void restore(const UndoRecord& record, const CellState& before);
+    void restore(const UndoRecord& record, const BoardSnapshot& before);
+
+    SudokuType _type = SudokuType::Unknown;
+    VariantRules _rules;
+    std::vector<ISudokuItem*> _items; // In the order of the layout.
+    ISudokuState _history;
+
+    StepQueue _buildSteps;
+    bool _created = false;
+    bool _touchEnabled = true;
+    TouchLayer* _touchMask = nullptr;
+
+    Cell _selectedCell = NoCell;
+    int _selectedNumber = 0;
+    int _selectedNote = 0;
+    engine::Color _selectFrameColor = engine::colors::White;
+    bool _inputError = false;
+
+    bool _highlightArea = false;
+    bool _highlightSameNumbers = false;
+    bool _highlightNotes = false;
+    bool _autoRemoveCandidates = false;
+    bool _autoHandleCandidates = false;
+
+    engine::NodeCallback _createdCallback;
+    engine::NodeCallback _completedCallback;
+    ItemCallback _itemCallback;
+};
+
+} // namespace tilvaro
