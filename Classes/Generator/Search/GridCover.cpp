@@ -5,6 +5,7 @@
 #include "Generator/Search/UnavoidableSets.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iostream>
 #include <utility>
 
@@ -67,6 +68,13 @@ void GridCover::addExclusion(std::span<const Placement> placements) {
     for (const Placement placement : placements)
         _rows[tagOf(placement)].push_back(_requiredCount + _optionalCount);
     ++_optionalCount;
+}
+
+int GridCover::addRequirement(std::span<const Placement> placements) {
+    assert(_optionalCount == 0);
+    for (const Placement placement : placements)
+        _rows[tagOf(placement)].push_back(_requiredCount);
+    return _requiredCount++;
 }
 
 void GridCover::clearExclusions() {
@@ -154,6 +162,11 @@ void GridCover::addOpenCells(CellView puzzle, const Query& query) {
     }
 }
 
+void GridCover::readRow(int tag, Cells& cells) const {
+    if (tag >= 0)
+        cells[placementOf(tag).cell] = placementOf(tag).digit;
+}
+
 GridCover::Found GridCover::search(CellView puzzle, const Query& query) {
     init(_requiredCount, _optionalCount);
     if (!placeGivens(puzzle))
@@ -164,7 +177,7 @@ GridCover::Found GridCover::search(CellView puzzle, const Query& query) {
     if (found.solutions > 0) {
         found.last.assign(puzzle.begin(), puzzle.end());
         for (const int tag : solution())
-            found.last[placementOf(tag).cell] = placementOf(tag).digit;
+            readRow(tag, found.last);
     }
     return found;
 }

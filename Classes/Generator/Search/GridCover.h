@@ -95,6 +95,10 @@ protected:
     void addExclusion(std::span<const Placement> placements);
     void clearExclusions();
 
+    /// A further column, met by these placements, that every answer covers exactly once. Returns its number. These come
+    /// before any exclusion, on a board whose units all have nine cells, and go with the exclusions.
+    int addRequirement(std::span<const Placement> placements);
+
     /// A search that takes more steps counts as "not unique", or as "no answer" if it wanted only one.
     void setStepLimit(std::int64_t steps) { _stepLimit = steps; }
 
@@ -134,11 +138,18 @@ protected:
     /// Adds the row of one digit in one cell to the matrix under construction.
     void addRow(Placement placement);
 
+    /// The cell's column, then those of its units in their order, then requirements and exclusions.
+    const std::vector<int>& columnsOf(Placement placement) const;
+
+    /// Adds the rows of the empty cells, once the givens are placed. A variant's own rows take negative tags.
+    virtual void addOpenCells(CellView puzzle, const Query& query);
+
+    /// Writes what a row of a solution stands for; nothing for a negative tag.
+    virtual void readRow(int tag, Cells& cells) const;
+
 private:
     void numberColumns();
-    const std::vector<int>& columnsOf(Placement placement) const;
     bool placeGivens(CellView puzzle);
-    void addOpenCells(CellView puzzle, const Query& query);
 
     int _cellCount;
     Units _units;
