@@ -2,6 +2,7 @@
 
 #include "Core/Grid/Unit.h"
 #include "Core/Names.h"
+#include "Engine/Base/Color.h"
 
 #include <atomic>
 #include <cstdint>
@@ -110,6 +111,12 @@ public:
 
     /// The puzzle on the clipboard, if there is one and it has exactly one answer. Defined with the exact solver.
     static std::optional<Grid> getSudokuFromClipboard();
+
+    // The colours of digits in the current look. Main thread only.
+
+    /// `ColorId::White` for a colour that has no role.
+    static ColorId getSudokuColorID(engine::Color color);
+    static engine::Color getSudokuColorByID(ColorId id);
 
     // Rotations, of the array as `printSudoku` shows it.
 

@@ -1,0 +1,71 @@
+// Between the colours of digits and the ids under which games store them, for every look.
+
+#include "Core/Common/Tables.h"
+#include "Core/Grid/SudokuHelper.h"
+#include "Core/Looks/ColorMgrModern.h"
+#include "Core/Looks/XColorMgr.h"
+#include "Core/Settings/SettingMgr.h"
+
+using engine::Color;
+
+namespace tilvaro {
+namespace {
+
+struct Role {
+    ColorId id;
+    Color color;
+};
+
+/// Where roles share a colour, the first one names it.
+using Roles = std::array<Role, 5>;
+
+constexpr Role NoRole{ColorId::White, engine::colors::White};
+
+constexpr Roles ModernRoles{{{ColorId::Hint, ColorMgrModern::Hint},
+                             {ColorId::Input, ColorMgrModern::Input},
+                             {ColorId::Error, ColorMgrModern::Error},
+                             {ColorId::Given, ColorMgrModern::Given},
+                             NoRole}};
+
+Roles rolesOf(SudokuPadTheme theme) {
+    return {{{ColorId::Hint, XColorMgr::getHintColor(theme)},
+             {ColorId::Input, XColorMgr::getInputColor(theme)},
+             {ColorId::Error, XColorMgr::getErrorColor(theme)},
+             {ColorId::Given, XColorMgr::getOrignColor(theme)},
+             NoRole}};
+}
+
+ColorId idOf(const Roles& roles, Color color) {
+    return findRow(roles, &Role::color, color).value_or(NoRole).id;
+}
+
+bool isPaperLook() {
+    const SettingMgr* settings = SettingMgr::getInstance();
+    return settings->getCurTheme() == AppTheme::Modern && settings->getSudokuPadTheme() == SudokuPadTheme::Paper;
+}
+
+} // namespace
+
+ColorId XColorMgr::getSudokuColorID(SudokuPadTheme theme, Color color) {
+    return idOf(rolesOf(theme), color);
+}
+
+Color XColorMgr::getColorByID(SudokuPadTheme theme, ColorId id) {
+    const auto role = findRow(rolesOf(theme), &Role::id, id);
+    return role ? role->color : engine::colors::Black;
+}
+
+ColorId SudokuHelper::getSudokuColorID(Color color) {
+    return idOf(isPaperLook() ? rolesOf(SudokuPadTheme::Paper) : ModernRoles, color);
+}
+
+Color SudokuHelper::getSudokuColorByID(ColorId id) {
+    return isPaperLook() ? XColorMgr::getColorByID(SudokuPadTheme::Paper, id)
+                         : findRow(ModernRoles, &Role::id, id).value_or(NoRole).color;
+}
+
+Color ColorMgrModern::getHintColorByIndex(ColorId id) {
+    return SudokuHelper::getSudokuColorByID(id);
+}
+
+} // namespace tilvaro

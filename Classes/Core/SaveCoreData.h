@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace tilvaro {
+
+/// Writes what the core services hold in memory: the settings and flags, then the scores and the saved games of every
+/// variant. `saveGames` runs in between, for the layers above to store their levels and the game in progress.
+///
+/// Returns whether the core services stored everything. What failed is tried again by the next call.
+bool saveCoreData(const std::function<void()>& saveGames = {});
+
+} // namespace tilvaro

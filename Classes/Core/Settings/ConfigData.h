@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tilvaro {
+
+/// One key of the database's `Config` table: the value as stored, and the current one, which `saveData` stores.
+class ConfigData {
+public:
+    /// Loads the key; its value is empty when it has never been stored.
+    explicit ConfigData(std::string key) { initData(std::move(key)); }
+
+    static ConfigData createConfigData(std::string key) { return ConfigData(std::move(key)); }
+
+    /// Loads another key, or the same one again.
+    void initData(std::string key);
+
+    const std::string& getKeyName() const { return _keyName; }
+    const std::string& getOrgData() const { return _orgData; }
+    const std::string& getCurData() const { return _curData; }
+
+    void setData(std::string_view value) { _curData = value; }
+    void setOrgData(std::string_view value) { _orgData = value; }
+
+    /// Only "1" is true and only "0" is false; anything else, such as no value at all, gives `fallback`.
+    bool getBool(bool fallback) const { return fallback ? _curData != "0" : _curData == "1"; }
+    void setBool(bool value) { _curData = value ? "1" : "0"; }
+
+    /// The decimal number that the value starts with; 0 when it starts with none.
+    int getInt() const;
+    std::int64_t getInt64() const;
+    void setInt(std::int64_t value) { _curData = std::to_string(value); }
+
+    /// Writes the value if it changed. After a failure it still counts as changed, so the next call tries again.
+    bool saveData();
+
+private:
+    std::string _orgData;
+    std::string _curData;
+    std::string _keyName;
+};
+
+} // namespace tilvaro

@@ -1,0 +1,229 @@
+#include "Core/Storage/DataBaseSupport.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Files/Files.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <sqlite3.h>
+
+namespace tilvaro {
+namespace {
+
+/// Long enough to sit out another process's write, short enough not to freeze the screen.
+constexpr int BusyTimeoutMilliseconds = 100;
+
+constexpr const char* Schema = "CREATE TABLE IF NOT EXISTS Config (key VARCHAR(256) PRIMARY KEY, value VARCHAR(256));"
+                               "CREATE TABLE IF NOT EXISTS Data_table (key VARCHAR(256) PRIMARY KEY, data BLOB);";
+
+DataBaseSupport::Row configRow(std::string_view key) {
+    return {"Config", "key", key};
+}
+
+DataBaseSupport::Row dataRow(std::string_view key) {
+    return {"Data_table", "key", key};
+}
+
+/// A table or column name as it may stand in a statement. Any other text becomes a syntax error.
+std::string identifier(std::string_view name) {
+    const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) != 0 || letter == '_'; };
+    return !name.empty() && std::ranges::all_of(name, isPlain) ? "[" + std::string(name) + "]" : "()";
+}
+
+std::string whereKey(const DataBaseSupport::Row& row) {
+    return " WHERE " + identifier(row.keyColumn) + " = ?";
+}
+
+template <class Value>
+std::optional<Value> firstValue(Statement statement, Value (Statement::*get)() const) {
+    return statement.nextRow() ? std::optional((statement.*get)()) : std::nullopt;
+}
+
+} // namespace
+
+DataBaseSupport::DataBaseSupport() {
+    const std::filesystem::path directory = engine::files::writableDirectory();
+    // Command-line tools have no such directory, and keep nothing.
+    if (!directory.empty()) {
+        initDatabase(directory / FileName, false);
+    }
+}
+
+DataBaseSupport::DataBaseSupport(const std::filesystem::path& path, bool readOnly) {
+    initDatabase(path, readOnly);
+}
+
+std::unique_ptr<DataBaseSupport> DataBaseSupport::openDataBaseInstance(const std::string& name, bool readOnly) {
+    const std::filesystem::path path = engine::files::writableDirectory() / name;
+    if (!engine::files::exists(path) && engine::files::exists(name)) {
+        engine::files::write(path, engine::files::read(name));
+    }
+    return std::make_unique<DataBaseSupport>(path, readOnly);
+}
+
+bool DataBaseSupport::initDatabase(const std::filesystem::path& path, bool readOnly) {
+    closeDatabase();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error && !createDatabase(path)) {
+        std::filesystem::remove(path, error);
+        return false;
+    }
+    _db = connect(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    return isOpen();
+}
+
+bool DataBaseSupport::createDatabase(const std::filesystem::path& path) {
+    return connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != nullptr;
+}
+
+DataBaseSupport::Connection DataBaseSupport::connect(const std::filesystem::path& path, int flags) {
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(path.c_str(), &opened, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    Connection connection(opened);
+
+    // Opening reads nothing; the first statement shows whether the file is a database. Making the tables every time
+    // also completes a file whose creation was cut short.
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds);
+        const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
+        result = sqlite3_exec(opened, readOnly ? "SELECT 1 FROM sqlite_master" : Schema, nullptr, nullptr, nullptr);
+    }
+    if (result != SQLITE_OK && result != SQLITE_BUSY) {
+        engine::logError("Cannot open ", path.string(), ": ", sqlite3_errstr(result), ". Nothing will be saved.");
+        return nullptr;
+    }
+    return connection;
+}
+
+void DataBaseSupport::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close_v2(connection);
+}
+
+bool DataBaseSupport::setKeyValue(std::string_view key, std::string_view value) {
+    return saveTableString(configRow(key), "value", value);
+}
+
+std::string DataBaseSupport::getKeyValue(std::string_view key) const {
+    return readTableString(configRow(key), "value").value_or("");
+}
+
+bool DataBaseSupport::isConfigRecordExisted(std::string_view key) const {
+    return isKeyValueExisted(configRow(key));
+}
+
+bool DataBaseSupport::saveData(std::string_view key, ByteView data) {
+    return saveTableData(dataRow(key), "data", data);
+}
+
+std::optional<Bytes> DataBaseSupport::readData(std::string_view key) const {
+    return readTableData(dataRow(key), "data");
+}
+
+bool DataBaseSupport::isTableExisted(std::string_view name) const {
+    return Statement(_db.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).nextRow();
+}
+
+bool DataBaseSupport::isKeyExisted(std::string_view table, std::string_view key) const {
+    return isKeyValueExisted({table, "key", key});
+}
+
+bool DataBaseSupport::isKeyValueExisted(const Row& row) const {
+    return select(row, row.keyColumn).nextRow();
+}
+
+std::optional<Bytes> DataBaseSupport::readTableData(const Row& row, std::string_view column) const {
+    return firstValue(select(row, column), &Statement::blob);
+}
+
+std::optional<std::string> DataBaseSupport::readTableString(const Row& row, std::string_view column) const {
+    return firstValue(select(row, column), &Statement::text);
+}
+
+std::optional<int> DataBaseSupport::readTableInt(const Row& row, std::string_view column) const {
+    return firstValue(select(row, column), &Statement::integer);
+}
+
+bool DataBaseSupport::saveTableData(const Row& row, std::string_view column, ByteView data) {
+    return save(row, column, data);
+}
+
+bool DataBaseSupport::saveTableString(const Row& row, std::string_view column, std::string_view value) {
+    return save(row, column, value);
+}
+
+bool DataBaseSupport::saveTableInt(const Row& row, std::string_view column, int value) {
+    return save(row, column, value);
+}
+
+bool DataBaseSupport::insertTableData(const Row& row, std::string_view column, ByteView data) {
+    return insert(row, column, data);
+}
+
+bool DataBaseSupport::deleteTableData(const Row& row) {
+    return write("DELETE FROM " + identifier(row.table) + whereKey(row), {row.keyValue});
+}
+
+int DataBaseSupport::getTableRowCount(std::string_view table) const {
+    return selectInteger("COUNT(*)", table);
+}
+
+int DataBaseSupport::getHighestKey(std::string_view table) const {
+    return selectInteger("MAX(CAST(key AS INTEGER))", table);
+}
+
+bool DataBaseSupport::executeSql(const std::string& sql) {
+    return write(sql);
+}
+
+bool DataBaseSupport::beginTranction() {
+    return write("BEGIN IMMEDIATE");
+}
+
+bool DataBaseSupport::endTranction() {
+    if (write("COMMIT")) {
+        return true;
+    }
+    Statement(_db.get(), "ROLLBACK").run();
+    return false;
+}
+
+int DataBaseSupport::SqliteCallback(void* flag, int columns, char** values, char** /*names*/) {
+    int& found = *static_cast<int*>(flag);
+    const bool counted = columns > 0 && values[0] != nullptr && std::atoi(values[0]) != 0;
+    if (counted && (found == NotCounted || found == NotCounted + 1)) {
+        found = 1;
+    }
+    return 0;
+}
+
+Statement DataBaseSupport::select(const Row& row, std::string_view column) const {
+    return {
+        _db.get(), "SELECT " + identifier(column) + " FROM " + identifier(row.table) + whereKey(row), {row.keyValue}};
+}
+
+int DataBaseSupport::selectInteger(std::string_view expression, std::string_view table) const {
+    const std::string sql = "SELECT " + std::string(expression) + " FROM " + identifier(table);
+    return firstValue(Statement(_db.get(), sql), &Statement::integer).value_or(0);
+}
+
+bool DataBaseSupport::insert(const Row& row, std::string_view column, const Statement::Parameter& value) {
+    return write("INSERT INTO " + identifier(row.table) + " (" + identifier(row.keyColumn) + ", " + identifier(column) +
+                     ") VALUES (?, ?)",
+                 {row.keyValue, value});
+}
+
+bool DataBaseSupport::save(const Row& row, std::string_view column, const Statement::Parameter& value) {
+    const std::string update = "UPDATE " + identifier(row.table) + " SET " + identifier(column) + " = ?" + whereKey(row);
+    return write(update, {value, row.keyValue}) && (sqlite3_changes(_db.get()) > 0 || insert(row, column, value));
+}
+
+bool DataBaseSupport::write(const std::string& sql, std::initializer_list<Statement::Parameter> parameters) {
+    Statement statement(_db.get(), sql, parameters);
+    const bool done = statement.run();
+    if (!done && isOpen()) {
+        engine::logError("Database: ", sqlite3_errstr(statement.result()), " in: ", sql);
+    }
+    return done;
+}
+
+} // namespace tilvaro
