@@ -37,6 +37,7 @@ private:
     };
 
     void addShape(Shape shape);
+    void tessellate(const Shape& shape);
 
     std::vector<Shape> _shapes;
     Blend _blend = Blend::Premultiplied;
@@ -44,7 +45,7 @@ private:
     // Edges fade over one pixel, so the mesh holds for one scale only.
     Mesh _mesh;
     size_t _meshedShapes = 0;
-    float _meshPixel = 0;
+    float _meshPixel = -1; ///< The size of that pixel; negative when the mesh is out of date.
 };
 
 } // namespace engine

@@ -17,14 +17,13 @@ public:
     void setEffect(Effect* effect) { _effect = effect; }
     /// Gives the node a new effect of its own, and returns it.
     Effect* setShader(Shader* shader);
+    Blend getBlend() const { return _blend; }
     void setBlend(Blend blend) { _blend = blend; }
 
 protected:
     Retained<Texture> _texture;
     Retained<Effect> _effect;
     Blend _blend = Blend::Premultiplied;
-
-    friend class Sprite;
 };
 
 /// A picture, placed by its centre and stretched to its content size. Without a texture it draws nothing.
@@ -51,7 +50,7 @@ private:
     friend class SpriteBatch;
 
     Rect _textureArea{0, 0, 1, 1};
-    Node* _batch = nullptr; // Only counts while it is the parent.
+    const TexturedNode* _batch = nullptr; // Only counts while it is the parent.
     bool _flippedX = false;
     bool _flippedY = false;
     bool _premultiplyColor = true;

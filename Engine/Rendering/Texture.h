@@ -44,8 +44,11 @@ private:
     friend class Renderer;
 
     void bind(int unit);
+    /// For drawing into the texture or reading it back.
+    unsigned framebuffer();
 
     unsigned _handle = 0;
+    unsigned _framebuffer = 0;
     int _width;
     int _height;
     float _density;

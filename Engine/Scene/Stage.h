@@ -62,6 +62,9 @@ public:
     void shutDown();
 
 private:
+    Stage& operator=(Stage&&) noexcept;
+
+    static void collectActive(Node& node, std::vector<Retained<Node>>& active);
     void switchScene();
 
     std::unique_ptr<InputDispatcher> _input;

@@ -57,6 +57,8 @@ private:
     };
     struct Typeset;
 
+    template <class Value>
+    void change(Value& member, Value value);
     Typeset& typeset() const;
 
     std::string _text;

@@ -43,7 +43,7 @@ protected:
 private:
     ScrollView* enclosingScrollView() const;
     void setPressed(bool pressed);
-    void finishTouch(const Touch& touch, bool clicked);
+    void finishTouch(bool clicked);
     void report(TouchPhase phase);
 
     TouchCallback _touchCallback;

@@ -1,0 +1,104 @@
+#include "Engine/Platform/Window.h"
+
+#include "Engine/Rendering/Image.h"
+#include "Engine/Scene/Stage.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+/// Leaves room for the window's frame.
+constexpr float ScreenShare = 0.9F;
+constexpr Size SmallestSize = Stage::ScreenShape * 0.3F;
+
+Size fittingSize() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return Stage::ScreenShape / 2;
+    const Size room = Size{usable.w, usable.h} * ScreenShare;
+    return Stage::ScreenShape * std::min(room.width / Stage::ScreenShape.width, room.height / Stage::ScreenShape.height);
+}
+
+int whole(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+} // namespace
+
+Window::Window(const std::string& title, Kind kind) {
+    const bool desktop = kind == Kind::Desktop;
+    // Left to itself, SDL would settle for the offscreen driver when there is no display.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, desktop ? "x11,wayland" : "offscreen",
+                            desktop ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("cannot open a display");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    const Size size = desktop ? fittingSize() : Stage::ScreenShape;
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.width),
+                               whole(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    if (!_context)
+        fail("OpenGL ES 3 is not available");
+    SDL_SetWindowMinimumSize(_window, whole(SmallestSize.width), whole(SmallestSize.height));
+    SDL_GL_SetSwapInterval(desktop ? 1 : 0);
+    SDL_StopTextInput();
+}
+
+Window::~Window() {
+    close();
+}
+
+void Window::fail(const std::string& what) {
+    const std::string message = what + " (" + SDL_GetError() + ")";
+    close();
+    throw std::runtime_error(message);
+}
+
+void Window::close() {
+    if (_context)
+        SDL_GL_DeleteContext(_context);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+Size Window::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+Vec2 Window::toPixel(Vec2 position) const {
+    int width = 0;
+    SDL_GetWindowSize(_window, &width, nullptr);
+    return position * (pixelSize().width / static_cast<float>(std::max(width, 1)));
+}
+
+void Window::setIcon(Image icon) {
+    const int pitch = icon.width() * static_cast<int>(sizeof(Color));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels().data(), icon.width(), icon.height(), 32,
+                                                              pitch, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(_window);
+}
+
+} // namespace engine

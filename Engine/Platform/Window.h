@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Base/Geometry.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+class Image;
+
+/// The program's one window, with a current OpenGL ES 3 context.
+class Window {
+public:
+    enum class Kind {
+        Desktop,   ///< Of the stage's shape, as large as suits the screen, resizable.
+        Offscreen, ///< Needs no display; one pixel to a point of the stage's shape.
+    };
+
+    /// Throws `std::runtime_error`, with a line fit for the user, when there is no display or no OpenGL ES 3.
+    Window(const std::string& title, Kind kind);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    Size pixelSize() const;
+    /// The pixel at a position as mouse events give it; the two differ on high-density displays.
+    Vec2 toPixel(Vec2 position) const;
+    void setIcon(Image icon);
+    void present();
+
+private:
+    [[noreturn]] void fail(const std::string& what);
+    void close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+} // namespace engine

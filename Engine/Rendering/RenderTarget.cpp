@@ -1,0 +1,56 @@
+#include "Engine/Rendering/RenderTarget.h"
+
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Scene/Stage.h"
+
+namespace engine {
+namespace {
+
+/// Small pictures such as digits cost little, and stay sharp when the window grows later.
+constexpr float SmallSide = 256;
+
+Texture* makeTexture(Size size, float density) {
+    if (density <= 0)
+        density = stage().getPixelScale() > 1 || std::max(size.width, size.height) <= SmallSide ? 2 : 1;
+    const auto pixels = [density](float points) { return std::max(1, static_cast<int>(std::lround(points * density))); };
+    return make<Texture>(pixels(size.width), pixels(size.height), Texture::Format::Rgba, density);
+}
+
+Surface surfaceOf(Texture& texture) {
+    return {&texture, {0, 0, texture.getPixelWidth(), texture.getPixelHeight()}, texture.getSize()};
+}
+
+} // namespace
+
+RenderTarget::RenderTarget(Size size, float density) : Sprite(makeTexture(size, density)) {
+    setFlippedY(true);
+}
+
+void RenderTarget::clear(Color color) {
+    Renderer::clear(surfaceOf(*_texture), color);
+}
+
+void RenderTarget::render(Node& node) {
+    if (node.isVisible())
+        renderer().render(node, node.toParentTransform(), surfaceOf(*_texture));
+}
+
+Sprite* RenderTarget::makeSprite() const {
+    auto* sprite = make<Sprite>(getTexture());
+    sprite->setFlippedY(true);
+    return sprite;
+}
+
+Image RenderTarget::toImage() const {
+    return Renderer::read(surfaceOf(*_texture));
+}
+
+Image capture(Node& node, float scale) {
+    if (node.getContentSize().empty() || scale <= 0)
+        return {};
+    const Surface surface = surfaceOf(*makeTexture(node.getContentSize(), scale));
+    renderer().render(node, {}, surface);
+    return Renderer::read(surface);
+}
+
+} // namespace engine

@@ -1,0 +1,138 @@
+#include "Engine/Rendering/Texture.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Base/Tasks.h"
+#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+
+namespace engine {
+namespace {
+
+int textureCount = 0;
+
+} // namespace
+
+Texture::Texture(int width, int height, Format format, float density) : _width(width), _height(height), _density(density) {
+    ++textureCount;
+    glGenTextures(1, &_handle);
+    bind(0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    const bool coverage = format == Format::Coverage;
+    const std::vector<uint8_t> zeros(static_cast<size_t>(width) * height * (coverage ? 1 : sizeof(Color)));
+    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, width, height, 0, coverage ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, zeros.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, coverage ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+    if (coverage)
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    _mipmapsStale = !coverage;
+}
+
+Texture::Texture(const Image& image, float density) : Texture(image.width(), image.height(), Format::Rgba, density) {
+    std::vector<Color> pixels(image.pixels().size());
+    std::ranges::transform(image.pixels(), pixels.begin(), premultiplied);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+Texture::~Texture() {
+    --textureCount;
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteTextures(1, &_handle);
+}
+
+int Texture::liveCount() {
+    return textureCount;
+}
+
+void Texture::write(int column, int row, int width, std::span<const uint8_t> coverage) {
+    bind(0);
+    const int height = static_cast<int>(coverage.size()) / width;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+}
+
+void Texture::bind(int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    if (std::exchange(_mipmapsStale, false))
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+unsigned Texture::framebuffer() {
+    if (_framebuffer == 0) {
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle, 0);
+    }
+    _mipmapsStale = true;
+    return _framebuffer;
+}
+
+namespace textures {
+namespace {
+
+/// By the name asked for, so whoever changes the search paths calls `forgetAll`.
+std::map<std::string, Retained<Texture>>& cache() {
+    static std::map<std::string, Retained<Texture>> instance;
+    return instance;
+}
+
+Texture* cached(const std::string& name) {
+    const auto found = cache().find(name);
+    return found == cache().end() ? nullptr : found->second.get();
+}
+
+Texture* store(const std::string& name, const std::optional<Image>& image) {
+    if (!image)
+        return nullptr;
+    const float density = std::filesystem::path(name).is_absolute() ? 1 : AssetDensity;
+    return cache()[name] = make<Texture>(*image, density);
+}
+
+} // namespace
+
+Texture* load(const std::string& name) {
+    Texture* texture = cached(name);
+    return texture ? texture : store(name, Image::load(name));
+}
+
+void loadAsync(const std::string& name, std::function<void(Texture*)> completion) {
+    auto image = std::make_shared<std::optional<Image>>();
+    const Retained<Texture> known = cached(name);
+    tasks::run(
+        [image, name, needed = !known] {
+            if (needed)
+                *image = Image::load(name);
+        },
+        [image, name, known, completion = std::move(completion)] {
+            Texture* texture = known ? known.get() : cached(name);
+            texture = texture ? texture : store(name, *image);
+            if (completion)
+                completion(texture);
+        });
+}
+
+Texture* white() {
+    static const Retained<Texture> texture = make<Texture>(Image(1, 1, colors::White));
+    return texture;
+}
+
+void forget(const std::string& name) {
+    if (Texture* texture = cached(name))
+        texture->keepForFrame();
+    cache().erase(name);
+}
+
+void forgetAll() {
+    for (const auto& entry : std::exchange(cache(), {}))
+        entry.second->keepForFrame();
+}
+
+} // namespace textures
+} // namespace engine

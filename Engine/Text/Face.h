@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Base/Geometry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FT_FaceRec_; // NOLINT(bugprone-reserved-identifier)
+
+namespace engine {
+
+/// One typeface of one font file. Measures are unhinted shares of the font size, so layout is the same at any scale.
+class Face {
+public:
+    struct Bitmap {
+        int left = 0; ///< From the pen to the first column.
+        int top = 0;  ///< From the baseline up to the first row.
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> coverage;
+    };
+
+    /// The face of that file, opened once and kept for good. Logs a failure and gives null.
+    static Face* open(const std::string& file, int index);
+
+    explicit Face(FT_FaceRec_* face) : _face(face) {}
+
+    /// 0 when the face lacks the character.
+    unsigned glyphIndex(char32_t character) const;
+    float advance(unsigned glyph) const;
+    float kerning(unsigned left, unsigned right) const;
+    float capitalHeight() const;
+    /// `em` is the font size in pixels, across and up.
+    Bitmap rasterise(unsigned glyph, Size em) const;
+
+private:
+    float toShare(long fontUnits) const;
+
+    FT_FaceRec_* _face;
+};
+
+} // namespace engine

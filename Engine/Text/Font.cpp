@@ -1,0 +1,95 @@
+#include "Engine/Text/Font.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Files/Files.h"
+#include "Engine/Text/Face.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* TableFile = "fonts.json";
+
+/// The table is `{"fonts": {name: [face...]}, "fallback": [face...], "raise": {name: share}}`, and a face is
+/// `{"file": path, "face": index}`. "raise" lifts a font's text from the middle of its line.
+Font readFont(const std::string& name) {
+    std::vector<Face*> faces;
+    float raise = 0;
+    try {
+        const Json table = Json::parse(files::read(TableFile));
+        const Json& fonts = table.at("fonts");
+        if (!name.empty() && !fonts.contains(name))
+            logError("The font \"", name, "\" is missing from ", TableFile);
+        for (const Json& chain : {fonts.value(name, fonts.value("", Json::array())), table.at("fallback")})
+            for (const Json& entry : chain)
+                if (Face* face = Face::open(entry.at("file"), entry.value("face", 0)))
+                    faces.push_back(face);
+        raise = table.value("raise", Json::object()).value(name, 0.F);
+    } catch (const Json::exception& error) {
+        logError("Cannot read ", TableFile, ": ", error.what());
+    }
+    return {std::move(faces), raise};
+}
+
+} // namespace
+
+const Font& Font::get(std::string_view name) {
+    static std::map<std::string, Font, std::less<>> fonts;
+    const auto found = fonts.find(name);
+    return (found != fonts.end() ? found : fonts.emplace(name, readFont(std::string(name))).first)->second;
+}
+
+Font::Font(std::vector<Face*> faces, float raise)
+    : _faces(std::move(faces)), _baselineDrop(_faces.empty() ? 0 : _faces.front()->capitalHeight() / 2 - raise) {}
+
+Font::Glyph Font::glyph(char32_t character) const {
+    for (Face* face : _faces)
+        if (const unsigned index = face->glyphIndex(character))
+            return {face, index, face->advance(index)};
+    return {};
+}
+
+float Font::kerning(const Glyph& left, const Glyph& right) {
+    return left.face && left.face == right.face ? left.face->kerning(left.index, right.index) : 0;
+}
+
+std::u32string decodeUtf8(std::string_view text) {
+    constexpr char32_t Replacement = 0xFFFD;
+    const auto continues = [](char byte) { return (byte & 0xC0) == 0x80; };
+    std::u32string characters;
+    while (!text.empty()) {
+        const auto lead = static_cast<uint8_t>(text.front());
+        const auto length = static_cast<size_t>(std::countl_one(lead));
+        const std::string_view tail = text.substr(1, std::max<size_t>(length, 1) - 1);
+        if (length < 2 || length > 4 || tail.size() + 1 < length || !std::ranges::all_of(tail, continues)) {
+            characters += length == 0 ? lead : Replacement;
+            text.remove_prefix(1);
+            continue;
+        }
+        char32_t character = lead & (0x7FU >> length);
+        for (const char byte : tail)
+            character = character << 6 | (byte & 0x3F);
+        characters += character;
+        text.remove_prefix(length);
+    }
+    return characters;
+}
+
+std::string encodeUtf8(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t character : characters) {
+        const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+        const unsigned marker = following == 0 ? 0 : 0xFF80U >> following;
+        text += static_cast<char>(marker | character >> (6 * following));
+        for (int i = following - 1; i >= 0; --i)
+            text += static_cast<char>(0x80 | (character >> (6 * i) & 0x3F));
+    }
+    return text;
+}
+
+} // namespace engine
