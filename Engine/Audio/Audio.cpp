@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <utility>
 
 namespace engine::audio {
 namespace {

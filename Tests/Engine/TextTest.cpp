@@ -1,0 +1,84 @@
+#include "Engine/Rendering/RenderTarget.h"
+#include "Engine/Text/Font.h"
+#include "Engine/Text/Label.h"
+#include "Tests/Support/Engine/Harness.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextTest : public testing::Test, protected test::Harness {};
+
+/// The box around the opaque pixels, with y counted downwards.
+Rect inkOf(const Image& image) {
+    Vec2 low{image.width(), image.height()};
+    Vec2 high;
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column)
+            if (image.at(column, row).a > 127) {
+                const Vec2 pixel{column, row};
+                low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+                high = {std::max(high.x, pixel.x + 1), std::max(high.y, pixel.y + 1)};
+            }
+    return {low, Size{high.x - low.x, high.y - low.y}};
+}
+
+TEST_F(TextTest, WrapsWhereEachScriptAllows) {
+    struct Case {
+        std::string text;
+        float width;
+        Lines lines;
+    };
+    const std::vector<Case> cases{
+        {"one two three", 80, {"one two", "three"}},
+        {"a\n\n  b", 0, {"a", "", "  b"}},
+        {"WWWWW", 45, {"WW", "WW", "W"}},
+        {"数独是逻辑游戏", 60, {"数独是", "逻辑游", "戏"}},
+        {"数独是，游戏", 60, {"数独", "是，游", "戏"}}, // No line starts with a comma.
+        {"", 60, {}},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        auto* label = make<Label>(text, "", 20);
+        label->setArea({width, 0});
+        label->setLineHeight(50);
+        EXPECT_EQ(label->getLines(), lines);
+        EXPECT_EQ(label->getContentSize().height, 50 * lines.size());
+    }
+}
+
+TEST_F(TextTest, InkFollowsTheAlignment) {
+    auto* label = make<Label>("H", "", 40);
+    label->setArea({200, 200});
+    EXPECT_LT(inkOf(capture(*label)).center().distance({100, 100}), 1.5);
+    label->setAlignment(HAlign::Left, VAlign::Top);
+    EXPECT_LT(inkOf(capture(*label)).center().distance({15, 25}), 2);
+    label->setAlignment(HAlign::Right, VAlign::Bottom);
+    EXPECT_LT(inkOf(capture(*label, 3)).center().distance(Vec2{185, 175} * 3), 6);
+}
+
+TEST_F(TextTest, ShrinksToItsBoundsWithoutSplittingAWord) {
+    auto* label = make<Label>("Sehr Schwierigkeitsgrad", "", 40);
+    label->setArea({250, 0});
+    label->setShrinkToFit({250, 200});
+    EXPECT_EQ(label->getLines(), (Lines{"Sehr", "Schwierigkeitsgrad"}));
+    EXPECT_NEAR(label->getTextSize().width, 245, 5);
+}
+
+TEST_F(TextTest, AnUnknownFontIsLoggedAndStillShowsEveryScript) {
+    const Font& font = Font::get("unknown.ttf");
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("unknown.ttf")));
+    for (const char32_t character : decodeUtf8("aßçã数ゲ●"))
+        EXPECT_TRUE(font.hasGlyph(character));
+}
+
+TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {
+    EXPECT_EQ(decodeUtf8("aé数😀"), U"aé数😀");
+    EXPECT_EQ(encodeUtf8(U"aé数😀"), "aé数😀");
+    EXPECT_EQ(decodeUtf8("\x80z\xE6\x95"), U"\uFFFDz\uFFFD\uFFFD");
+}
+
+} // namespace
+} // namespace engine
