@@ -58,6 +58,13 @@ CellSet CandidateModel::holdersOfAny(DigitSet digits) const {
     return cells;
 }
 
+CellSet CandidateModel::holdersOfAll(DigitSet digits) const {
+    CellSet cells = CellSet::all();
+    for (const int digit : digits)
+        cells &= holders(digit);
+    return cells;
+}
+
 DigitSet CandidateModel::candidatesOfAny(CellSet cells) const {
     DigitSet digits;
     for (const Cell cell : cells)

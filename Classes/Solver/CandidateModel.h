@@ -46,6 +46,9 @@ public:
     /// The cells that hold any of `digits`.
     CellSet holdersOfAny(DigitSet digits) const;
 
+    /// The cells that hold all of `digits`.
+    CellSet holdersOfAll(DigitSet digits) const;
+
     /// The digits that any of `cells` holds.
     DigitSet candidatesOfAny(CellSet cells) const;
 

@@ -19,15 +19,9 @@ public:
     /// For a bivalue pivot whose box holds its digits elsewhere only on one line of the kind `lines`.
     static bool searchALPBox(CandidateModel& model, Cell pivot, SUDOKU_AREA lines, _alp_data_* record);
 
-    /// What the search for one pair has passed through.
-    struct GroupHistory {
-        std::vector<CellSet> groups;
-        std::vector<CellSet> visited;
-    };
-
     /// Follows chains of such crossings. Its removals are NOT known to be sound: give it only a model to throw away.
     static bool alp2(CandidateModel& model);
-    static bool searchALP(CandidateModel& model, CellSet group, DigitSet pair, GroupHistory& history);
+    static bool searchALP(CandidateModel& model, CellSet group, DigitSet pair, std::vector<CellSet>& history);
 
     /// Whether `cells` share a column whose only other holder of either digit has exactly the pair.
     static bool isUnitsContainOnlyOneNum(const CandidateModel& model, CellSet cells, DigitSet pair);

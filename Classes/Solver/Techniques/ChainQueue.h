@@ -39,7 +39,9 @@ public:
 /// first, then the column, then the box. Cells in `skipped` are passed over.
 template <class Follow>
 bool followUnitLinks(const CandidateModel& model, Candidate from, bool on, CellSet skipped, Follow follow) {
-    const CellSet open = (peersOf(from.cell) & model.holders(from.digit)) - skipped;
+    CellSet open = (peersOf(from.cell) & model.holders(from.digit)) - skipped;
+    if (open.empty())
+        return false;
     for (const Unit unit : unitsOf(from.cell)) {
         const PositionSet positions = model.positions(unit, from.digit);
         if (!open.intersects(unit.cells()) || (!on && positions.size() != 2))
@@ -47,6 +49,7 @@ bool followUnitLinks(const CandidateModel& model, Candidate from, bool on, CellS
         for (const int position : positions)
             if (const Cell cell = unit.cell(position); open.contains(cell) && follow(cell))
                 return true;
+        open -= unit.cells();
     }
     return false;
 }

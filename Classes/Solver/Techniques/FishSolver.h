@@ -10,7 +10,7 @@ public:
     /// Basic, finned and franken fish: the smallest first, then by digit, by base lines, and rows before columns.
     static bool fish(CandidateModel& model, _solve_solution_data_* stats, _fish_data_* record);
 
-    // One kind of fish on given base lines.
+    // One kind of fish on given base lines, each of which must hold the digit.
 
     static bool removeCandidatesByFishInRow(CandidateModel& model, int digit, PositionSet base,
                                             _solve_solution_data_* stats, _fish_data_* record);

@@ -41,16 +41,14 @@ public:
     /// Works out the candidates of each cell that still has all nine; notes that the player has edited survive.
     static void fillCandidates(const Grid& grid, CandidateGrid& candidates);
 
-    /// Places the singles that one pass over the model meets. Returns whether there was one.
-    static bool placeSingles(CandidateModel& model);
+    // On the model.
 
-protected:
-    enum class Kinds { HiddenOnly, HiddenAndNaked };
+    enum class Kinds { Hidden, Naked, Both };
     using Placement = void (*)(CandidateModel& model, Cell cell, int digit);
 
+    /// Places the singles that one pass over the model meets. Returns whether there was one.
     static bool placeSingles(CandidateModel& model, Kinds kinds, Placement place);
 
-    /// The first digit with one position in a unit of that kind.
     static std::optional<Candidate> findHiddenSingle(const CandidateModel& model, SUDOKU_AREA area);
     static std::optional<Candidate> findNakedSingle(const CandidateModel& model);
 };

@@ -1,0 +1,244 @@
+#include "Solver/Techniques/FishSolver.h"
+
+#include "Core/Grid/CombinationSupport.h"
+
+namespace tilvaro {
+namespace {
+
+using enum SUDOKU_AREA;
+
+constexpr int SmallestFish = 2;
+constexpr int LargestFish = 7;
+constexpr int LargestNamedFinnedFish = 4;
+constexpr int LargestFrankenFish = 3;
+
+/// Fins lie in one box, and one of that box's three lines must be a cover line for anything to be removed.
+constexpr int MostFinLines = BoxSize - 1;
+
+/// Parallel lines that may be the base of a fish.
+struct Base {
+    SUDOKU_AREA area;
+    PositionSet lines;
+    int digit;
+
+    int size() const { return lines.size(); }
+};
+
+/// A fish that removes something.
+struct Fish {
+    Base base;
+    HINT_TYPE type;
+    int box = -1;
+    CellSet targets;
+};
+
+CellSet cellsOfLines(SUDOKU_AREA area, PositionSet lines) {
+    CellSet cells;
+    for (const int line : lines)
+        cells |= Unit{area, line}.cells();
+    return cells;
+}
+
+/// The crossing lines in which the base holds the digit.
+PositionSet coverOf(const CandidateModel& model, const Base& base) {
+    PositionSet cover;
+    for (const int line : base.lines)
+        cover |= model.positions({base.area, line}, base.digit);
+    return cover;
+}
+
+/// The holders of the digit in the cover lines, outside the base.
+CellSet coveredHolders(const CandidateModel& model, const Base& base, PositionSet cover) {
+    return (model.holders(base.digit) & cellsOfLines(crossing(base.area), cover)) - cellsOfLines(base.area, base.lines);
+}
+
+std::optional<Fish> findBasicFish(const CandidateModel& model, const Base& base) {
+    const PositionSet cover = coverOf(model, base);
+    if (cover.size() != base.size())
+        return std::nullopt;
+    const CellSet targets = coveredHolders(model, base, cover);
+    return targets.empty() ? std::nullopt : std::optional(Fish{base, HINT_TYPE::Fish, -1, targets});
+}
+
+/// Either a fin is true, or the rest is a basic fish. Both rule out the cover lines inside the fin box.
+std::optional<Fish> findFinnedFish(const CandidateModel& model, const Base& base) {
+    for (int box = 0; box < GridSize; ++box) {
+        const Cell corner = Cell::inBox(box, 0);
+        const auto threeFrom = [](int first) { return PositionSet{first, first + 1, first + 2}; };
+        const PositionSet along = threeFrom(Unit::through(corner, base.area).index);
+        const PositionSet across = threeFrom(Unit::through(corner, crossing(base.area)).index);
+
+        PositionSet cover;
+        for (const int line : base.lines)
+            cover |= model.positions({base.area, line}, base.digit) - (along.contains(line) ? across : PositionSet{});
+        if (cover.size() != base.size())
+            continue;
+        if (const CellSet targets = coveredHolders(model, base, cover) & Unit::box(box).cells(); !targets.empty())
+            return Fish{base, HINT_TYPE::ExoFinnedFish, box, targets};
+    }
+    return std::nullopt;
+}
+
+/// A box joins the base lines as one more base unit, over one more cover line.
+std::optional<Fish> findFrankenFish(const CandidateModel& model, const Base& base) {
+    const PositionSet cover = coverOf(model, base);
+    if (base.size() < SmallestFish || base.size() > LargestFrankenFish || cover.size() != base.size() + 1)
+        return std::nullopt;
+    const CellSet covered = coveredHolders(model, base, cover);
+    for (int box = 0; box < GridSize; ++box) {
+        const CellSet inBox = model.holders(base.digit) & Unit::box(box).cells();
+        if (!inBox.empty() && covered.containsAll(inBox) && covered != inBox)
+            return Fish{base, HINT_TYPE::FrankenFish, box, covered - inBox};
+    }
+    return std::nullopt;
+}
+
+std::optional<Fish> findAnyFish(const CandidateModel& model, const Base& base) {
+    if (coverOf(model, base).size() <= base.size())
+        return findBasicFish(model, base);
+    const auto finned = findFinnedFish(model, base);
+    return finned ? finned : findFrankenFish(model, base);
+}
+
+using Finder = std::optional<Fish> (*)(const CandidateModel& model, const Base& base);
+
+/// The lines that hold the digit in one to `most` cells.
+PositionSet shortLines(const CandidateModel& model, SUDOKU_AREA area, int digit, int most) {
+    PositionSet lines;
+    for (int line = 0; line < GridSize; ++line)
+        if (const int count = model.positions({area, line}, digit).size(); count > 0 && count <= most)
+            lines.insert(line);
+    return lines;
+}
+
+/// Offers `find` every base of that size and digit that spans at most `widest` crossing lines.
+std::optional<Fish> searchBases(const CandidateModel& model, int size, int digit, int widest, Finder find) {
+    const std::array usable{Base{Row, shortLines(model, Row, digit, widest), digit},
+                            Base{Column, shortLines(model, Column, digit, widest), digit}};
+    if (usable[0].size() < size && usable[1].size() < size)
+        return std::nullopt;
+    for (const PositionSet lines : CombinationSupport::C(GridSize, size))
+        for (const Base& all : usable)
+            if (const Base base{all.area, lines, digit};
+                all.lines.containsAll(lines) && coverOf(model, base).size() <= widest)
+                if (const auto fish = find(model, base))
+                    return fish;
+    return std::nullopt;
+}
+
+std::optional<Fish> search(const CandidateModel& model, int finLines, Finder find) {
+    for (int size = SmallestFish; size <= LargestFish; ++size)
+        for (const int digit : DigitSet::all())
+            if (const auto fish = searchBases(model, size, digit, size + finLines, find))
+                return fish;
+    return std::nullopt;
+}
+
+/// The counts of the base lines are combined bit by bit, so {2, 3, 3} is a complete fish of three and {2, 2, 2} is not.
+bool isComplete(const CandidateModel& model, const Base& base) {
+    int counts = 0;
+    for (const int line : base.lines)
+        counts |= model.positions({base.area, line}, base.digit).size();
+    return counts == base.size();
+}
+
+/// The counter that a fish raises. Large finned fish have none.
+std::optional<SudokuSkillType> skillOf(const Fish& fish) {
+    const int steps = fish.base.size() - SmallestFish;
+    if (fish.type == HINT_TYPE::Fish)
+        return SudokuSkillType::Fish2 + steps;
+    if (fish.type == HINT_TYPE::FrankenFish)
+        return SudokuSkillType::FrankenFish3 + steps;
+    if (fish.base.size() <= LargestNamedFinnedFish)
+        return SudokuSkillType::ExoFinnedFish2 + steps;
+    return std::nullopt;
+}
+
+void recordShape(_fish_data_& record, const CandidateModel& model, const Fish& fish) {
+    for (const int line : fish.base.lines)
+        (fish.base.area == Row ? record.baseRows : record.baseCols)[line] = 1;
+    record.box = fish.box;
+    record.digit = fish.base.digit;
+    record.size = fish.base.size();
+    record.area = fish.base.area;
+    record.isComplete = fish.type == HINT_TYPE::Fish && isComplete(model, fish.base);
+}
+
+void recordOutcome(_fish_data_& record, const Fish& fish) {
+    record.type = fish.type;
+    record.skill = skillOf(fish).value_or(record.skill);
+    if (fish.type == HINT_TYPE::Fish && !record.isComplete && record.size > SmallestFish)
+        record.skill = SudokuSkillType::IncompleteFish2 + (record.size - SmallestFish);
+
+    const SUDOKU_AREA listedBy = fish.type == HINT_TYPE::Fish          ? fish.base.area
+                                 : fish.type == HINT_TYPE::FrankenFish ? crossing(fish.base.area)
+                                                                       : Box;
+    for (int index = 0; index < GridSize; ++index)
+        for (const Cell cell : inUnitOrder({listedBy, index}, fish.targets))
+            recordElimination(record, cell);
+}
+
+bool applyFish(CandidateModel& model, const std::optional<Fish>& fish, _solve_solution_data_* stats,
+               _fish_data_* record) {
+    if (!fish)
+        return false;
+    if (record != nullptr) {
+        recordShape(*record, model, *fish);
+        recordOutcome(*record, *fish);
+    }
+    if (const auto skill = skillOf(*fish))
+        countStep(stats, *skill);
+    model.removeFromAll(fish->targets, fish->base.digit);
+    return true;
+}
+
+} // namespace
+
+bool FishSolver::fish(CandidateModel& model, _solve_solution_data_* stats, _fish_data_* record) {
+    return applyFish(model, search(model, MostFinLines, findAnyFish), stats, record);
+}
+
+bool FishSolver::removeCandidatesByFishInRow(CandidateModel& model, int digit, PositionSet base,
+                                             _solve_solution_data_* stats, _fish_data_* record) {
+    return applyFish(model, findBasicFish(model, {Row, base, digit}), stats, record);
+}
+
+bool FishSolver::removeCandidatesByFishInCol(CandidateModel& model, int digit, PositionSet base,
+                                             _solve_solution_data_* stats, _fish_data_* record) {
+    return applyFish(model, findBasicFish(model, {Column, base, digit}), stats, record);
+}
+
+bool FishSolver::removeCandidatesByExoFinnedFishInRow(CandidateModel& model, int digit, PositionSet base,
+                                                      _solve_solution_data_* stats, _fish_data_* record) {
+    return applyFish(model, findFinnedFish(model, {Row, base, digit}), stats, record);
+}
+
+bool FishSolver::removeCandidatesByExoFinnedFishInCol(CandidateModel& model, int digit, PositionSet base,
+                                                      _solve_solution_data_* stats, _fish_data_* record) {
+    return applyFish(model, findFinnedFish(model, {Column, base, digit}), stats, record);
+}
+
+bool FishSolver::removeCandidatesByFrankenFishInRow(CandidateModel& model, int digit, PositionSet base,
+                                                    _solve_solution_data_* stats, _fish_data_* record) {
+    return applyFish(model, findFrankenFish(model, {Row, base, digit}), stats, record);
+}
+
+bool FishSolver::removeCandidatesByFrankenFishInCol(CandidateModel& model, int digit, PositionSet base,
+                                                    _solve_solution_data_* stats, _fish_data_* record) {
+    return applyFish(model, findFrankenFish(model, {Column, base, digit}), stats, record);
+}
+
+bool Fishes::fish(CandidateModel& model, _solve_solution_data_* stats) {
+    return applyFish(model, search(model, 0, findBasicFish), stats, nullptr);
+}
+
+std::optional<_fish_data_> Fishes::removeCandidatesByFish(const CandidateModel& model) {
+    const auto fish = search(model, 0, findBasicFish);
+    if (!fish)
+        return std::nullopt;
+    _fish_data_ record;
+    recordShape(record, model, *fish);
+    return record;
+}
+
+} // namespace tilvaro
