@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Solver/ISudokuSolver.h"
+#include "Solver/ListSolver.h"
 #include "Solver/Techniques/AlmostLockedPairs.h"
 #include "Solver/Techniques/AlternatingChains.h"
 #include "Solver/Techniques/BivalueGrave.h"
+#include "Solver/Techniques/ChainHelper.h"
 #include "Solver/Techniques/FishSolver.h"
 #include "Solver/Techniques/Intersections.h"
+#include "Solver/Techniques/LinkMaps.h"
 #include "Solver/Techniques/NumberSetSolver.h"
 #include "Solver/Techniques/SingleDigitPatterns.h"
 #include "Solver/Techniques/Singles.h"
@@ -59,7 +62,9 @@ class SudokuSolver : public ISudokuSolver,
                      public Wings,
                      public XChains,
                      public AlternatingChains,
-                     public Trial {
+                     public Trial,
+                     public LinkMaps,
+                     public ListSolver {
 public:
     // Drivers of one kind of single. The naked form does not call a grid solved that was full to begin with.
 
@@ -160,6 +165,12 @@ public:
     HINT_TYPE getHint(std::span<const std::byte> candidates, std::span<std::byte> out, std::size_t& length) override;
     HINT_TYPE getHint(std::span<const std::byte> grid, std::span<const std::byte> work, std::span<std::byte> out,
                       std::size_t& length) override;
+
+    /// Scratch space to lend to `DynamicAIC` and `ForcingChainsSolver`.
+    ChainHelper& chainHelper() { return _chainHelper; }
+
+private:
+    ChainHelper _chainHelper;
 };
 
 } // namespace tilvaro
