@@ -48,7 +48,7 @@ public:
     void applyAic(const IHint& hint);
 
 private:
-    void dispatch(const IHint& hint);
+    void markWrongDigit(const IHint& hint);
 
     template <class Record>
     const Record* beginStep(const IHint& hint);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Grid/Cell.h"
-#include "Core/Names.h"
+#include "Core/Storage/GameRecord.h"
 #include "Rules/CellState.h"
 
 #include <functional>
@@ -16,6 +16,9 @@ public:
 
     virtual CellState cellState(Cell cell) const = 0;
     virtual int answer(Cell cell) const = 0;
+
+    /// The cells in the form that a hint takes them: a record with just the "userdata" block.
+    GameRecord toRecord() const;
 
     /// Records the whole board as one step to undo.
     virtual void saveSudokuFrameState() = 0;

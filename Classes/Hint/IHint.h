@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Storage/GameRecord.h"
+#include "Core/Texts/HintString.h"
 #include "Hint/HintData.h"
 #include "Hint/IHintStep.h"
 
@@ -13,8 +14,8 @@ namespace tilvaro {
 class IHint {
 public:
     /// Where a sentence takes digits, and where it takes cells.
-    static constexpr std::string_view _strNumReplace = "#123456789#";
-    static constexpr std::string_view _strUnitReplace = "#abcdefg#";
+    static constexpr std::string_view _strNumReplace = HintString::DigitsPlaceholder;
+    static constexpr std::string_view _strUnitReplace = HintString::UnitsPlaceholder;
     static constexpr std::array<std::string_view, 10> _strNums{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
     /// Null for a type that has no class.
