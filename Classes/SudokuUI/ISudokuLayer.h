@@ -205,9 +205,16 @@ protected:
     /// Shows the data just loaded. A variant adds its marks here.
     virtual void updateSudokuDataToLayer();
     virtual void loadItem(ISudokuItem& item, Cell cell, const CellState& state);
+    virtual void placeCurItemMark(const ISudokuItem& item);
     /// What a check has found, once the cells are marked.
     virtual void showRuleErrors(const RuleErrors& /*errors*/) {}
 
+    /// The corner of a cell when three boxes fill the board inside a border, each with a margin at its sides and four
+    /// equal gaps around its three cells.
+    engine::Vec2 placeInBoxes(Cell place, float cellSide, float border, float boxMargin) const;
+
+    /// A record of the puzzle and the selection, with these for its cells.
+    GameRecord toRecord(std::span<const CellState> cells) const;
     std::vector<ISudokuItem*> itemsAt(std::span<const Cell> cells) const;
     /// The row and the column through a cell, in each grid that it belongs to.
     Region crossThrough(Cell cell) const;
@@ -230,6 +237,7 @@ private:
     void checkAndReselect();
 
     Grid getNumberGrid() const;
+    void fillNotes(bool keepPresentNotes);
 
     BoardSnapshot getAllItemStates() const;
     void restore(const UndoRecord& record, const CellState& before);
@@ -242,7 +250,6 @@ private:
 
     StepQueue _buildSteps;
     bool _created = false;
-    bool _touchEnabled = true;
     TouchLayer* _touchMask = nullptr;
 
     Cell _selectedCell = NoCell;

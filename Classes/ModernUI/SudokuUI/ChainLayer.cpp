@@ -1,0 +1,70 @@
+#include "ModernUI/SudokuUI/ChainLayer.h"
+
+#include "Engine/Rendering/DrawNode.h"
+#include "ModernUI/SudokuUI/ChainLine.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+/// How far a link stays away from the notes that it joins, on each axis.
+constexpr float Clearance = 10.5F;
+constexpr float ControlBend = 24;
+constexpr float EndBend = 8;
+
+Cell notePlace(Cell cell, int digit) {
+    return {BoxSize * cell.x + (digit - 1) % BoxSize, BoxSize * cell.y + BoxSize - 1 - (digit - 1) / BoxSize};
+}
+
+float signOf(float difference) {
+    return std::abs(difference) > 0.1F ? std::copysign(1.F, difference) : 0;
+}
+
+} // namespace
+
+void ChainLayer::drawChains(std::span<const BoardLink> links) {
+    _ends.clear();
+    for (const BoardLink& link : links) {
+        _ends.push_back(notePlace(link.from, link.fromDigit));
+        _ends.push_back(notePlace(link.to, link.toDigit));
+    }
+    for (const BoardLink& link : links)
+        drawChain(link);
+}
+
+void ChainLayer::drawChain(const BoardLink& link) {
+    const int digit = link.fromDigit;
+    const ISudokuItem* fromItem = _board.getSudokuItem(link.from);
+    const ISudokuItem* toItem = _board.getSudokuItem(link.to);
+    if (digit != link.toDigit || !fromItem || !toItem)
+        return;
+
+    Vec2 from = fromItem->getPosition() + fromItem->getMultiNumberPos(digit - 1);
+    Vec2 to = toItem->getPosition() + toItem->getMultiNumberPos(digit - 1);
+    const Vec2 direction{signOf(to.x - from.x), signOf(to.y - from.y)};
+    from += direction * Clearance;
+    to -= direction * Clearance;
+
+    // Rightward links bend up and upward links to the right, so that one and its reverse stay apart.
+    const bool blocked = isBlocked(notePlace(link.from, digit), notePlace(link.to, digit));
+    const Vec2 aside = blocked ? Vec2{direction.y, direction.x} : Vec2{};
+    addChild(ChainLine::createLine(from + aside * EndBend, to + aside * EndBend, (from + to) / 2 + aside * ControlBend,
+                                   !link.solid, colors::Red));
+}
+
+bool ChainLayer::isBlocked(Cell from, Cell to) const {
+    const auto [low, high] = std::minmax(from, to);
+    return std::ranges::any_of(_ends, [&](Cell end) {
+        const bool inLine = (end.x == from.x && end.x == to.x) || (end.y == from.y && end.y == to.y);
+        return inLine && low < end && end < high;
+    });
+}
+
+void ChainLayer::clear() {
+    _ends.clear();
+    removeAllChildren();
+}
+
+} // namespace tilvaro

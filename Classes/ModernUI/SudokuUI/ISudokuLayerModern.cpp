@@ -1,0 +1,202 @@
+#include "ModernUI/SudokuUI/ISudokuLayerModern.h"
+
+#include "Core/Looks/ColorMgrModern.h"
+#include "Core/Looks/ShaderDataMgr.h"
+#include "Engine/Rendering/DrawNode.h"
+#include "ModernUI/SudokuUI/ChainLayer.h"
+#include "ModernUI/SudokuUI/SudokuItemCache.h"
+#include "SudokuUI/Outline.h"
+#include "SudokuUI/TextureMgr.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+constexpr float CellSide = ISudokuItemModern::Side;
+constexpr Color DragFrameColor{235, 235, 235};
+constexpr float FrameCornerRadius = 8;
+constexpr float LightTime = 0.3F;
+
+std::string tilePicture(int tile) {
+    return tile == Tile::Plain ? "sudoku-item-base.png" : "sudoku-item-base-" + std::to_string(tile) + ".png";
+}
+
+} // namespace
+
+void ISudokuLayerModern::initUI() {
+    _background = add<Sprite>("sudoku-base.webp");
+    _background->setContentSize(getContentSize());
+    _background->setPosition(getContentSize().center());
+
+    _grid = add<Node>();
+    _chains = _grid->add<ChainLayer>(*this);
+    _chains->setZOrder(ChainDepth);
+
+    _curItemMark = addCellFrame(ColorMgrModern::Input);
+}
+
+Node* ISudokuLayerModern::addCellFrame(Color color) {
+    Node* frame = _grid->add<Sprite>("select-flag-with-shadow.png");
+    frame->setColor(color);
+    frame->setZOrder(CurrentDepth);
+    frame->setVisible(false);
+    return frame;
+}
+
+void ISudokuLayerModern::lightUp(Node& node, Color color) {
+    node.stopAllActions();
+    if (node.getColor() != color)
+        node.runAction(act::tintTo(LightTime, color));
+}
+
+bool ISudokuLayerModern::createLayerLaszy(NodeCallback created) {
+    ISudokuLayer::createLayerLaszy(std::move(created));
+    if (getAllSudokuItem().empty() && !createSudokuItems())
+        return false;
+    finishCreation();
+    return true;
+}
+
+bool ISudokuLayerModern::createSudokuItems() {
+    auto* digitEffect = make<Effect>(ShaderDataMgr::getInstance()->getSudokuNumberProgram());
+    ISudokuItemModern::NumberBatches digits;
+    for (int digit = 1; digit <= GridSize; ++digit) {
+        auto* batch = _grid->add<SpriteBatch>(TextureMgr::getInstance()->getSudokuItemNumberTexture(digit));
+        batch->setEffect(digitEffect);
+        batch->setZOrder(DigitDepth);
+        digits[digit - 1] = batch;
+    }
+
+    // A training board has the standard board's cells.
+    const SudokuType type = getSudokuType() == SudokuType::Training ? SudokuType::Standard : getSudokuType();
+    for (const Cell cell : layout().cells()) {
+        ISudokuItemModern* item = SudokuItemCache::getInstance()->popItem(type);
+        if (!item)
+            return false;
+        _grid->addChild(item, CellDepth);
+        item->setSudokuNumberBatchNode(digits);
+        item->setSudokuItemBatchNode(getSpriteBatchNode(tilePicture(Tile::Plain)));
+        item->setPosition(boundsOf(cell).origin);
+        setSudokuItem(cell, *item);
+    }
+    return true;
+}
+
+SpriteBatch* ISudokuLayerModern::getSpriteBatchNode(const std::string& picture) {
+    SpriteBatch*& batch = _tileBatches[picture];
+    if (!batch) {
+        batch = _grid->add<SpriteBatch>(picture);
+        batch->setShader(ShaderDataMgr::getInstance()->getSudokuItemBaseProgram());
+    }
+    return batch;
+}
+
+void ISudokuLayerModern::setItemBase(Cell cell, int tile) {
+    if (auto* item = dynamic_cast<ISudokuItemModern*>(getSudokuItem(cell)))
+        item->setItemBase(getSpriteBatchNode(tilePicture(tile)));
+}
+
+void ISudokuLayerModern::colorRegionTiles() {
+    const Grid tiles = colorRegions(rules().regions());
+    for (const Cell cell : AllCells)
+        setItemBase(cell, at(tiles, cell));
+}
+
+Region ISudokuLayerModern::regionAround(Cell cell) const {
+    const std::vector<int> regions = rules().regionsAt(cell);
+    return regions.empty() ? Region{} : rules().region(regions.front());
+}
+
+Vec2 ISudokuLayerModern::coordinate2Pixel(Cell place) const {
+    constexpr float Border = 8;
+    constexpr float BoxMargin = 8;
+    return placeInBoxes(place, CellSide, Border, BoxMargin);
+}
+
+Rect ISudokuLayerModern::boundsOf(Cell cell) const {
+    return {coordinate2Pixel(layout().placeOf(cell)), Size{CellSide, CellSide}};
+}
+
+void ISudokuLayerModern::placeCurItemMark(const ISudokuItem& item) {
+    _curItemMark->setScale(item.getScale());
+    _curItemMark->setPosition(item.getPosition() + ISudokuItemModern::Center);
+}
+
+void ISudokuLayerModern::onItemMoveIn(Node* item) {
+    const Cell entered = getItemPos(item);
+    if (entered == NoCell || item == getCurSudokuItem())
+        return;
+    if (const Cell start = getSelectedCell(); start != NoCell) {
+        cancelSelect();
+        _draggedCells.push_back(start);
+    }
+    if (std::ranges::find(_draggedCells, entered) == _draggedCells.end())
+        _draggedCells.push_back(entered);
+    for (ISudokuItem* dragged : itemsAt(_draggedCells))
+        dragged->highLightItem(true);
+    showSelectAreaFrame(_draggedCells, DragFrameColor);
+}
+
+void ISudokuLayerModern::cancelSelect() {
+    removeAreaFrame();
+    _draggedCells.clear();
+    ISudokuLayer::cancelSelect();
+}
+
+void ISudokuLayerModern::selectArea(Cell cell) {
+    const Region area = isHighlightArea() ? areaOf(cell) : Region{};
+    for (ISudokuItem* item : itemsAt(area))
+        item->selectItem(true);
+    showSelectFrame(area, isHighlightArea());
+}
+
+void ISudokuLayerModern::showSelectFrame(std::span<const Cell> cells, bool show) {
+    if (show)
+        showSelectAreaFrame(cells, colors::White);
+    else
+        removeAreaFrame();
+}
+
+void ISudokuLayerModern::showSelectAreaFrame(std::span<const Cell> cells, Color color) {
+    ISudokuLayer::showSelectAreaFrame(cells, color);
+    removeAreaFrame();
+    _areaFrame = createFrame(cells);
+    _areaFrame->setColor(color);
+    _areaFrame->setOpacity(color.a);
+    _grid->addChild(_areaFrame, AreaDepth);
+}
+
+void ISudokuLayerModern::removeAreaFrame() {
+    if (_areaFrame)
+        std::exchange(_areaFrame, nullptr)->removeFromParent();
+}
+
+DrawNode* ISudokuLayerModern::createFrame(std::span<const Cell> cells, float inset, float width) const {
+    Region places;
+    for (const Cell cell : cells)
+        if (layout().contains(cell))
+            places.push_back(layout().placeOf(cell));
+    const auto insetBounds = [&](Cell place) {
+        return Rect{coordinate2Pixel(place) + Vec2{inset, inset}, Size{CellSide - 2 * inset, CellSide - 2 * inset}};
+    };
+    auto* frame = make<DrawNode>();
+    for (const Loop& loop : traceOutline(places, insetBounds))
+        frame->drawPolyline(roundCorners(loop, FrameCornerRadius), true, width, colors::White);
+    return frame;
+}
+
+void ISudokuLayerModern::drawChain(const BoardLink& link) {
+    _chains->drawChain(link);
+}
+
+void ISudokuLayerModern::drawChains(std::span<const BoardLink> links) {
+    _chains->drawChains(links);
+}
+
+void ISudokuLayerModern::clearDrawChain() {
+    _chains->clear();
+}
+
+} // namespace tilvaro

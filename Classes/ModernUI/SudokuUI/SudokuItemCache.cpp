@@ -1,0 +1,57 @@
+#include "ModernUI/SudokuUI/SudokuItemCache.h"
+
+#include "ModernUI/SudokuUI/SudokuItemModern.h"
+
+namespace tilvaro {
+
+namespace {
+
+template <class Item>
+ISudokuItemModern* makeItem() {
+    return Item::create();
+}
+
+bool hasPlainCells(SudokuType type) {
+    using enum SudokuType;
+    const auto isWithin = [type](SudokuType first, SudokuType last) { return type >= first && type <= last; };
+    return isWithin(Standard, Jigsaw) || isWithin(Hardest, Sudoku17) || isWithin(Odd, OddEven) ||
+           isWithin(Consecutive, WindMill) || isWithin(AntiKnight, NonConsecutive) ||
+           isWithin(Sudoku8, CollectionFourEmpty);
+}
+
+} // namespace
+
+SudokuItemCache::SudokuItemCache() : _reserves{{300, makeItem<SudokuItemModern>}} {
+    for (Reserve& reserve : _reserves)
+        while (reserve.items.size() < reserve.target)
+            reserve.items.emplace_back(reserve.make());
+}
+
+SudokuItemCache::Reserve* SudokuItemCache::reserveFor(SudokuType type) {
+    return hasPlainCells(type) ? &_reserves.front() : nullptr;
+}
+
+void SudokuItemCache::updateCache() {
+    for (Reserve& reserve : _reserves)
+        if (reserve.items.size() < reserve.target)
+            reserve.items.emplace_back(reserve.make());
+}
+
+ISudokuItemModern* SudokuItemCache::popItem(SudokuType type) {
+    Reserve* reserve = reserveFor(type);
+    if (!reserve)
+        return nullptr;
+    if (reserve->items.empty())
+        return reserve->make();
+    ISudokuItemModern* item = reserve->items.front();
+    item->keepForFrame();
+    reserve->items.pop_front();
+    return item;
+}
+
+std::size_t SudokuItemCache::reserveSize(SudokuType type) {
+    const Reserve* reserve = reserveFor(type);
+    return reserve ? reserve->items.size() : 0;
+}
+
+} // namespace tilvaro

@@ -1,0 +1,85 @@
+#include "ModernUI/SudokuUI/Variants/MarkBoardsModern.h"
+
+#include "Core/Looks/ColorMgrModern.h"
+#include "Core/Looks/ThemeMgr.h"
+#include "Engine/Base/Random.h"
+#include "SudokuUI/TextureMgr.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+constexpr float BarWidth = 6;
+constexpr float BarLength = 37;
+constexpr float LitBarHueTurn = 120;
+
+} // namespace
+
+void ParityBoardModern::updateSudokuDataToLayer() {
+    ISudokuLayerModern::updateSudokuDataToLayer();
+    int oddTile = Tile::Apricot;
+    int evenTile = Tile::Apricot;
+    if (getSudokuType() == SudokuType::OddEven)
+        (randomInt(0, 1) == 0 ? oddTile : evenTile) = Tile::Sage;
+    for (const Cell cell : AllCells)
+        setItemBase(cell, rules().isOddItem(cell) ? oddTile : rules().isEvenItem(cell) ? evenTile : Tile::Plain);
+}
+
+void SudokuConsecutiveLayerModern::updateSudokuDataToLayer() {
+    ConsecutiveBoard::updateSudokuDataToLayer();
+    createBars(_rowBars, {1, 0}, {BarWidth, BarLength});
+    createBars(_columnBars, {0, 1}, {BarLength, BarWidth});
+}
+
+void SudokuConsecutiveLayerModern::createBars(Bars& bars, Step toNeighbour, Size size) {
+    for (const auto& [cell, bar] : std::exchange(bars, {}))
+        bar->removeFromParent();
+    for (const Cell cell : AllCells) {
+        if (!rules().hasBar(cell, cell + toNeighbour))
+            continue;
+        auto* bar = grid().add<Sprite>(TextureMgr::getInstance()->getPureColorTexture());
+        bar->setContentSize(size);
+        bar->setPosition((boundsOf(cell).center() + boundsOf(cell + toNeighbour).center()) / 2);
+        bar->setColor(InkColor);
+        bar->setZOrder(BarDepth);
+        bars[cell] = bar;
+    }
+}
+
+void SudokuConsecutiveLayerModern::lightBar(const Bars& bars, Cell cell, bool on) {
+    if (const auto found = bars.find(cell); found != bars.end())
+        lightUp(*found->second, on ? ThemeMgr::getInstance()->addDefaultColor(LitBarHueTurn) : InkColor);
+}
+
+void SudokuAntiKnightLayerModern::initUI() {
+    VariantBoard::initUI();
+    for (Node*& marker : _markers) {
+        marker = addCellFrame(ColorMgrModern::Error);
+        marker->setOpacity(128);
+    }
+}
+
+void SudokuAntiKnightLayerModern::selectCurItem(Cell cell) {
+    VariantBoard::selectCurItem(cell);
+    for (std::size_t move = 0; move < KnightSteps.size(); ++move) {
+        const Cell target = cell + KnightSteps[move];
+        _markers[move]->setVisible(cell.isOnGrid() && target.isOnGrid());
+        if (target.isOnGrid())
+            _markers[move]->setPosition(boundsOf(target).center());
+    }
+}
+
+void SudokuAntiKnightLayerModern::cancelSelectCurItem() {
+    VariantBoard::cancelSelectCurItem();
+    for (Node* marker : _markers)
+        marker->setVisible(false);
+}
+
+void Sudoku8LayerModern::loadItem(ISudokuItem& item, Cell cell, const CellState& state) {
+    Sudoku8Board::loadItem(item, cell, state);
+    item.setNumberBaseShow(NumberBase::Cross, rules().isMasked(cell), ColorMgrModern::Text, false);
+}
+
+} // namespace tilvaro

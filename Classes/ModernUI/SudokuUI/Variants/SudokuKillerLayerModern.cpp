@@ -1,0 +1,47 @@
+#include "ModernUI/SudokuUI/Variants/SudokuKillerLayerModern.h"
+
+#include "Core/ConfigStringMgr.h"
+#include "Core/Looks/ColorMgrModern.h"
+#include "Engine/Text/Label.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+constexpr float TotalFontSize = 16;
+constexpr Vec2 TotalCenter{14.4F, ISudokuItemModern::Side - 12.6F};
+
+} // namespace
+
+bool SudokuKillerLayerModern::createSudokuItems() {
+    const bool created = KillerBoard::createSudokuItems();
+    for (ISudokuItem* item : getAllSudokuItem())
+        item->setSmallMultiNumber();
+    return created;
+}
+
+void SudokuKillerLayerModern::updateSudokuDataToLayer() {
+    KillerBoard::updateSudokuDataToLayer();
+    for (Label* total : std::exchange(_totals, {}))
+        total->removeFromParent();
+    for (const Cage& cage : rules().cages())
+        createBox(cage);
+    colorRegionTiles();
+}
+
+void SudokuKillerLayerModern::createBox(const Cage& cage) {
+    auto* total = grid().add<Label>(std::to_string(cage.total), ConfigStringMgr::getDefaultFontName(), TotalFontSize);
+    total->setTextColor(ColorMgrModern::Text);
+    total->setPosition(boundsOf(cage.labelCell).origin + TotalCenter);
+    total->setZOrder(MarkDepth);
+    _totals.push_back(total);
+}
+
+void SudokuKillerLayerModern::showCageError(int cage, bool error) {
+    if (cage < std::ssize(_totals))
+        _totals[cage]->setTextColor(error ? ColorMgrModern::Error : ColorMgrModern::Text);
+}
+
+} // namespace tilvaro

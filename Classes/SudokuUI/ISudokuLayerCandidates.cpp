@@ -1,0 +1,74 @@
+#include "Core/Looks/ColorMgrModern.h"
+#include "Solver/SudokuSolver.h"
+#include "SudokuUI/ISudokuLayer.h"
+
+namespace tilvaro {
+
+Grid ISudokuLayer::getNumberGrid() const {
+    Grid grid{};
+    for (const Cell cell : AllCells)
+        if (const ISudokuItem* item = getSudokuItem(cell))
+            at(grid, cell) = item->getNumber();
+    return grid;
+}
+
+CandidateGrid ISudokuLayer::getCurCandidates(bool& complete) const {
+    CandidateGrid candidates{};
+    complete = true;
+    for (const Cell cell : AllCells) {
+        const ISudokuItem* item = getSudokuItem(cell);
+        if (!item)
+            continue;
+        const DigitSet digits = item->getNumbers();
+        complete = complete && !digits.empty();
+        at(candidates, cell) = item->getNumber() != 0 ? solvedCell(item->getNumber())
+                                                      : openCell(digits.empty() ? DigitSet::all() : digits);
+    }
+    return candidates;
+}
+
+CandidateGrid ISudokuLayer::getAndFillAllCandidates() const {
+    return SudokuSolver::getAllCandidates(getNumberGrid());
+}
+
+CandidateGrid ISudokuLayer::getAndFillEmptyUnitCandidates() const {
+    bool complete = false;
+    CandidateGrid candidates = ISudokuLayer::getCurCandidates(complete);
+    const CandidateGrid computed = getAndFillAllCandidates();
+    for (const Cell cell : AllCells)
+        if (candidatesOf(at(candidates, cell)) == DigitSet::all())
+            at(candidates, cell) = at(computed, cell);
+    return candidates;
+}
+
+void ISudokuLayer::fillNotes(bool keepPresentNotes) {
+    const CandidateGrid computed = getAndFillAllCandidates();
+    for (const Cell cell : AllCells) {
+        ISudokuItem* item = getSudokuItem(cell);
+        const DigitSet candidates = candidatesOf(at(computed, cell));
+        if (item && item->getSudokuItemType() == SudokuItemType::Player && !candidates.empty() &&
+            (!keepPresentNotes || item->getNumbers().empty()))
+            item->setCellState(CellState::notes(candidates));
+    }
+}
+
+void ISudokuLayer::showNote(bool /*show*/) {
+    fillNotes(true);
+}
+
+void ISudokuLayer::autoHandleCandidates() {
+    if (_autoHandleCandidates)
+        fillNotes(false);
+}
+
+void ISudokuLayer::eraseRelativeCandidates(Cell cell, int digit) {
+    if (!_autoRemoveCandidates)
+        return;
+    for (ISudokuItem* item : getRelativeItems(cell))
+        if (item->isNoteShow(digit)) {
+            item->setNoteShow(digit, false, ColorMgrModern::Input);
+            item->setNoteBaseShow(digit, 0, true, ColorMgrModern::Error);
+        }
+}
+
+} // namespace tilvaro

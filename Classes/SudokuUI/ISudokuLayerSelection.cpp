@@ -1,0 +1,129 @@
+#include "SudokuUI/ISudokuLayer.h"
+#include "Toolkit/Callback.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+constexpr bool isDigit(int number) {
+    return number >= 1 && number <= GridSize;
+}
+
+} // namespace
+
+void ISudokuLayer::onItemClick(Node* item) {
+    if (const Cell cell = getItemPos(item); cell != NoCell && item != getCurSudokuItem())
+        selectItem(cell);
+}
+
+void ISudokuLayer::selectItem(Cell cell) {
+    cancelSelect();
+    const ISudokuItem* item = getSudokuItem(cell);
+    if (!item)
+        return;
+    _selectedCell = cell;
+    highlightDigit(item->getNumber());
+    selectArea(cell);
+    selectCurItem(cell);
+    reportSelection();
+}
+
+void ISudokuLayer::cancelSelect() {
+    cancelSelectCurItem();
+    _selectedCell = NoCell;
+    _selectedNumber = 0;
+    _selectedNote = 0;
+    _selectFrameColor = colors::White;
+    for (ISudokuItem* item : getAllSudokuItem()) {
+        item->setCurItem(false);
+        item->highLightItem(false);
+        item->selectItem(false);
+        item->cancelSelectCandidates();
+    }
+    reportSelection();
+}
+
+void ISudokuLayer::reportSelection() {
+    notify(_itemCallback, getCurSudokuItem(), Cell{_selectedCell});
+}
+
+void ISudokuLayer::highlightDigit(int digit) {
+    selectNumber(digit, false);
+    selectNote(digit, false);
+}
+
+void ISudokuLayer::selectNumber(int digit, bool force) {
+    if (!isDigit(digit) || !(_highlightSameNumbers || force))
+        return;
+    for (ISudokuItem* item : getAllSudokuItem())
+        if (item->isNumberShow(digit))
+            item->highLightItem(true);
+    _selectedNumber = digit;
+}
+
+void ISudokuLayer::selectNote(int digit, bool force) {
+    if (!isDigit(digit) || !(_highlightNotes || force))
+        return;
+    for (ISudokuItem* item : getAllSudokuItem())
+        if (item->getSudokuItemMode() == SudokuItemMode::Notes) {
+            item->cancelSelectCandidates();
+            item->selectCandidates(digit);
+        }
+    _selectedNote = digit;
+}
+
+void ISudokuLayer::selectArea(Cell cell) {
+    if (!_highlightArea)
+        return;
+    const Cell own = getItemPos(getSudokuItem(cell));
+    for (const Region& unit : layout().units())
+        if (std::ranges::find(unit, own) != unit.end())
+            for (ISudokuItem* item : itemsAt(unit))
+                item->selectItem(true);
+}
+
+Region ISudokuLayer::crossThrough(Cell cell) const {
+    Region cross;
+    if (!layout().contains(cell))
+        return cross;
+    // The addresses of different grids differ in both coordinates.
+    for (const Cell center : layout().addressesOf(cell))
+        for (const Cell address : layout().addresses())
+            if (address.x == center.x || address.y == center.y)
+                cross.push_back(address);
+    return cross;
+}
+
+void ISudokuLayer::selectCurItem(Cell cell) {
+    ISudokuItem* item = getSudokuItem(cell);
+    if (!item)
+        return;
+    item->highLightItem(true);
+    item->setCurItem(true);
+    placeCurItemMark(*item);
+    _curItemMark->setVisible(true);
+}
+
+void ISudokuLayer::placeCurItemMark(const ISudokuItem& item) {
+    constexpr float BarHeight = 4;
+    const Size bar{item.getContentSize().width * item.getScale(), BarHeight};
+    _curItemMark->setContentSize(bar);
+    _curItemMark->setPosition(item.getPosition() + bar.center());
+}
+
+void ISudokuLayer::cancelSelectCurItem() {
+    _curItemMark->setVisible(false);
+}
+
+void ISudokuLayer::showSelectAreaFrame(std::span<const Cell> /*cells*/, Color color) {
+    _selectFrameColor = color;
+}
+
+void ISudokuLayer::changeHighlighting(bool& setting, bool on) {
+    if (std::exchange(setting, on) != on && getCurSudokuItem())
+        selectItem(_selectedCell);
+}
+
+} // namespace tilvaro
