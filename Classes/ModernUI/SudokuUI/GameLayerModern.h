@@ -1,0 +1,117 @@
+#pragma once
+
+#include "Core/Grid/Grid.h"
+#include "Core/Storage/GameRecord.h"
+#include "Toolkit/ILayer.h"
+
+namespace tilvaro {
+
+class ISudokuGame;
+class IXTopbar;
+
+/// The page that hosts a game in the modern and paper looks: a loading screen first, then the game's controller.
+///
+/// Use: `createGameLayer`, `setCallbackInterface`, `loadGameLaszy`, then one of `loadLevel`, `loadLevelByInput` and
+/// `restoreGame`. Callbacks are told the page, and may be empty.
+class GameLayerModern : public ILayer {
+public:
+    /// Null for a look that is not built.
+    static GameLayerModern* createGameLayer(engine::Size size, SudokuType type, SudokuDifficulty difficulty, int level,
+                                            SudokuGameMode mode, SudokuPadTheme padTheme);
+    bool init(engine::Size size, SudokuType type, SudokuDifficulty difficulty, SudokuGameMode mode, int level,
+              SudokuPadTheme padTheme);
+
+    void setCallbackInterface(engine::NodeCallback completedBeforeAnimation, engine::NodeCallback completed,
+                              engine::NodeCallback gameOverBeforeAnimation, engine::NodeCallback gameOver);
+
+    /// Shows the loading screen and starts building the game. `cancel` should pop the page: it is called when this
+    /// load is given up, and when this or a later one fails.
+    bool loadGameLaszy(engine::NodeCallback ready, engine::NodeCallback cancel);
+    /// `done` is called when the game is in view and the loading screen has gone.
+    bool loadLevel(int level, engine::NodeCallback done);
+    bool loadLevelByInput(const Grid& puzzle, const Grid& answer, engine::NodeCallback done);
+    /// False when the record is refused; the page is then of no use, and calls nothing back.
+    bool restoreGame(const GameRecord& record, engine::NodeCallback done);
+
+    void restartCurrentLevel();
+    /// Replaces the game with another of the same kind, at the level last set.
+    void newGame(engine::NodeCallback done);
+    void setLevel(int level) { _level = level; }
+
+    /// Whether a game is loaded and shown.
+    bool isReady() const { return _ready; }
+    /// Whether that game has been solved.
+    bool isCompleted() const { return _completed; }
+    /// Null before `loadGameLaszy`.
+    ISudokuGame* getSudokuGame() const { return _game; }
+
+    // Of the current game.
+    int getSpentTime() const;
+    int getUseHint() const;
+    int getLevel() const;
+    std::optional<GameRecord> getSudokuData(RecordTag tag) const;
+
+    /// Asks before leaving through the exit callback.
+    void onBack(bool& handled) override;
+    void onMore(bool& handled) override;
+    void onTopTitleClicked() override;
+    std::string getTitle() const override { return _title; }
+    TOP_RIGHT_BUTTON_TYPE getTopRightButtonType() const override { return TOP_RIGHT_BUTTON_TYPE::More; }
+    int getLayerOpacity() const override { return FaintBackground; }
+    bool isSaveEnergyMode() const override { return _saveEnergy; }
+
+private:
+    bool initUI();
+    void initTopbar();
+    void setTitle(const std::string& title);
+    void setSaveEnergy(bool save);
+
+    // These two name the classes of the looks, so the application layer defines them.
+    ISudokuGame* createSudokuGame() const;
+    engine::Node* createLoadingScreen() const;
+
+    ISudokuGame* createSudokuLaszy(engine::NodeCallback ready);
+    void createLoadingUI(std::function<void()> cancel);
+    void stopLoadingAnimation();
+    void fadeOutLoadingUI(float seconds, std::function<void()> done);
+    void afterLoadingFor(float seconds, std::function<void()> next);
+    void slideGameIn(std::function<void()> done);
+
+    engine::NodeCallback revealWhenLoaded(engine::NodeCallback done);
+    void onCreateGameLaszyCompleted(engine::NodeCallback done);
+    void onRestoreSudokuCompleted();
+    void onLoadFailed();
+    void cancelNewGame();
+
+    void applyDisplaySettings();
+    void confirmRestart();
+    void showTutorial();
+
+    SudokuType _type = SudokuType::Standard;
+    SudokuDifficulty _difficulty = SudokuDifficulty::Easy;
+    SudokuGameMode _mode = SudokuGameMode::Practise;
+    int _level = 0;
+    SudokuPadTheme _padTheme = SudokuPadTheme::Modern;
+
+    engine::Node* _container = nullptr;
+    engine::Node* _hostLayer = nullptr;
+    IXTopbar* _topbar = nullptr;
+    engine::Node* _loadingUI = nullptr;
+    ISudokuGame* _game = nullptr;
+    ISudokuGame* _nextGame = nullptr; ///< Only while `newGame` loads.
+
+    std::string _title;
+    double _loadStart = 0;
+    bool _abandoned = false;
+    bool _ready = false;
+    bool _completed = false;
+    bool _saveEnergy = false;
+
+    engine::NodeCallback _cancelCallback;
+    engine::NodeCallback _completedBeforeAnimationCallback;
+    engine::NodeCallback _completedCallback;
+    engine::NodeCallback _gameOverBeforeAnimationCallback;
+    engine::NodeCallback _gameOverCallback;
+};
+
+} // namespace tilvaro

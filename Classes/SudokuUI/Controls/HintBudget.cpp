@@ -1,0 +1,45 @@
+#include "SudokuUI/Controls/HintBudget.h"
+
+#include "Engine/Scene/Node.h"
+
+namespace tilvaro {
+
+namespace {
+constexpr std::string_view RefillTimer = "hint refill";
+}
+
+void HintBudget::setHintCount(int count) {
+    if (count < 0 || count > MaxHints)
+        return;
+    _hintCount = count;
+    restartTimer();
+}
+
+void HintBudget::setTimeCount(int seconds) {
+    if (seconds < 0 || seconds > RefillSeconds)
+        return;
+    _timeCount = seconds;
+    restartTimer();
+}
+
+void HintBudget::restartTimer() {
+    if (isFull()) {
+        _timeCount = 0;
+        _owner.unschedule(RefillTimer);
+    } else {
+        _owner.schedule(RefillTimer, 1, [this](float) { tick(); });
+    }
+    _changed();
+}
+
+void HintBudget::tick() {
+    if (++_timeCount >= RefillSeconds) {
+        _timeCount = 0;
+        ++_hintCount;
+    }
+    if (isFull())
+        _owner.unschedule(RefillTimer);
+    _changed();
+}
+
+} // namespace tilvaro

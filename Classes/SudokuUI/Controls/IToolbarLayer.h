@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Core/Names.h"
+#include "Engine/Scene/Layer.h"
+
+namespace tilvaro {
+
+/// The hint, keypad, undo and erase buttons under the board, in any look. It also holds the game's `HintBudget`.
+class IToolbarLayer : public engine::Layer {
+public:
+    /// The current look's toolbar, which is the same for every type; null for a look that is not built.
+    static IToolbarLayer* createToolbarLayer(SudokuType type);
+    static IToolbarLayer* createToolbarLayerModern(SudokuType type);
+
+    /// Each is called with the toolbar when its button is tapped.
+    void setCallbackInterface(engine::NodeCallback undo, engine::NodeCallback switchKeyboard, engine::NodeCallback hint,
+                              engine::NodeCallback erase) {
+        _undoCallback = std::move(undo);
+        _keyboardCallback = std::move(switchKeyboard);
+        _hintCallback = std::move(hint);
+        _eraseCallback = std::move(erase);
+    }
+
+    virtual void enableTouch(bool enable) = 0;
+    virtual void enableHintButton(bool /*enable*/) {}
+    virtual void enableKeyboardButton(bool /*enable*/) {}
+    virtual void enableUndoButton(bool /*enable*/) {}
+    virtual void enableEraseButton(bool /*enable*/) {}
+
+    /// The hints in stock.
+    virtual int getHintCount() const = 0;
+    virtual void setHintCount(int count) = 0;
+    /// The seconds that have passed towards the next one.
+    virtual int getTimeCount() const = 0;
+    virtual void setTimeCount(int seconds) = 0;
+
+    /// For a screen with little room.
+    virtual void setSmallIcon() {}
+
+protected:
+    engine::NodeCallback _undoCallback;
+    engine::NodeCallback _keyboardCallback;
+    engine::NodeCallback _hintCallback;
+    engine::NodeCallback _eraseCallback;
+};
+
+} // namespace tilvaro
