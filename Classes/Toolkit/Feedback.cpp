@@ -1,14 +1,20 @@
 #include "Toolkit/Feedback.h"
 
+#include "Core/Feedback/SoundMgr.h"
+#include "Core/Feedback/VibrateMgr.h"
 #include "Engine/Widgets/Widget.h"
 
 namespace tilvaro {
 
 using namespace engine;
 
-void playClickSound() {}
+void playClickSound() {
+    SoundMgr::getInstance()->playDefaultEffect();
+}
 
-void vibrateOnPress() {}
+void vibrateOnPress() {
+    VibrateMgr::getInstance()->vibratePhone();
+}
 
 void setPressFeedback(Widget& widget, std::function<void(bool pressed)> show) {
     widget.setTouchCallback([show = std::move(show)](TouchPhase phase) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Widgets/ScrollView.h"
 #include "Toolkit/Callback.h"
+#include "Toolkit/Feedback.h"
 
 namespace tilvaro {
 
@@ -40,6 +41,8 @@ bool TouchLayer::acceptsTouchAt(Vec2 location) const {
 bool TouchLayer::onTouchBegan(const Touch& touch) {
     if (!acceptsTouchAt(touch.location))
         return false;
+    if (_vibrate)
+        vibrateOnPress();
     notify(_beganCallback, touch);
     return true;
 }

@@ -19,6 +19,9 @@ public:
     /// By what share the button grows while pressed; 0 turns that off.
     void setPressZoom(float share) { _pressZoom = share; }
 
+    /// The node that shows the picture, to tint or fade it apart from the title.
+    Node& picture() const { return *_picture; }
+
     /// The title: empty at first, centred, and shrunk where it would not fit.
     Label& title() const { return *_title; }
     /// Moves the title from the centre.

@@ -1,0 +1,45 @@
+#include "ModernUI/Pages/SudokuMainMenu.h"
+
+#include "Core/Texts/StringMgr.h"
+#include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/Layout.h"
+#include "ModernUI/Widgets/PageLayout.h"
+#include "ModernUI/Widgets/PreviewBoard.h"
+#include "ModernUI/Widgets/Style.h"
+#include "Toolkit/Callback.h"
+#include "Toolkit/Feedback.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+bool SudokuMainMenu::init(Size size) {
+    setContentSize(size);
+
+    NodeFinder find;
+    const Node* menu = find.child(addLayout(*this, "MainMenu.csb", size), "Panel_mainmenu");
+    Node* title = find.child(menu, "Sprite_title");
+    Node* preview = find.child(menu, "Panel_sudoku");
+    Node* controls = find.child(menu, "Panel_control");
+
+    const auto setUpButton = [&](std::string_view name, const std::string& text, const NodeCallback& callback) {
+        if (auto* button = find.child<Button>(controls, name)) {
+            style::setPageButtonTitle(*button, text);
+            setPressFeedback(*button);
+            button->setClickCallback([this, &callback](Node*) { notify(callback, this); });
+        }
+    };
+    const StringMgr& texts = *StringMgr::getInstance();
+    setUpButton("Button_start", texts.getTextOfStartGame(), _startCallback);
+    setUpButton("Button_collection", texts.getTextOfCollection(), _collectionCallback);
+    setUpButton("Button_tools", texts.getTextOfTools(), _toolsCallback);
+    setUpButton("Button_sudoku_skill", texts.getTextOfSudokuTrain(), _sudokuSkillCallback);
+    if (!find.foundAll())
+        return false;
+
+    preview->add<PreviewBoard>(SudokuType::Standard, preview->getContentSize())->showSample();
+    stackUpwards(size.height, {{controls, 0.6078F}, {preview, 0.1176F}, {title, 0.0588F}});
+    return true;
+}
+
+} // namespace tilvaro

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Toolkit/ILayer.h"
+
+namespace engine {
+class Button;
+class Label;
+} // namespace engine
+
+namespace tilvaro {
+
+/// A question with OK and cancel, over a dimmed screen. It never removes itself: that is for the callbacks.
+class DialogLayerModern : public ILayer {
+public:
+    static DialogLayerModern* create() { return engine::make<DialogLayerModern>(); }
+    DialogLayerModern();
+
+    void setTitle(const std::string& text);
+    void setContent(const std::string& text);
+    void setOKButtonTitle(const std::string& text);
+    void setCancelButtonTitle(const std::string& text);
+    void setCallbackInterface(engine::NodeCallback onOK, engine::NodeCallback onCancel);
+
+    /// Cancels.
+    void onBack(bool& handled) override;
+
+private:
+    void addButtons(engine::Node& panel);
+    void answer(const engine::NodeCallback& callback);
+
+    engine::NodeCallback _okCallback;
+    engine::NodeCallback _cancelCallback;
+    engine::Label* _title = nullptr;
+    engine::Label* _content = nullptr;
+    engine::Button* _okButton = nullptr;
+    engine::Button* _cancelButton = nullptr;
+};
+
+} // namespace tilvaro

@@ -1,0 +1,44 @@
+#include "ModernUI/Widgets/Style.h"
+
+#include "Core/ConfigStringMgr.h"
+#include "Core/Platform/PlatformSupport.h"
+#include "Engine/Widgets/Button.h"
+
+namespace tilvaro::style {
+
+using namespace engine;
+
+float headingLift(float fontSize) {
+    return ConfigStringMgr::getFontFixY() * fontSize;
+}
+
+Label* addText(Node& parent, const std::string& text, float fontSize, Color color, Vec2 position) {
+    auto* label = parent.add<Label>(text, "", fontSize);
+    label->setTextColor(color);
+    label->setPosition(position);
+    return label;
+}
+
+Label* addHeading(Node& parent, const std::string& text, float fontSize, Color color, Vec2 position) {
+    Label* label = addText(parent, text, fontSize, color, position + Vec2{0, headingLift(fontSize)});
+    label->setFontName(ConfigStringMgr::getDefaultFontName());
+    return label;
+}
+
+void addShadow(Label& label) {
+    label.setShadow({0, 0, 0, 32}, {0, -3});
+}
+
+void setPageButtonTitle(Button& button, const std::string& text, float fontSize) {
+    constexpr float JapaneseLift = 3;
+
+    Label& title = button.title();
+    title.setFontName(ConfigStringMgr::getDefaultFontName());
+    title.setFontSize(fontSize);
+    title.setText(text);
+    addShadow(title);
+    if (PlatformSupport::getAppLanguage() == Language::Japanese)
+        button.setTitleOffset({0, JapaneseLift});
+}
+
+} // namespace tilvaro::style

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Core/Looks/ColorMgrModern.h"
+#include "Engine/Base/Geometry.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class Label;
+class Node;
+} // namespace engine
+
+/// The colours and lettering that the modern pages share.
+namespace tilvaro::style {
+
+/// Titles and running text.
+constexpr engine::Color Brown = ColorMgrModern::Text;
+/// The tiles of tool buttons.
+constexpr engine::Color Wood = ColorMgrModern::Given;
+/// Lettering on brown and amber.
+constexpr engine::Color Cream = ColorMgrModern::KeyLabel;
+/// Lettering on light panels.
+constexpr engine::Color Ink{56, 56, 56};
+
+/// How far above the middle of its area a heading of that size is placed to look centred.
+float headingLift(float fontSize);
+
+/// Adds a label in the plain font, centred at `position`.
+engine::Label* addText(engine::Node& parent, const std::string& text, float fontSize, engine::Color color,
+                       engine::Vec2 position);
+/// Adds a label in the game's heading font, so that it looks centred at `position`.
+engine::Label* addHeading(engine::Node& parent, const std::string& text, float fontSize, engine::Color color,
+                          engine::Vec2 position);
+
+void addShadow(engine::Label& label);
+
+/// Letters one of a page's main buttons: the heading font with a soft shadow, in the colour that its title has.
+void setPageButtonTitle(engine::Button& button, const std::string& text, float fontSize = 40);
+
+} // namespace tilvaro::style

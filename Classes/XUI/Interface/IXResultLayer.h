@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Core/Names.h"
+#include "Engine/Rendering/Image.h"
+#include "Toolkit/ILayer.h"
+
+namespace engine {
+class Button;
+class Label;
+class Sprite;
+} // namespace engine
+
+namespace tilvaro {
+
+/// The window that ends a game: a picture of the board, a few facts, and what to do next. A look derives from it and
+/// lays it out.
+///
+/// It leaves by exactly one of its three callbacks, which is to remove it.
+class IXResultLayer : public ILayer {
+public:
+    /// Null for a look that is not built.
+    static IXResultLayer* createLayer(SudokuPadTheme theme);
+
+    bool init();
+
+    void setCallbackInterface(engine::NodeCallback back, engine::NodeCallback newGame, engine::NodeCallback restart);
+    /// This is the picture shown first.
+    void setSudokuImageWithAnswer(engine::Image image);
+    void setSudokuImageWithoutAnswer(engine::Image image);
+    void setGameName(const std::string& name);
+    void enableNewGameButton(bool enable);
+
+    // Each adds a fact, in the order of the calls.
+    void setTime(int seconds);
+    void setGameDifficulty(const std::string& name);
+    void setLevel(int level);
+    void setUseHint(int count);
+
+    void onBack(bool& handled) override;
+
+protected:
+    /// Builds the window, and with it every node below.
+    virtual void initUI() = 0;
+
+    engine::Label* _gameName = nullptr;
+    engine::Sprite* _picture = nullptr; ///< Each picture is stretched to the size that this is given.
+    engine::Node* _factArea = nullptr;
+    engine::Button* _backButton = nullptr;
+    engine::Button* _restartButton = nullptr;
+    engine::Button* _showHideAnswerButton = nullptr;
+    engine::Button* _newGameButton = nullptr;
+    engine::Button* _saveButton = nullptr;
+    engine::Button* _shareButton = nullptr;
+
+private:
+    void onCreateUICompleted();
+    void addFact(const std::string& title, const std::string& value);
+    void setSudokuImage(const engine::Image& image);
+
+    void onBack() { leave(_backCallback); }
+    void onNewGame() { leave(_newGameCallback); }
+    void onRestart() { leave(_restartCallback); }
+    void leave(const engine::NodeCallback& callback);
+    void onShowHideAnswer();
+    void onSave();
+    void onShare();
+    void showTips(const std::string& text);
+
+    engine::NodeCallback _backCallback;
+    engine::NodeCallback _newGameCallback;
+    engine::NodeCallback _restartCallback;
+    engine::Image _imageWithAnswer;
+    engine::Image _imageWithoutAnswer;
+    const engine::Image* _shownImage = nullptr;
+    int _factCount = 0;
+    bool _answerShown = true;
+    bool _leaving = false;
+};
+
+} // namespace tilvaro
