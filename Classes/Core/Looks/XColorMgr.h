@@ -1,22 +1,11 @@
 #pragma once
 
+#include "Core/Looks/ColorMgrPaper.h"
 #include "Core/Names.h"
 #include "Core/Singleton.h"
 #include "Engine/Base/Color.h"
 
 namespace tilvaro {
-
-/// The colours of the paper look.
-class ColorMgrPaper : public Singleton<ColorMgrPaper> {
-public:
-    static constexpr engine::Color Given{0, 0, 0};
-    static constexpr engine::Color Input{84, 92, 206};
-    static constexpr engine::Color Error{187, 83, 83};
-    static constexpr engine::Color Hint{104, 161, 84};
-    static constexpr engine::Color Key{0, 0, 0};
-    static constexpr engine::Color KeyNumberCount{165, 165, 165};
-    static constexpr engine::Color KeyNote{103, 103, 103};
-};
 
 /// The colours of a board's look: those of the paper, or black for any other.
 class XColorMgr : public Singleton<XColorMgr> {

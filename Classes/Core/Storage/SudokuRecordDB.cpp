@@ -11,14 +11,14 @@ constexpr std::string_view RecordColumn = "sudokudata";
 
 } // namespace
 
-SudokuRecordDB::SudokuRecordDB() {
+void SudokuRecordDB::init() {
     DataBaseSupport* database = DataBaseSupport::getInstance();
     std::vector<std::string> missing;
     for (const SudokuType type : ConfigStringMgr::getFullGameList()) {
         for (const SudokuDifficulty difficulty : ConfigStringMgr::getGameDifficultyList()) {
             const std::string table = ConfigStringMgr::getTableNameOfSudokuRecord(type, difficulty);
             _recordCountMap.try_emplace(table);
-            // A locked file is not asked again and again; saving makes up for what is skipped here.
+            // After one miss all are created if need be, so that a locked file is not waited for again and again.
             if (!missing.empty() || !database->isTableExisted(table)) {
                 missing.push_back(table);
             }
@@ -28,7 +28,7 @@ SudokuRecordDB::SudokuRecordDB() {
     // In one transaction the first launch waits for the disk once, not once for each table.
     if (!missing.empty()) {
         if (!database->beginTranction()) {
-            return;
+            return; // The first save makes up for it.
         }
         std::ranges::for_each(missing, createSudokuRecordTable);
         database->endTranction();

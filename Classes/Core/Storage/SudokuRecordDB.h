@@ -27,7 +27,9 @@ public:
 
 private:
     friend Singleton;
-    SudokuRecordDB();
+    SudokuRecordDB() { init(); }
+
+    void init();
 
     static bool createSudokuRecordTable(const std::string& name);
     void getAllRecordCount();

@@ -7,7 +7,7 @@
 
 namespace tilvaro {
 
-SudokuRunningDataMgr::SudokuRunningDataMgr() {
+void SudokuRunningDataMgr::initData() {
     std::vector<SudokuType> types = ConfigStringMgr::getFullGameList();
     types.insert(types.end(), {SudokuType::Sudoku17, SudokuType::Hardest, SudokuType::CollectionEasy,
                                SudokuType::CollectionLockCandidates});

@@ -42,7 +42,9 @@ public:
 
 private:
     friend Singleton;
-    SudokuRunningDataMgr();
+    SudokuRunningDataMgr() { initData(); }
+
+    void initData();
 
     struct Slot {
         Bytes record;

@@ -12,7 +12,7 @@ constexpr auto FileNames = std::to_array<std::string_view>(
 
 } // namespace
 
-CSBFileDataMgr::CSBFileDataMgr() {
+void CSBFileDataMgr::initData() {
     for (const std::string_view name : FileNames) {
         engine::files::readAsync(name,
                                  _lifetime.guard([this, name](Bytes bytes) { _fileDataMap[name] = std::move(bytes); }));

@@ -21,7 +21,9 @@ public:
 
 private:
     friend Singleton;
-    CSBFileDataMgr();
+    CSBFileDataMgr() { initData(); }
+
+    void initData();
 
     std::map<std::string_view, Bytes> _fileDataMap;
     engine::Lifetime _lifetime;

@@ -104,7 +104,8 @@ SkillKeys keysOf(SudokuSkillType skill) {
 
 } // namespace
 
-HintString::HintString() : _texts(CSBFileDataMgr::getInstance()->getFileData("hintstring.csb")) {
+void HintString::init() {
+    _texts = TextTable(CSBFileDataMgr::getInstance()->getFileData("hintstring.csb"));
     if (SettingMgr::getInstance()->getUserLanguage() == Language::Chinese) {
         initEnglishVersion();
     }

@@ -50,8 +50,9 @@ public:
 
 private:
     friend Singleton;
-    HintString();
+    HintString() { init(); }
 
+    void init();
     void initEnglishVersion();
 
     TextTable _texts;

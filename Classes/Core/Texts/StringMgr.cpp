@@ -83,7 +83,7 @@ std::string untranslatedName(SudokuType type) {
 
 } // namespace
 
-StringMgr::StringMgr() {
+void StringMgr::init() {
     initData(CSBFileDataMgr::getInstance()->getFileData("TextInfo.csb"));
 }
 

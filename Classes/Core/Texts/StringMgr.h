@@ -114,8 +114,12 @@ public:
     const std::string& getTextOfCollectionSudokuHardest() const { return _texts["Text_collection_sudoku_hardest"]; }
     const std::string& getTextOfCollectionEntryLevelTitle() const { return _texts["Text_collection_entry_level"]; }
     const std::string& getTextOfCollectionEntryLevelDesc() const { return _texts["Text_collection_entry_level_desc"]; }
-    const std::string& getTextOfCollectionLockedCandidatesTitle() const { return _texts["Text_collection_locked_candidates"]; }
-    const std::string& getTextOfCollectionLockedCandidatesDesc() const { return _texts["Text_collection_locked_candidates_desc"]; }
+    const std::string& getTextOfCollectionLockedCandidatesTitle() const {
+        return _texts["Text_collection_locked_candidates"];
+    }
+    const std::string& getTextOfCollectionLockedCandidatesDesc() const {
+        return _texts["Text_collection_locked_candidates_desc"];
+    }
     const std::string& getTextOfAboutContent() const { return _texts["Text_about_content"]; }
     const std::string& getTextOfTipSelectItemFirst() const { return _texts["Text_tips_select_item_first"]; }
     const std::string& getTextOfTipNoRecord() const { return _texts["Text_tips_no_record"]; }
@@ -148,7 +152,9 @@ public:
 
 private:
     friend Singleton;
-    StringMgr();
+    StringMgr() { init(); }
+
+    void init();
 
     TextTable _texts;
 };

@@ -1,0 +1,125 @@
+#include "Core/Storage/DataBaseSupport.h"
+#include "Core/Storage/SudokuRecordDB.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Files/Files.h"
+#include "Tests/Support/Core/Installation.h"
+
+#include <gmock/gmock.h>
+
+namespace tilvaro {
+namespace {
+
+class DataBase : public testing::Test, protected test::Installation {
+protected:
+    static DataBaseSupport& database() { return *DataBaseSupport::getInstance(); }
+};
+
+TEST_F(DataBase, AFirstLaunchCreatesEveryTable) {
+    SudokuRecordDB::getInstance();
+    EXPECT_EQ(databasePath().filename(), "sudoku_collection_game.db");
+
+    const DataBaseSupport file(databasePath(), true);
+    for (const char* table : {"Config", "Data_table", "SudokuStandard_Record_Easy", "Sudoku8_Record_Expert"}) {
+        EXPECT_TRUE(file.isTableExisted(table)) << table;
+    }
+    constexpr int TableAndItsIndex = 2;
+    EXPECT_EQ(file.getTableRowCount("sqlite_master"), (2 + 76) * TableAndItsIndex);
+}
+
+TEST_F(DataBase, KeysAndValuesAreNeverTakenForSql) {
+    const std::string hostile = "'); DROP TABLE Config; --\"";
+    ASSERT_TRUE(database().setKeyValue(hostile, "first"));
+    ASSERT_TRUE(database().setKeyValue(hostile, hostile));
+    EXPECT_EQ(database().getKeyValue(hostile), hostile);
+    EXPECT_EQ(database().getKeyValue("' OR '1' = '1"), "");
+
+    EXPECT_FALSE(database().deleteTableData({"Config] WHERE 1 OR [key", "key", "none"}));
+    EXPECT_EQ(database().getTableRowCount("Config"), 1);
+}
+
+TEST_F(DataBase, ReadsAndWritesOneColumnOfARow) {
+    ASSERT_TRUE(database().executeSql("CREATE TABLE Pets (name TEXT, age INTEGER, note TEXT, photo BLOB)"));
+    const DataBaseSupport::Row rex{"Pets", "name", "Rex"};
+    EXPECT_FALSE(database().readTableInt(rex, "age"));
+
+    ASSERT_TRUE(database().saveTableInt(rex, "age", -3));
+    ASSERT_TRUE(database().saveTableString(rex, "note", "good"));
+    ASSERT_TRUE(database().saveTableData(rex, "photo", Bytes{0, 255}));
+    EXPECT_EQ(database().getTableRowCount("Pets"), 1);
+    EXPECT_EQ(database().readTableInt(rex, "age"), -3);
+    EXPECT_EQ(database().readTableString(rex, "note"), "good");
+    EXPECT_EQ(database().readTableData(rex, "photo"), (Bytes{0, 255}));
+
+    EXPECT_FALSE(database().readTableString(rex, "colour"));
+    EXPECT_FALSE(database().saveTableInt(rex, "colour", 1));
+    ASSERT_TRUE(database().deleteTableData(rex));
+    EXPECT_FALSE(database().isKeyValueExisted(rex));
+}
+
+TEST_F(DataBase, AnEmptyBlobIsNotAMissingOne) {
+    EXPECT_FALSE(database().readData("game"));
+    ASSERT_TRUE(database().saveData("game", {}));
+    EXPECT_EQ(database().readData("game"), Bytes());
+}
+
+TEST_F(DataBase, AFailedUpdateIsReportedAndLeavesTheConnectionOpen) {
+    ASSERT_TRUE(database().saveData("game", Bytes{1}));
+    {
+        const auto lock = lockDatabase();
+        EXPECT_FALSE(database().saveData("game", Bytes{2}));
+        EXPECT_FALSE(database().setKeyValue("key", "value"));
+    }
+    EXPECT_EQ(database().readData("game"), Bytes{1});
+    EXPECT_TRUE(database().setKeyValue("key", "value"));
+}
+
+TEST_F(DataBase, AFailedCommitDoesNotSwallowLaterWrites) {
+    ASSERT_TRUE(database().beginTranction());
+    ASSERT_TRUE(database().setKeyValue("early", "1"));
+    {
+        DataBaseSupport reader(databasePath(), true);
+        ASSERT_TRUE(reader.executeSql("BEGIN") && reader.executeSql("SELECT * FROM Config"));
+        EXPECT_FALSE(database().endTranction());
+    }
+    ASSERT_TRUE(database().setKeyValue("late", "1"));
+    relaunch();
+    EXPECT_TRUE(database().isConfigRecordExisted("late"));
+    EXPECT_FALSE(database().isConfigRecordExisted("early"));
+}
+
+TEST_F(DataBase, AFileThatIsNoDatabaseIsLoggedAndLeftAlone) {
+    const Bytes foreign(5000, 'x');
+    ASSERT_TRUE(engine::files::write(databasePath(), foreign));
+    std::string log;
+    engine::setLogSink([&log](std::string_view line) { log += line; });
+
+    EXPECT_FALSE(SudokuRecordDB::getInstance()->saveSudokuRecordData(SudokuType::X, SudokuDifficulty::Easy, Bytes{1}));
+    EXPECT_FALSE(database().setKeyValue("key", "value"));
+    EXPECT_EQ(database().getKeyValue("key"), "");
+    engine::setLogSink({});
+
+    EXPECT_THAT(log, testing::HasSubstr("file is not a database"));
+    EXPECT_EQ(engine::files::read(databasePath()), foreign);
+}
+
+TEST_F(DataBase, AFileWhoseCreationWasCutShortIsCompleted) {
+    ASSERT_TRUE(engine::files::write(databasePath(), {}));
+    EXPECT_TRUE(database().setKeyValue("key", "value"));
+    EXPECT_TRUE(database().saveData("key", Bytes{1}));
+}
+
+TEST_F(DataBase, ASecondDatabaseStartsAsACopyOfTheAsset) {
+    const std::filesystem::path assets = databasePath().parent_path() / "assets";
+    std::filesystem::create_directory(assets);
+    ASSERT_TRUE(DataBaseSupport(assets / "extra.db", false).setKeyValue("origin", "asset"));
+    engine::files::setSearchPaths({assets});
+
+    EXPECT_TRUE(DataBaseSupport::openDataBaseInstance("extra.db", false)->setKeyValue("changed", "yes"));
+    const auto copy = DataBaseSupport::openDataBaseInstance("extra.db", true);
+    EXPECT_EQ(copy->getKeyValue("origin"), "asset");
+    EXPECT_EQ(copy->getKeyValue("changed"), "yes");
+    EXPECT_FALSE(copy->setKeyValue("changed", "again"));
+}
+
+} // namespace
+} // namespace tilvaro
