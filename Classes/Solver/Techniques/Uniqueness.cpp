@@ -8,8 +8,8 @@ namespace {
 std::optional<Escape::Subset> findSubsetIn(const CandidateModel& model, const Escape& escape, Unit unit,
                                            const Escape::SubsetRule& rule) {
     PositionSet open;
-    for (const int position : model.emptyPositions(unit))
-        if (!escape.cells.contains(unit.cell(position)))
+    for (const int position : PositionSet::all())
+        if (const Cell cell = unit.cell(position); model.count(cell) > 0 && !escape.cells.contains(cell))
             open.insert(position);
 
     for (int size = escape.digits.size(); size <= std::min(rule.largest, open.size()); ++size) {
