@@ -43,17 +43,12 @@ constexpr auto Routes = [] {
     });
 }();
 
-DigitSet notesOf(const HintBoard& board, Cell cell) {
-    const CellState state = board.cellState(cell);
-    return state.inNotesMode ? state.digits : DigitSet{};
-}
-
 void fillNotes(HintBoard& board, const CandidateGrid& candidates, bool overwrite) {
     for (const Cell cell : AllCells) {
         const DigitSet digits = candidatesOf(at(candidates, cell));
         if (digits.empty())
             continue;
-        const bool hadNotes = !notesOf(board, cell).empty();
+        const bool hadNotes = !board.notes(cell).empty();
         if (overwrite || !hadNotes)
             board.setNotes(cell, digits);
         if (hadNotes)
@@ -82,7 +77,7 @@ void HintApplier::strikeListed(const IHint& hint) {
 
 void HintApplier::strike(std::span<const Candidate> targets, int baseKind) {
     for (const auto [cell, digit] : targets) {
-        if (const DigitSet notes = notesOf(_board, cell); notes.contains(digit)) {
+        if (const DigitSet notes = _board.notes(cell); notes.contains(digit)) {
             _board.setNotes(cell, notes.without(digit));
             _board.showNoteBase(cell, digit, baseKind, ColorId::Error);
         }
@@ -139,7 +134,7 @@ void HintApplier::applyAllNotes(const IHint& hint) {
     const auto* candidates = beginStep<CandidateGrid>(hint);
     if (candidates == nullptr)
         return;
-    if (cellsWhere([this](Cell cell) { return !notesOf(_board, cell).empty(); }).empty()) {
+    if (cellsWhere([this](Cell cell) { return !_board.notes(cell).empty(); }).empty()) {
         fillNotes(_board, *candidates, true);
         return;
     }
@@ -172,7 +167,7 @@ void HintApplier::applyFish(const IHint& hint) {
     const auto* fish = beginStep<_fish_data_>(hint);
     if (fish == nullptr)
         return;
-    const CellSet noted = cellsWhere([&](Cell cell) { return notesOf(_board, cell).contains(fish->digit); });
+    const CellSet noted = cellsWhere([&](Cell cell) { return _board.notes(cell).contains(fish->digit); });
     const CellSet placed = cellsWhere([&](Cell cell) { return _board.cellState(cell).digit() == fish->digit; });
     strike(fishTargets(*fish, noted, placed), CoveredBase);
 }

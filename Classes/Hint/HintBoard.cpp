@@ -2,6 +2,11 @@
 
 namespace tilvaro {
 
+DigitSet HintBoard::notes(Cell cell) const {
+    const CellState state = cellState(cell);
+    return state.inNotesMode ? state.digits : DigitSet{};
+}
+
 GameRecord HintBoard::toRecord() const {
     ByteWriter words;
     for (const Cell cell : AllCells)

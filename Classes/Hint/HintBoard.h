@@ -17,6 +17,9 @@ public:
     virtual CellState cellState(Cell cell) const = 0;
     virtual int answer(Cell cell) const = 0;
 
+    /// None for a cell in number mode.
+    DigitSet notes(Cell cell) const;
+
     /// The cells in the form that a hint takes them: a record with just the "userdata" block.
     GameRecord toRecord() const;
 

@@ -3,6 +3,7 @@
 #include "Engine/Base/Random.h"
 #include "Hint/Targets.h"
 #include "Solver/SudokuSolver.h"
+#include "Solver/Techniques/ColorSolver.h"
 
 namespace tilvaro {
 namespace {
@@ -66,6 +67,9 @@ constexpr auto Lessons = [] {
         {XYChain, Aic, &HintFinder::hintByAic},
     });
 }();
+
+/// The two colours of the first chain of a colouring, and those of the second.
+constexpr std::array ChainColors{std::array{ColorId::Input, ColorId::Hint}, std::array{ColorId::Error, ColorId::Given}};
 
 constexpr int SmallestSubset = 2;
 constexpr int LargestSubset = 4;
@@ -287,6 +291,25 @@ HintFinder::Hint HintFinder::hintByXChain() const {
 
 HintFinder::Hint HintFinder::hintByAic() const {
     return makeHint(HINT_TYPE::Aic, searchModel<_aic_data_>(SudokuSolver::aic));
+}
+
+HintFinder::Hint HintFinder::hintByColouring() const {
+    CandidateModel model = SudokuSolver::parseSudokuInfo(searchCandidates());
+    const auto colouring = ColorSolver::colors(model, nullptr);
+    if (!colouring)
+        return nullptr;
+
+    _board.cancelSelect();
+    for (int chain = 0; chain < colouring->chainCount; ++chain) {
+        const ColorSolver::ChainMap& map = colouring->maps[chain];
+        for (const Cell cell : map.cells()) {
+            if (!_board.notes(cell).contains(colouring->digit))
+                continue;
+            _board.setNoteColor(cell, colouring->digit, ColorId::White);
+            _board.showNoteBase(cell, colouring->digit, 0, ChainColors[chain][map.colourAt(cell) - 1]);
+        }
+    }
+    return nullptr;
 }
 
 HintFinder::Hint HintFinder::hintByRandomAnswer() const {

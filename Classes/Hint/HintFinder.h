@@ -61,6 +61,9 @@ public:
     Hint hintByAic() const;
     Hint hintByRandomAnswer() const;
 
+    /// Paints the colours of a colouring chain on the board's notes. No hint explains one, so this gives none.
+    Hint hintByColouring() const;
+
     /// No hint explains a trial, so this finds none.
     static Hint hintByAPE() { return nullptr; }
 
