@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Storage/GameRecord.h"
+#include "Hint/HintStepData.h"
 #include "Rules/VariantRules.h"
 #include "SudokuUI/KeyCode.h"
 #include "SudokuUI/StepQueue.h"
@@ -9,15 +10,6 @@
 #include "Toolkit/TouchLayer.h"
 
 namespace tilvaro {
-
-/// One link of a hint's chain, from a note to a note.
-struct BoardLink {
-    Cell from;
-    int fromDigit = 0;
-    Cell to;
-    int toDigit = 0;
-    bool solid = false; ///< a strong link; a weak one is dotted
-};
 
 /// The board of every variant in every look: its cells, selection, input, undo history and records.
 ///
@@ -122,8 +114,8 @@ public:
     void highlightSameNumbers(bool on) { changeHighlighting(_highlightSameNumbers, on); }
     void highlightNotes(bool on) { changeHighlighting(_highlightNotes, on); }
 
-    virtual void drawChain(const BoardLink& /*link*/) {}
-    virtual void drawChains(std::span<const BoardLink> /*links*/) {}
+    virtual void drawChain(const ChainLink& /*link*/) {}
+    virtual void drawChains(std::span<const ChainLink> /*links*/) {}
     virtual void clearDrawChain() {}
 
     // Input and checks: ISudokuLayerInput.cpp

@@ -32,7 +32,7 @@ ItemSnapshot snapshotOf(const ISudokuItem& item, Color frameColor) {
     snapshot.owner = item.getSudokuItemType();
     snapshot.error = item.getSudokuItemState() == SudokuItemState::Error;
     snapshot.numberColor = idOf(item.getNumColor());
-    snapshot.numberBase = item.isNumberBaseShow() ? item.getNumBaseType() + 1 : 0;
+    snapshot.numberBase = item.isNumberBaseShow() ? static_cast<int>(item.getNumBaseType()) + 1 : 0;
     snapshot.numberBaseColor = idOf(item.getNumBaseColor());
     return snapshot;
 }

@@ -14,7 +14,8 @@ constexpr float Clearance = 10.5F;
 constexpr float ControlBend = 24;
 constexpr float EndBend = 8;
 
-Cell notePlace(Cell cell, int digit) {
+Cell notePlace(Candidate note) {
+    const auto [cell, digit] = note;
     return {BoxSize * cell.x + (digit - 1) % BoxSize, BoxSize * cell.y + BoxSize - 1 - (digit - 1) / BoxSize};
 }
 
@@ -24,21 +25,21 @@ float signOf(float difference) {
 
 } // namespace
 
-void ChainLayer::drawChains(std::span<const BoardLink> links) {
+void ChainLayer::drawChains(std::span<const ChainLink> links) {
     _ends.clear();
-    for (const BoardLink& link : links) {
-        _ends.push_back(notePlace(link.from, link.fromDigit));
-        _ends.push_back(notePlace(link.to, link.toDigit));
+    for (const ChainLink& link : links) {
+        _ends.push_back(notePlace(link.from));
+        _ends.push_back(notePlace(link.to));
     }
-    for (const BoardLink& link : links)
+    for (const ChainLink& link : links)
         drawChain(link);
 }
 
-void ChainLayer::drawChain(const BoardLink& link) {
-    const int digit = link.fromDigit;
-    const ISudokuItem* fromItem = _board.getSudokuItem(link.from);
-    const ISudokuItem* toItem = _board.getSudokuItem(link.to);
-    if (digit != link.toDigit || !fromItem || !toItem)
+void ChainLayer::drawChain(const ChainLink& link) {
+    const int digit = link.from.digit;
+    const ISudokuItem* fromItem = _board.getSudokuItem(link.from.cell);
+    const ISudokuItem* toItem = _board.getSudokuItem(link.to.cell);
+    if (digit != link.to.digit || !fromItem || !toItem)
         return;
 
     Vec2 from = fromItem->getPosition() + fromItem->getMultiNumberPos(digit - 1);
@@ -48,7 +49,7 @@ void ChainLayer::drawChain(const BoardLink& link) {
     to -= direction * Clearance;
 
     // Rightward links bend up and upward links to the right, so that one and its reverse stay apart.
-    const bool blocked = isBlocked(notePlace(link.from, digit), notePlace(link.to, digit));
+    const bool blocked = isBlocked(notePlace(link.from), notePlace(link.to));
     const Vec2 aside = blocked ? Vec2{direction.y, direction.x} : Vec2{};
     addChild(ChainLine::createLine(from + aside * EndBend, to + aside * EndBend, (from + to) / 2 + aside * ControlBend,
                                    !link.solid, colors::Red));

@@ -10,9 +10,9 @@ public:
     explicit ChainLayer(const ISudokuLayer& board) : _board(board) {}
 
     /// Adds the links, each bent around the ends of the others.
-    void drawChains(std::span<const BoardLink> links);
+    void drawChains(std::span<const ChainLink> links);
     /// Adds a link, if it joins equal digits in cells that exist.
-    void drawChain(const BoardLink& link);
+    void drawChain(const ChainLink& link);
     void clear();
 
 private:

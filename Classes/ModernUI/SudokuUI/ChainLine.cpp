@@ -23,7 +23,9 @@ DrawNode* ChainLine::createLine(Vec2 from, Vec2 to, Vec2 control, bool dashed, C
     if (from == to)
         return node;
 
-    const auto pointAt = [&](float t) { return from * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + to * (t * t); };
+    const auto pointAt = [&](float t) {
+        return from * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + to * (t * t);
+    };
     const int steps = static_cast<int>(from.distance(to) / DotSpacing);
     std::vector<Vec2> points;
     for (int step = 0; step < steps; ++step)

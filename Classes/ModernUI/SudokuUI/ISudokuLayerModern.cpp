@@ -187,11 +187,11 @@ DrawNode* ISudokuLayerModern::createFrame(std::span<const Cell> cells, float ins
     return frame;
 }
 
-void ISudokuLayerModern::drawChain(const BoardLink& link) {
+void ISudokuLayerModern::drawChain(const ChainLink& link) {
     _chains->drawChain(link);
 }
 
-void ISudokuLayerModern::drawChains(std::span<const BoardLink> links) {
+void ISudokuLayerModern::drawChains(std::span<const ChainLink> links) {
     _chains->drawChains(links);
 }
 

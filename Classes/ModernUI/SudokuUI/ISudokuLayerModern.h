@@ -52,8 +52,8 @@ public:
     /// Outlines the cells in white, or takes the outline away.
     void showSelectFrame(std::span<const Cell> cells, bool show);
 
-    void drawChain(const BoardLink& link) override;
-    void drawChains(std::span<const BoardLink> links) override;
+    void drawChain(const ChainLink& link) override;
+    void drawChains(std::span<const ChainLink> links) override;
     void clearDrawChain() override;
 
 protected:

@@ -154,12 +154,12 @@ void SudokuItemModern::shakeItem() {
     _numberSprite->runAction(act::sequence({act::repeat(swing, 3), act::place(home)}));
 }
 
-void SudokuItemModern::setNumberBaseShow(int type, bool show, Color color, bool animate) {
-    show = show && (type == NumberBase::Round || type == NumberBase::Cross);
+void SudokuItemModern::setNumberBaseShow(NumberBase type, bool show, Color color, bool animate) {
+    show = show && type != NumberBase::None;
     if (show && type != getNumBaseType()) {
         if (!_numberBase)
             _numberBase = add<Sprite>();
-        _numberBase->setTexture(type == NumberBase::Round ? "round-flag.png" : "x-flag.png");
+        _numberBase->setTexture(type == NumberBase::Marked ? "round-flag.png" : "x-flag.png");
         _numberBase->setPosition(Center);
         _numberBase->setOpacity(0);
     }

@@ -22,7 +22,7 @@ public:
     void setNumberColor(engine::Color color, NumberAnimation animation = NumberAnimation::None) override;
     void setNoteShow(int digit, bool show, engine::Color color) override;
     void setNoteColor(int digit, engine::Color color) override;
-    void setNumberBaseShow(int type, bool show, engine::Color color, bool animate) override;
+    void setNumberBaseShow(NumberBase type, bool show, engine::Color color, bool animate) override;
     void setNoteBaseShow(int digit, int kind, bool show, engine::Color color) override;
 
     void shakeItem() override;

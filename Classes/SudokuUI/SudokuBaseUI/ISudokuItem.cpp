@@ -101,7 +101,7 @@ void ISudokuItem::setNoteShow(int digit, bool show, Color color) {
         setNoteColor(digit, color);
 }
 
-void ISudokuItem::setNumberBaseShow(int type, bool show, Color color, bool /*animate*/) {
+void ISudokuItem::setNumberBaseShow(NumberBase type, bool show, Color color, bool /*animate*/) {
     _numberBaseType = type;
     _numberBaseShown = show;
     _numberBaseColor = color;

@@ -2,6 +2,7 @@
 
 #include "Core/Grid/Cell.h"
 #include "Engine/Scene/Node.h"
+#include "Hint/ItemStateData.h"
 #include "Rules/CellState.h"
 
 #include <array>
@@ -17,13 +18,6 @@ enum class SudokuItemMode { Number = 0, Notes = 1 };
 
 enum class SUDOKU_ITEM_NUMBER_ANIMATION { None = 0, Zoom = 1, Fade = 2, Tint = 3 };
 using NumberAnimation = SUDOKU_ITEM_NUMBER_ANIMATION;
-
-/// The kinds of marker behind a cell's number.
-namespace NumberBase {
-constexpr int None = 0;
-constexpr int Round = 1;
-constexpr int Cross = 2;
-} // namespace NumberBase
 
 /// One cell of a board: its state and its touches. A look derives from it and draws.
 ///
@@ -97,10 +91,9 @@ public:
     virtual void setNoteColor(int digit, engine::Color color) { _noteColors[digit - 1] = color; }
 
     bool isNumberBaseShow() const { return _numberBaseShown; }
-    int getNumBaseType() const { return _numberBaseType; }
+    NumberBase getNumBaseType() const { return _numberBaseType; }
     engine::Color getNumBaseColor() const { return _numberBaseColor; }
-    /// `type` is one of `NumberBase`.
-    virtual void setNumberBaseShow(int type, bool show, engine::Color color, bool animate);
+    virtual void setNumberBaseShow(NumberBase type, bool show, engine::Color color, bool animate);
 
     bool isNoteBaseShow(int digit) const { return _noteBases.contains(digit); }
     engine::Color getNoteBaseColor(int digit) const { return _noteBaseColors[digit - 1]; }
@@ -159,7 +152,7 @@ private:
 
     engine::Color _numberColor = engine::colors::Transparent;
     engine::Color _numberBaseColor = engine::colors::Transparent;
-    int _numberBaseType = NumberBase::None;
+    NumberBase _numberBaseType = NumberBase::None;
     bool _numberBaseShown = false;
     std::array<engine::Color, GridSize> _noteColors;
     std::array<engine::Color, GridSize> _noteBaseColors;

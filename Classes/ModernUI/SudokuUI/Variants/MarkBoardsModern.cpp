@@ -79,7 +79,7 @@ void SudokuAntiKnightLayerModern::cancelSelectCurItem() {
 
 void Sudoku8LayerModern::loadItem(ISudokuItem& item, Cell cell, const CellState& state) {
     Sudoku8Board::loadItem(item, cell, state);
-    item.setNumberBaseShow(NumberBase::Cross, rules().isMasked(cell), ColorMgrModern::Text, false);
+    item.setNumberBaseShow(NumberBase::RuledOut, rules().isMasked(cell), ColorMgrModern::Text, false);
 }
 
 } // namespace tilvaro
