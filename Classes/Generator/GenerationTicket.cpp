@@ -1,5 +1,7 @@
 #include "Generator/GenerationTicket.h"
 
+#include <utility>
+
 namespace tilvaro {
 
 GenerationTicket& GenerationTicket::operator=(GenerationTicket&& other) noexcept {
@@ -23,6 +25,12 @@ void GenerationTicket::cancelGenerateSudoku() {
 void GenerationTicket::Claim::cancel() {
     stop.request_stop();
     callback = nullptr;
+}
+
+void GenerationTicket::Claim::deliver(const PuzzleData& data) {
+    // Taken out first, since the callback may destroy the ticket or ask for another puzzle.
+    if (const Callback taken = std::exchange(callback, nullptr))
+        taken(data);
 }
 
 } // namespace tilvaro

@@ -36,6 +36,7 @@ private:
         std::stop_source stop;
 
         void cancel();
+        void deliver(const PuzzleData& data);
     };
 
     explicit GenerationTicket(std::shared_ptr<Claim> claim) : _claim(std::move(claim)) {}

@@ -46,6 +46,9 @@ public:
     /// The puzzle of a level from 1 to the level count.
     std::optional<Grid> getSudoku17Level(int level) const;
 
+    /// All of them, for the tools that build collections.
+    std::vector<Grid> getSudoku17Levels() const;
+
     /// The level that the player has reached: 0 until the pack is loaded, then at least 1.
     int getSudoku17CurLevel() const { return _sudoku17CurLevel; }
 
@@ -65,6 +68,7 @@ private:
     void initSudoku17LevelData();
     void initTutorialSudokuData();
     void restoreSudoku17CurLevel();
+    void cancelCurrentRequest();
 
     std::shared_ptr<StoredPuzzles> _stored; ///< shared with the tasks, which may outlive the manager
     std::weak_ptr<GenerationTicket::Claim> _currentRequest;

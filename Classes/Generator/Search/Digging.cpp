@@ -30,6 +30,10 @@ int randomBelow(int count) {
     return drawBelow(engine::randomGenerator(), count);
 }
 
+int randomMember(DigitSet digits) {
+    return digits.size() == 1 ? digits.first() : *std::next(digits.begin(), randomBelow(digits.size()));
+}
+
 void shuffleValues(std::span<int> values) {
     pickFirst(values, static_cast<int>(values.size()) - 1);
 }
@@ -71,6 +75,16 @@ void digRandom(std::span<int> cells, int holes) {
     pickFirst(choice, drawKept ? count - holes : holes);
     for (const int cell : drawKept ? choice.last(holes) : choice.first(holes))
         cells[cell] = 0;
+}
+
+void addGivens(GeneratedPuzzle& made, std::span<const int> order, int givens) {
+    int missing = givens - countGivens(made.puzzle);
+    for (const int cell : order) {
+        if (missing > 0 && made.puzzle[cell] == 0) {
+            made.puzzle[cell] = made.answer[cell];
+            --missing;
+        }
+    }
 }
 
 Cells seedEachBox() {

@@ -38,6 +38,19 @@ public:
     /// Makes the holes of one try in a copy of the answer.
     using Dig = std::function<void(Cells& puzzle)>;
 
+    /// What to search for.
+    struct Query {
+        int solutions = 2;
+        bool randomOrder = false;
+        CellView preferred;              ///< an answer whose digits are tried first
+        std::optional<Placement> banned; ///< of an empty cell
+        std::int64_t steps = Unlimited;  ///< lowers the object's own step limit
+    };
+
+    struct Found : Outcome {
+        Cells last; ///< the last solution
+    };
+
     struct Thinning {
         int holes = std::numeric_limits<int>::max(); ///< enough further holes
         TimeBudget budget;
@@ -71,19 +84,6 @@ public:
     virtual void printSudoku(CellView cells) const;
 
 protected:
-    /// What to search for.
-    struct Query {
-        int solutions = 2;
-        bool randomOrder = false;
-        CellView preferred;              ///< an answer whose digits are tried first
-        std::optional<Placement> banned; ///< of an empty cell
-        std::int64_t steps = Unlimited;  ///< lowers the object's own step limit
-    };
-
-    struct Found : Outcome {
-        Cells last; ///< the last solution
-    };
-
     /// Replaces the units and drops all exclusions.
     void setUnits(Units units);
 

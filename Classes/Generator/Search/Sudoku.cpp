@@ -68,10 +68,6 @@ int countAscending(Grid& grid, int limit) {
     return limit - wanted;
 }
 
-int randomMember(DigitSet digits) {
-    return digits.size() == 1 ? digits.first() : *std::next(digits.begin(), randomBelow(digits.size()));
-}
-
 } // namespace
 
 Grid Sudoku::generateCompleteSudoku() {

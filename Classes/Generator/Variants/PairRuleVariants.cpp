@@ -10,7 +10,7 @@ namespace {
 constexpr double ThinningSeconds = 8;
 
 /// A random start that goes wrong is quicker to abandon than to refute.
-constexpr int StepsPerStart = 5'000;
+constexpr int StepsPerStart = 1'000;
 
 } // namespace
 
@@ -23,25 +23,21 @@ SudokuNonconsecutive::SudokuNonconsecutive(StopFlag stop)
                      std::move(stop)) {}
 
 PairRuleSudoku::PairRuleSudoku(const Rule& rule, StopFlag stop)
-    : GridCover(CellCount, standardUnits(), std::move(stop)), _rule(rule) {
+    : GridCover(CellCount, {}, std::move(stop)), _rule(rule), _search(bansOf(rule)) {
     setNoSolutionCode(0);
-    for (const Cell cell : AllCells)
-        for (const Step step : rule.steps)
-            if (const Cell other = cell + step; other.isOnGrid() && cell < other)
-                exclude(cell, other);
 }
 
-void PairRuleSudoku::exclude(Cell first, Cell second) {
-    const int a = first.bufferIndex();
-    const int b = second.bufferIndex();
-    for (int low = 1, high = low + _rule.difference; high <= GridSize; ++low, ++high) {
-        if (low != high) {
-            // Cells that share a side cannot hold the same digit either, so one exclusion serves both directions.
-            addExclusion(std::array<Placement, 4>{{{a, low}, {a, high}, {b, low}, {b, high}}});
-        } else if (!first.sees(second)) {
-            addExclusion(std::array<Placement, 2>{{{a, low}, {b, low}}});
-        }
-    }
+PairSearch::Bans PairRuleSudoku::bansOf(const Rule& rule) {
+    PairSearch::Bans bans;
+    for (const Cell cell : AllCells)
+        for (const Step step : rule.steps)
+            if ((cell + step).isOnGrid())
+                at(rule.difference == 0 ? bans.equal : bans.consecutive, cell).insert(cell + step);
+    return bans;
+}
+
+GridCover::Found PairRuleSudoku::search(CellView puzzle, const Query& query) {
+    return _search.run(puzzle, query, stopFlag());
 }
 
 std::optional<Cells> PairRuleSudoku::generateCompleteSudoku() {

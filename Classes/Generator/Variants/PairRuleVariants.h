@@ -1,17 +1,14 @@
 #pragma once
 
-#include "Generator/Search/GridCover.h"
+#include "Generator/Search/PairSearch.h"
 #include "Generator/Search/Sudoku.h"
 
 namespace tilvaro {
 
 /// The standard rules, and a ban on certain digits in cells that stand a certain step apart.
-/// All searches go fewest candidates first, so that sparse and contradictory puzzles end quickly.
+/// `getSudokuAnswer` counts 0 for a puzzle without answer.
 class PairRuleSudoku : public GridCover {
 public:
-    /// The count is 0 for a puzzle without answer.
-    using GridCover::getSudokuAnswer;
-
     /// A random complete grid.
     std::optional<Cells> generateCompleteSudoku() override;
 
@@ -59,10 +56,13 @@ protected:
 
     PairRuleSudoku(const Rule& rule, StopFlag stop);
 
+    Found search(CellView puzzle, const Query& query) override;
+
 private:
-    void exclude(Cell first, Cell second);
+    static PairSearch::Bans bansOf(const Rule& rule);
 
     Rule _rule;
+    PairSearch _search;
     Cells _answer;
 };
 

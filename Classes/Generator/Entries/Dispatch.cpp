@@ -1,0 +1,50 @@
+#include "Generator/Entries/Dispatch.h"
+
+#include "Generator/Entries/StoredPuzzles.h"
+#include "Generator/Entries/TrainingEntries.h"
+#include "Generator/Entries/VariantEntries.h"
+
+namespace tilvaro {
+
+namespace {
+
+PuzzleData generateByDifficulty(SudokuType type, SudokuDifficulty difficulty, const StopFlag& stop) {
+    if (!isGraded(difficulty))
+        return {};
+    switch (type) {
+    case SudokuType::Standard:
+    case SudokuType::Ring: return generateSudokuStandard(difficulty, stop);
+    case SudokuType::X: return generateSudokuX(difficulty, stop);
+    case SudokuType::Window: return generateSudokuWindow(difficulty, stop);
+    case SudokuType::Percent: return generateSudokuPercent(difficulty, stop);
+    case SudokuType::Pyramid: return generateSudokuPyramid(difficulty, stop);
+    case SudokuType::XBend: return generateSudokuXBend(difficulty, stop);
+    case SudokuType::Jigsaw: return generateSudokuJigsaw(difficulty, stop);
+    case SudokuType::LED: return generateSudokuLED(difficulty, stop);
+    case SudokuType::WindMill: return generateSudokuWindMill(difficulty, stop);
+    case SudokuType::AntiKnight: return generateSudokuAntiKnight(difficulty, stop);
+    case SudokuType::NonConsecutive: return generateSudokuNonConsecutive(difficulty, stop);
+    default: return {};
+    }
+}
+
+} // namespace
+
+PuzzleData generatePuzzle(const PuzzleRequest& request, const StoredPuzzles& stored, const StopFlag& stop) {
+    const auto [type, difficulty, mode, value] = request;
+    const bool standardRules = type == SudokuType::Standard || type == SudokuType::Ring;
+    if (standardRules && mode == SudokuGameMode::Generated)
+        return generateSudokuWithGivenNumCount(value, stop);
+    if (standardRules && mode == SudokuGameMode::Training)
+        return generateSudokuTrain(static_cast<SudokuSkillType>(value), stop);
+
+    switch (type) {
+    case SudokuType::Hardest: return StoredPuzzles::generateSudokuHardest();
+    case SudokuType::Sudoku17: return stored.generateSudoku17(value);
+    case SudokuType::CollectionEasy: return stored.generateSudokuCollectionEasy(value);
+    case SudokuType::CollectionLockCandidates: return stored.generateSudokuCollectionLevelData(type, value);
+    default: return generateByDifficulty(type, difficulty, stop);
+    }
+}
+
+} // namespace tilvaro

@@ -1,0 +1,49 @@
+// The solvers behind the calculator.
+
+#include "Generator/Entries/Entry.h"
+#include "Generator/Search/StandardCover.h"
+#include "Generator/SudokuMgr.h"
+#include "Generator/Variants/PairRuleVariants.h"
+#include "Generator/Variants/RegionVariants.h"
+#include "Generator/Variants/SudokuLED.h"
+
+namespace tilvaro {
+
+namespace {
+
+TypedAnswer toTypedAnswer(const SudokuAnswer& found) {
+    return {found.count, toBytes(found.answer)};
+}
+
+template <class Solver>
+std::optional<TypedAnswer> solveDigits(Solver solver, ByteView puzzle, size_t grids = 1) {
+    const Cells cells = unpackValues<std::int32_t>(puzzle);
+    if (cells.size() < grids * CellCount)
+        return std::nullopt;
+    return toTypedAnswer(solver.getSudokuAnswer(CellView(cells).first(grids * CellCount)));
+}
+
+std::optional<TypedAnswer> solveFigures(ByteView figures) {
+    if (figures.size() < CellCount)
+        return std::nullopt;
+    return toTypedAnswer(SudokuLED::DLX().getSudokuAnswer(figures));
+}
+
+} // namespace
+
+std::optional<TypedAnswer> SudokuMgr::getSudokuAnswer(SudokuType type, ByteView puzzle) {
+    switch (type) {
+    case SudokuType::Standard:
+    case SudokuType::Ring: return solveDigits(StandardCover(), puzzle);
+    case SudokuType::X: return solveDigits(SudokuX::DLX(), puzzle);
+    case SudokuType::Window: return solveDigits(SudokuWindow::DLX(), puzzle);
+    case SudokuType::Percent: return solveDigits(SudokuPercent::DLX(), puzzle);
+    case SudokuType::Pyramid: return solveDigits(SudokuPyramid::DLX(), puzzle);
+    case SudokuType::XBend: return solveDigits(SudokuXBend::DLX(), puzzle);
+    case SudokuType::AntiKnight: return solveDigits(SudokuAntiKnight(), puzzle);
+    case SudokuType::LED: return solveFigures(puzzle);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace tilvaro

@@ -1,0 +1,97 @@
+#include "Generator/Packs/SudokuCollectionDataMgr.h"
+
+#include "Core/ConfigStringMgr.h"
+#include "Core/Settings/ConfigData.h"
+#include "Engine/Files/Files.h"
+#include "Generator/Packs/CollectionRecipes.h"
+#include "Generator/Packs/CollectionRecord.h"
+#include "Generator/SudokuMgr.h"
+
+#include <algorithm>
+
+namespace tilvaro {
+
+SudokuCollectionDataMgr::SudokuCollectionDataMgr() {
+    init();
+}
+
+SudokuCollectionDataMgr::~SudokuCollectionDataMgr() = default;
+
+void SudokuCollectionDataMgr::init() {
+    for (const CollectionRecord& record : CollectionRecord::readAll(engine::files::read(CollectionPackName)))
+        parseCollection(record);
+}
+
+void SudokuCollectionDataMgr::parseCollection(const CollectionRecord& record) {
+    std::optional<Bytes> puzzles = record.puzzles();
+    if (!puzzles)
+        return;
+    const SudokuType type = getCollectionType(record.name);
+    _collectionDataMap[type] = std::move(*puzzles);
+    _curLevelMap.try_emplace(type, std::make_unique<ConfigData>(record.name + "_cur_level"));
+}
+
+std::vector<SudokuType> SudokuCollectionDataMgr::getCollections() const {
+    std::vector<SudokuType> types;
+    for (const auto& [type, puzzles] : _collectionDataMap)
+        types.push_back(type);
+    return types;
+}
+
+std::string SudokuCollectionDataMgr::getCollectionName(SudokuType type) {
+    return ConfigStringMgr::getCollectionName(type);
+}
+
+SudokuType SudokuCollectionDataMgr::getCollectionType(std::string_view name) {
+    return ConfigStringMgr::getCollectionType(name);
+}
+
+int SudokuCollectionDataMgr::getCollectionLevelCount(SudokuType type) const {
+    const auto found = _collectionDataMap.find(type);
+    return found != _collectionDataMap.end() ? static_cast<int>(found->second.size() / CellCount) : 0;
+}
+
+std::optional<Grid> SudokuCollectionDataMgr::getCollectionLevelData(SudokuType type, int level) const {
+    if (level < 1 || level > getCollectionLevelCount(type))
+        return std::nullopt;
+    const ByteView digits = ByteView(_collectionDataMap.at(type)).subspan(size_t{CellCount} * (level - 1), CellCount);
+    if (std::ranges::max(digits) > GridSize)
+        return std::nullopt;
+    return toGrid(Cells(digits.begin(), digits.end()));
+}
+
+int SudokuCollectionDataMgr::getCollectionCurLevel(SudokuType type) const {
+    const auto found = _curLevelMap.find(type);
+    return found != _curLevelMap.end() ? std::max(found->second->getInt(), 1) : 1;
+}
+
+bool SudokuCollectionDataMgr::setCollectionCurLevel(SudokuType type, int level) {
+    const auto found = _curLevelMap.find(type);
+    if (found == _curLevelMap.end() || level <= getCollectionCurLevel(type))
+        return false;
+    found->second->setInt(level);
+    return true;
+}
+
+void SudokuCollectionDataMgr::saveDataToDisk() {
+    for (const auto& [type, level] : _curLevelMap)
+        level->saveData();
+}
+
+Bytes SudokuCollectionDataMgr::generateEasyCollection() {
+    return tilvaro::generateEasyCollection(SudokuMgr::getInstance()->getSudoku17Levels(), EasyCourse::FewerGivens);
+}
+
+bool SudokuCollectionDataMgr::addCollection(SudokuType type, ByteView puzzles) {
+    const std::optional<CollectionRecord> record = CollectionRecord::make(getCollectionName(type), puzzles);
+    return record && addCollectionToFile(*record);
+}
+
+bool SudokuCollectionDataMgr::addCollectionToFile(const CollectionRecord& record) {
+    const std::filesystem::path folder = engine::files::writableDirectory();
+    Bytes pack = engine::files::read(CollectionPackName);
+    record.appendTo(pack);
+    return !folder.empty() && engine::files::write(folder / CollectionPackName, pack);
+}
+
+} // namespace tilvaro

@@ -1,0 +1,204 @@
+#include "Generator/Variants/SudokuStandard.h"
+
+#include "Core/Grid/SudokuHelper.h"
+#include "Solver/SudokuSolver.h"
+
+#include <algorithm>
+
+namespace tilvaro::SudokuStandard {
+
+namespace {
+
+// Holes dug at random, before any thinning.
+constexpr int EasyHoles = 40;
+constexpr int EasyTestHoles = 3;
+constexpr int MediumHoles = 53;
+constexpr int QuickHoles = 40;
+constexpr int KiteHoles = 45;
+constexpr int NakedSingleHoles = 51;
+constexpr int HiddenSingleHoles = 55;
+constexpr int GivenCountHoles = 48;
+constexpr int MaxRandomHoles = 55;
+
+std::vector<int> pooledCellOrder() {
+    const auto order = SudokuHelper::getRandom81Ptr();
+    return {order.begin(), order.end()};
+}
+
+/// The best of the puzzles that a grader turned down.
+class RunnerUp {
+public:
+    void offer(const GeneratedPuzzle& made, int score) {
+        if (score <= _score)
+            return;
+        _score = score;
+        _best = made;
+    }
+
+    /// `last` unless a puzzle of at least that score was offered.
+    DLX::Result bestOr(DLX::Result last, int leastScore) const { return _score >= leastScore ? _best : std::move(last); }
+
+private:
+    DLX::Result _best;
+    int _score = -1;
+};
+
+} // namespace
+
+DLX::Result DLX::generateSudokuEasy() {
+    return generateBasic(EasyHoles);
+}
+
+DLX::Result DLX::generateSudokuEasyForTest() {
+    return generateBasic(EasyTestHoles);
+}
+
+DLX::Result DLX::generateBasic(int holes) {
+    while (Result made = digUntilUnique(holes)) {
+        if (Grid grid = toGrid(made->puzzle); SudokuSolver().autoSolveByBasic(grid))
+            return finish(std::move(made));
+    }
+    return std::nullopt;
+}
+
+DLX::Result DLX::generateMinimal(int randomHoles) {
+    static const std::vector<int> order = rowByRow();
+    Result made = digUntilUnique(randomHoles);
+    if (made)
+        thin(made->puzzle, order);
+    return isStopped() ? std::nullopt : std::move(made);
+}
+
+DLX::Result DLX::generateMinimalUntil(int randomHoles, const std::function<bool(Grid&)>& accepts) {
+    while (Result made = generateMinimal(randomHoles)) {
+        if (Grid grid = toGrid(made->puzzle); accepts(grid))
+            return finish(std::move(made));
+    }
+    return std::nullopt;
+}
+
+DLX::Result DLX::generateSudokuWithLessNumAndFast() {
+    return generateMinimal(QuickHoles);
+}
+
+DLX::Result DLX::generateSudokuMedium() {
+    return generateMinimalUntil(MediumHoles, [](Grid& grid) { return SudokuSolver().autoSolveByMedium(grid); });
+}
+
+DLX::Result DLX::generateSudokuHard(double seconds) {
+    const TimeBudget budget(seconds);
+    RunnerUp runnerUp;
+    while (Result made = generateMinimal(QuickHoles)) {
+        Grid grid = toGrid(made->puzzle);
+        _solve_solution_data_ stats;
+        const AdvanceGrade grade = SudokuSolver().autoSolveByAdvance(grid, stats);
+        if (grade.accepted)
+            return finish(std::move(made));
+        if (grade.solved)
+            runnerUp.offer(*made, grade.kinds);
+        if (budget.isSpent())
+            return finish(runnerUp.bestOr(std::move(made), 1));
+    }
+    return std::nullopt;
+}
+
+DLX::Result DLX::generateSudokuExpert(double seconds) {
+    const TimeBudget budget(seconds);
+    RunnerUp runnerUp;
+    while (Result made = generateMinimal(QuickHoles)) {
+        Grid grid = toGrid(made->puzzle);
+        _solve_solution_data_ stats;
+        const ExpertGrade grade = SudokuSolver().autoSolveByExpert(grid, stats);
+        if (grade.accepted)
+            return finish(std::move(made));
+        runnerUp.offer(*made, grade.score);
+        if (budget.isSpent())
+            return finish(runnerUp.bestOr(std::move(made), 0));
+    }
+    return std::nullopt;
+}
+
+DLX::Result DLX::generateSudokuTest() {
+    return generateMinimalUntil(KiteHoles, [](Grid& grid) {
+        CandidateGrid candidates{};
+        _solve_solution_data_ stats;
+        return SudokuSolver().autoSolveTest2(grid, candidates, stats).has_value();
+    });
+}
+
+DLX::Result DLX::generateSudokuNakedSingle() {
+    return generateMinimalUntil(NakedSingleHoles,
+                                [](Grid& grid) { return SudokuSolver().autoSolveByNakedSingle(grid).solved; });
+}
+
+DLX::Result DLX::generateSudokuHiddenSingle() {
+    return generateMinimalUntil(HiddenSingleHoles,
+                                [](Grid& grid) { return SudokuSolver().autoSolveByHiddenSingle(grid); });
+}
+
+DLX::Result DLX::generateIncompleteSudoku(int holes) {
+    return holes > MaxRandomHoles ? generateMinimal(MaxRandomHoles) : digUntilUnique(holes);
+}
+
+DLX::Result DLX::generateSudokuByMap(CellView map) {
+    // The holes are fixed, so only another grid can help.
+    while (std::optional<Cells> answer = generateCompleteSudoku()) {
+        Cells puzzle(CellCount);
+        std::ranges::transform(*answer, map, puzzle.begin(), [](int digit, int keep) { return keep != 0 ? digit : 0; });
+        if (isSudokuOnlyOneAnswer(puzzle))
+            return finish(GeneratedPuzzle{std::move(puzzle), std::move(*answer)});
+    }
+    return std::nullopt;
+}
+
+DLX::Result DLX::generateWithGivenNumCount(int givens) {
+    if (givens <= FewestGivens)
+        return generateWithGivenNumCountLess21(givens);
+    return adjustGivens(givens, [](Cells& puzzle) { makeSudokuIncomplete3(puzzle, GivenCountHoles); });
+}
+
+DLX::Result DLX::generateWithGivenNumCountLess21(int givens) {
+    return adjustGivens(std::max(givens, FewestGivens),
+                        [](Cells& puzzle) { makeSudokuIncomplete2(puzzle, GivenCountHoles); });
+}
+
+/// Starts from a puzzle with one answer, and adds or removes givens in a random order.
+DLX::Result DLX::adjustGivens(int givens, const Dig& dig) {
+    while (Result made = digUntilUnique(dig)) {
+        const std::vector<int> order = pooledCellOrder();
+        const int surplus = countGivens(made->puzzle) - givens;
+        if (surplus <= 0)
+            addGivens(*made, order, givens);
+        else if (thin(made->puzzle, order, {.holes = surplus}) < surplus)
+            continue;
+        return finish(std::move(made));
+    }
+    return std::nullopt;
+}
+
+void DLX::makeSudokuIncomplete2(Cells& cells, int holes) {
+    std::array<int, GridSize> ofColumn{};
+    std::array<int, GridSize> ofRow{};
+    std::array<int, GridSize> ofBox{};
+    std::array<int, GridSize + 1> ofDigit{};
+    for (const int index : SudokuHelper::getRandom81Ptr()) {
+        if (holes <= 0)
+            return;
+        const Cell cell = Cell::fromIndex(index);
+        int& digit = cells[cell.bufferIndex()];
+        const std::array emptied{&ofColumn[cell.x], &ofRow[cell.y], &ofBox[cell.box()], &ofDigit[digit]};
+        if (std::ranges::any_of(emptied, [](const int* count) { return *count == GridSize - 1; }))
+            continue;
+        for (int* count : emptied)
+            ++*count;
+        digit = 0;
+        --holes;
+    }
+}
+
+void DLX::makeSudokuIncomplete3(Cells& cells, int holes) {
+    for (const int index : SudokuHelper::getRandom81Ptr().first(std::clamp(holes, 0, CellCount)))
+        cells[Cell::fromIndex(index).bufferIndex()] = 0;
+}
+
+} // namespace tilvaro::SudokuStandard

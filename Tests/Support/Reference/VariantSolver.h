@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/Names.h"
+
+#include <vector>
+
+/// A plain solver for every variant, written from the rules as a player reads them. It shares no code with the game,
+/// not even the shapes of the regions.
+namespace tilvaro::reference {
+
+/// The three buffers of a puzzle, value by value. An LED puzzle has one bit byte in each value.
+struct VariantPuzzle {
+    SudokuType type = SudokuType::Standard;
+    std::vector<int> puzzle;
+    std::vector<int> answer; ///< read only for what the board draws from it: bars and cage sums
+    std::vector<int> extra;
+};
+
+/// Two answers at most. A place that is no cell keeps the puzzle's value.
+std::vector<std::vector<int>> findAnswers(const VariantPuzzle& given);
+
+} // namespace tilvaro::reference
