@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Core/Grid/Cell.h"
+#include "Core/Grid/SetIterator.h"
 
 #include <bit>
-#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -12,7 +12,7 @@ namespace tilvaro {
 /// A set of cells of a 9x9 grid, one bit each. It iterates in buffer order: x outer, y inner.
 class CellSet {
 public:
-    class Iterator;
+    using Iterator = SetIterator<CellSet, Cell>;
 
     constexpr CellSet() = default;
     constexpr CellSet(std::initializer_list<Cell> cells) {
@@ -39,6 +39,12 @@ public:
 
     constexpr void insert(Cell cell) { *this |= of(cell); }
     constexpr void erase(Cell cell) { *this -= of(cell); }
+    constexpr void eraseFirst() {
+        if (_low != 0)
+            _low &= _low - 1;
+        else
+            _high &= _high - 1;
+    }
     constexpr CellSet with(Cell cell) const { return *this | of(cell); }
     constexpr CellSet without(Cell cell) const { return *this - of(cell); }
 
@@ -64,38 +70,8 @@ private:
         return set;
     }
 
-    constexpr void eraseFirst() {
-        if (_low != 0)
-            _low &= _low - 1;
-        else
-            _high &= _high - 1;
-    }
-
     Word _low = 0;
     Word _high = 0;
-};
-
-class CellSet::Iterator {
-public:
-    using value_type = Cell;
-    using difference_type = std::ptrdiff_t;
-
-    constexpr Iterator() = default;
-    constexpr explicit Iterator(CellSet rest) : _rest(rest) {}
-    constexpr Cell operator*() const { return _rest.first(); }
-    constexpr Iterator& operator++() {
-        _rest.eraseFirst();
-        return *this;
-    }
-    constexpr Iterator operator++(int) {
-        const Iterator before = *this;
-        ++*this;
-        return before;
-    }
-    friend constexpr bool operator==(Iterator, Iterator) = default;
-
-private:
-    CellSet _rest;
 };
 
 constexpr CellSet::Iterator CellSet::begin() const {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Core/Grid/SetIterator.h"
+
 #include <array>
 #include <bit>
-#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -22,28 +23,7 @@ inline constexpr auto NineBitCounts = [] {
 template <int First>
 class NineSet {
 public:
-    class Iterator {
-    public:
-        using value_type = int;
-        using difference_type = std::ptrdiff_t;
-
-        constexpr Iterator() = default;
-        constexpr explicit Iterator(unsigned rest) : _rest(rest) {}
-        constexpr int operator*() const { return First + std::countr_zero(_rest); }
-        constexpr Iterator& operator++() {
-            _rest &= _rest - 1;
-            return *this;
-        }
-        constexpr Iterator operator++(int) {
-            const Iterator before = *this;
-            ++*this;
-            return before;
-        }
-        friend constexpr bool operator==(Iterator, Iterator) = default;
-
-    private:
-        unsigned _rest = 0;
-    };
+    using Iterator = SetIterator<NineSet, int>;
 
     constexpr NineSet() = default;
     constexpr NineSet(std::initializer_list<int> members) {
@@ -72,10 +52,11 @@ public:
 
     constexpr void insert(int member) { _bits |= bit(member); }
     constexpr void erase(int member) { _bits &= ~bit(member); }
+    constexpr void eraseFirst() { _bits &= _bits - 1; }
     constexpr NineSet with(int member) const { return fromBits(_bits | bit(member)); }
     constexpr NineSet without(int member) const { return fromBits(_bits & ~bit(member)); }
 
-    constexpr Iterator begin() const { return Iterator(_bits); }
+    constexpr Iterator begin() const { return Iterator(*this); }
     constexpr Iterator end() const { return {}; }
 
     constexpr NineSet operator~() const { return fromBits(~bits()); }

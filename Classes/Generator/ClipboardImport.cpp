@@ -1,0 +1,12 @@
+#include "Core/Grid/SudokuHelper.h"
+#include "Core/Platform/PlatformSupport.h"
+#include "Generator/Search/StandardCover.h"
+
+namespace tilvaro {
+
+std::optional<Grid> SudokuHelper::getSudokuFromClipboard() {
+    const auto puzzle = convertSudokuStringToNumber(PlatformSupport::getTextFromClipboard());
+    return puzzle && StandardCover().isSudokuOnlyOneAnswer(toCells(*puzzle)) ? puzzle : std::nullopt;
+}
+
+} // namespace tilvaro
