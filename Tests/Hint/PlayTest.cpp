@@ -65,7 +65,25 @@ void play(const reference::Puzzle& puzzle, Visit visit) {
     EXPECT_TRUE(board.isCompleted());
 }
 
+reference::Puzzle generate(SudokuDifficulty difficulty) {
+    Grid givens{};
+    const auto ticket =
+        SudokuMgr::getInstance()->generateSudoku({.difficulty = difficulty}, [&](const PuzzleData& data) {
+            ByteReader digits(data.puzzle);
+            for (const Cell cell : AllCells)
+                at(givens, cell) = digits.get<std::int32_t>();
+        });
+    engine::tasks::finishAll();
+    return {givens, reference::solve(givens).value()};
+}
+
 using HintPlay = HintTest;
+
+TEST_F(HintPlay, FinishesPuzzlesOfEveryDifficulty) {
+    using enum SudokuDifficulty;
+    for (const SudokuDifficulty difficulty : {Easy, Medium, Hard, Expert})
+        play(generate(difficulty), [](const auto&, const auto&) {});
+}
 
 TEST_F(HintPlay, EveryFamilyOfHintComesUpAndHolds) {
     std::set<HINT_TYPE> seen;

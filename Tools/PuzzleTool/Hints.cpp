@@ -2,7 +2,7 @@
 #include "Core/Texts/HintString.h"
 #include "Engine/Base/Tasks.h"
 #include "Engine/Files/Files.h"
-#include "Generator/Search/Sudoku.h"
+#include "Generator/SudokuMgr.h"
 #include "Hint/HintApplier.h"
 #include "Hint/HintFinder.h"
 #include "Hint/PlainHintBoard.h"
@@ -55,10 +55,22 @@ Json playToTheEnd(PlainHintBoard& board) {
     return steps;
 }
 
+std::optional<Grid> onlyAnswer(const Grid& puzzle) {
+    const auto found =
+        SudokuMgr::getSudokuAnswer(SudokuType::Standard, packValues<std::int32_t>(puzzle | std::views::join));
+    if (!found || found->count != 1)
+        return std::nullopt;
+    Grid answer{};
+    ByteReader digits(found->answer);
+    for (const Cell cell : AllCells)
+        at(answer, cell) = digits.get<std::int32_t>();
+    return answer;
+}
+
 /// Hints hold for a puzzle with one answer only, so any other gets none.
 Json play(const Grid& puzzle) {
-    const std::optional<Grid> answer = Sudoku::getSudokuAnswer(puzzle);
-    if (!answer || !Sudoku::isSudokuOnlyoneAnswer(puzzle))
+    const std::optional<Grid> answer = onlyAnswer(puzzle);
+    if (!answer)
         return {{"solved", false}, {"steps", Json::array()}};
 
     PlainHintBoard board(puzzle, *answer);
