@@ -1,5 +1,6 @@
 #include "Generator/Entries/Dispatch.h"
 
+#include "Generator/Entries/ClueEntries.h"
 #include "Generator/Entries/StoredPuzzles.h"
 #include "Generator/Entries/TrainingEntries.h"
 #include "Generator/Entries/VariantEntries.h"
@@ -24,6 +25,21 @@ PuzzleData generateByDifficulty(SudokuType type, SudokuDifficulty difficulty, co
     case SudokuType::WindMill: return generateSudokuWindMill(difficulty, stop);
     case SudokuType::AntiKnight: return generateSudokuAntiKnight(difficulty, stop);
     case SudokuType::NonConsecutive: return generateSudokuNonConsecutive(difficulty, stop);
+    case SudokuType::Sudoku8: return generateSudoku8(difficulty, stop);
+    case SudokuType::Killer: return generateSudokuKiller(difficulty, stop);
+    case SudokuType::Odd: return generateSudokuOdd(difficulty, stop);
+    case SudokuType::Even: return generateSudokuEven(difficulty, stop);
+    case SudokuType::OddEven: return generateSudokuOddEven(difficulty, stop);
+    case SudokuType::Consecutive: return generateSudokuConsecutive(difficulty, stop);
+    case SudokuType::Inequality: return generateSudokuGT9(difficulty, stop);
+    case SudokuType::Multi2: return generateSudokuMulti2(difficulty, stop);
+    case SudokuType::Multi3: return generateSudokuMulti3(difficulty, stop);
+    case SudokuType::Multi4: return generateSudokuMulti4(difficulty, stop);
+    case SudokuType::Multi5: return generateSudokuMulti5(difficulty, stop);
+    case SudokuType::Multi2Layout1:
+    case SudokuType::Multi2Layout2:
+    case SudokuType::Multi2Layout3:
+    case SudokuType::Multi2Layout4: return generateSudokuMulti21(type, difficulty, stop);
     default: return {};
     }
 }

@@ -4,9 +4,14 @@
 #include "Generator/Entries/StoredPuzzles.h"
 #include "Generator/Search/StandardCover.h"
 #include "Generator/Variants/PairRuleVariants.h"
+#include "Generator/Variants/ParityCover.h"
 #include "Generator/Variants/RegionVariants.h"
+#include "Generator/Variants/Sudoku8.h"
+#include "Generator/Variants/SudokuConsecutive.h"
+#include "Generator/Variants/SudokuGT9.h"
 #include "Generator/Variants/SudokuJigsaw.h"
 #include "Generator/Variants/SudokuLED.h"
+#include "Generator/Variants/SudokuMulti.h"
 #include "Generator/Variants/SudokuWindMill.h"
 
 namespace tilvaro {
@@ -60,9 +65,22 @@ PuzzleData answerOf(const PuzzleData& stored) {
     return {stored.answer, stored.answer, {}};
 }
 
-PuzzleData jigsawSample(const StopFlag& stop) {
-    SudokuJigsaw::DLX generator(stop);
+template <class Generator>
+PuzzleData completeGridWithExtra(const StopFlag& stop) {
+    Generator generator(stop);
     return toSample(generator.generateCompleteSudoku(), generator.getCells());
+}
+
+PuzzleData maskedSample(const StopFlag& stop) {
+    Sudoku8::DLX generator(stop);
+    return toSample(generator.generateCompleteSudoku(), generator.getMaskMap());
+}
+
+PuzzleData paritySample(ParityCover&& generator) {
+    const std::optional<Cells> grid = generator.generateCompleteSudoku();
+    if (grid)
+        generator.randomCell(*grid);
+    return toSample(grid, generator.getCells());
 }
 
 PuzzleData ledSample(const StopFlag& stop) {
@@ -84,7 +102,17 @@ PuzzleData generateTutorialSudokuData(SudokuType type, const StoredPuzzles& stor
     case SudokuType::XBend: return completeGrid<SudokuXBend::DLX>(stop);
     case SudokuType::WindMill: return completeGrid<SudokuWindMill::DLX>(stop);
     case SudokuType::AntiKnight: return completeGrid<SudokuAntiKnight>(stop);
-    case SudokuType::Jigsaw: return jigsawSample(stop);
+    case SudokuType::Consecutive: return completeGrid<SudokuConsecutive::DLX>(stop);
+    case SudokuType::Multi2: return completeGrid<SudokuMulti2::DLX>(stop);
+    case SudokuType::Multi3: return completeGrid<SudokuMulti3::DLX>(stop);
+    case SudokuType::Multi4: return completeGrid<SudokuMulti4::DLX>(stop);
+    case SudokuType::Multi5: return completeGrid<SudokuMulti5::DLX>(stop);
+    case SudokuType::Jigsaw: return completeGridWithExtra<SudokuJigsaw::DLX>(stop);
+    case SudokuType::Inequality: return completeGridWithExtra<SudokuGT9::DLX>(stop);
+    case SudokuType::Sudoku8: return maskedSample(stop);
+    case SudokuType::Odd: return paritySample(SudokuOdd::DLX(stop));
+    case SudokuType::Even: return paritySample(SudokuEven::DLX(stop));
+    case SudokuType::OddEven: return paritySample(SudokuOddEven::DLX(stop));
     case SudokuType::LED: return ledSample(stop);
     case SudokuType::Killer: return toSample(toCells(KillerGrid), toCells(KillerCages));
     case SudokuType::NonConsecutive: return toSample(toCells(NonConsecutiveGrid));

@@ -1,11 +1,13 @@
 // The solvers behind the calculator.
 
+#include "Core/Grid/SudokuHelper.h"
 #include "Generator/Entries/Entry.h"
 #include "Generator/Search/StandardCover.h"
 #include "Generator/SudokuMgr.h"
 #include "Generator/Variants/PairRuleVariants.h"
 #include "Generator/Variants/RegionVariants.h"
 #include "Generator/Variants/SudokuLED.h"
+#include "Generator/Variants/SudokuMulti.h"
 
 namespace tilvaro {
 
@@ -21,6 +23,12 @@ std::optional<TypedAnswer> solveDigits(Solver solver, ByteView puzzle, size_t gr
     if (cells.size() < grids * CellCount)
         return std::nullopt;
     return toTypedAnswer(solver.getSudokuAnswer(CellView(cells).first(grids * CellCount)));
+}
+
+std::optional<TypedAnswer> solveTwoGrids(SudokuType type, ByteView puzzle) {
+    SudokuMulti2::DLX solver;
+    solver.setSudokuPosition(SudokuHelper::getMultiSudokuPosition(type));
+    return solveDigits(std::move(solver), puzzle, 2);
 }
 
 std::optional<TypedAnswer> solveFigures(ByteView figures) {
@@ -42,6 +50,14 @@ std::optional<TypedAnswer> SudokuMgr::getSudokuAnswer(SudokuType type, ByteView 
     case SudokuType::XBend: return solveDigits(SudokuXBend::DLX(), puzzle);
     case SudokuType::AntiKnight: return solveDigits(SudokuAntiKnight(), puzzle);
     case SudokuType::LED: return solveFigures(puzzle);
+    case SudokuType::Multi2:
+    case SudokuType::Multi2Layout1:
+    case SudokuType::Multi2Layout2:
+    case SudokuType::Multi2Layout3:
+    case SudokuType::Multi2Layout4: return solveTwoGrids(type, puzzle);
+    case SudokuType::Multi3: return solveDigits(SudokuMulti3::DLX(), puzzle, 3);
+    case SudokuType::Multi4: return solveDigits(SudokuMulti4::DLX(), puzzle, 4);
+    case SudokuType::Multi5: return solveDigits(SudokuMulti5::DLX(), puzzle, 5);
     default: return std::nullopt;
     }
 }
