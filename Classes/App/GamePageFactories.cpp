@@ -1,6 +1,7 @@
 // The pieces around a game, for each look of the board. A look that is not built has none.
 
 #include "ModernUI/Pages/ResultLayerModern.h"
+#include "ModernUI/Pages/SettingPopLayer.h"
 #include "XUI/Interface/IBackgroundLayer.h"
 #include "XUI/Interface/IXForegroundLayer.h"
 #include "XUI/Interface/IXTopbar.h"
@@ -17,6 +18,10 @@ IBackgroundLayer* IBackgroundLayer::createBackground(SudokuPadTheme theme) {
 
 IXForegroundLayer* IXForegroundLayer::createForeground(SudokuPadTheme theme) {
     return theme == SudokuPadTheme::Modern ? engine::make<ForegroundDefault>() : nullptr;
+}
+
+IXPopSettingLayer* IXPopSettingLayer::createLayer(SudokuPadTheme theme) {
+    return theme == SudokuPadTheme::Modern ? SettingPopLayer::create() : nullptr;
 }
 
 IXResultLayer* IXResultLayer::createLayer(SudokuPadTheme theme) {

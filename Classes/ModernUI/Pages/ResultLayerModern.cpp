@@ -3,10 +3,10 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
+#include "ModernUI/Widgets/IconButton.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "ModernUI/Widgets/PageLayout.h"
 #include "ModernUI/Widgets/Style.h"
-#include "Toolkit/Feedback.h"
 
 namespace tilvaro {
 
@@ -18,23 +18,6 @@ constexpr Size CardSize{598, 890};
 constexpr float TopHeight = 88;
 constexpr float BottomHeight = 168;
 constexpr float HeadingSize = 44;
-
-/// A square button that shows only an icon: centred, or at its top with a caption below.
-Button* addIconButton(Node& parent, Vec2 position, float side, const std::string& picture,
-                      const std::string& caption = {}) {
-    auto* button = parent.add<Button>();
-    button->setName(picture);
-    button->setContentSize({side, side});
-    button->setPosition(position);
-    button->setPressZoom(0);
-
-    auto* icon = button->add<Sprite>(picture);
-    icon->setPosition({side / 2, caption.empty() ? side / 2 : side - icon->getContentSize().height / 2});
-    tintWhilePressed(*button, *icon);
-    if (!caption.empty())
-        style::addText(*button, caption, 28, colors::White, {side / 2, 20});
-    return button;
-}
 
 } // namespace
 

@@ -1,12 +1,11 @@
 #include "XUI/Interface/IXResultLayer.h"
 
 #include "Core/Common/CommonFunc.h"
-#include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Widgets/Button.h"
 #include "Toolkit/Callback.h"
 #include "Toolkit/Feedback.h"
-#include "Toolkit/UIBase.h"
+#include "Toolkit/PictureSharing.h"
 
 namespace tilvaro {
 
@@ -129,22 +128,14 @@ void IXResultLayer::onSave() {
     if (!_shownImage)
         return;
     playClickSound();
-    const StringMgr& texts = *StringMgr::getInstance();
-    const bool saved = PlatformSupport::saveImageToAlbum(*_shownImage);
-    showTips(saved ? texts.getTextOfSaveToAlbumSuccessed() : texts.getTextOfSaveToAlbumFailed());
+    savePictureToAlbum(*_shownImage, *this);
 }
 
 void IXResultLayer::onShare() {
     if (!_shownImage)
         return;
     playClickSound();
-    const StringMgr& texts = *StringMgr::getInstance();
-    const bool shared = PlatformSupport::sharePhoto(*_shownImage);
-    showTips(shared ? texts.getTextOfShareSuccessed() : texts.getTextOfShareCanceled());
-}
-
-void IXResultLayer::showTips(const std::string& text) {
-    UIBase::showTips(text, this, 0.6F);
+    sharePicture(*_shownImage, *this);
 }
 
 } // namespace tilvaro

@@ -64,7 +64,6 @@ private:
     void onShowHideAnswer();
     void onSave();
     void onShare();
-    void showTips(const std::string& text);
 
     engine::NodeCallback _backCallback;
     engine::NodeCallback _newGameCallback;
