@@ -60,6 +60,9 @@ public:
     int getLayerOpacity() const override { return FaintBackground; }
     bool isSaveEnergyMode() const override { return _saveEnergy; }
 
+protected:
+    void onExit() override;
+
 private:
     bool initUI();
     void initTopbar();
@@ -76,6 +79,7 @@ private:
     void fadeOutLoadingUI(float seconds, std::function<void()> done);
     void afterLoadingFor(float seconds, std::function<void()> next);
     void slideGameIn(std::function<void()> done);
+    engine::Action unlessAbandoned(std::function<void()> step);
 
     engine::NodeCallback revealWhenLoaded(engine::NodeCallback done);
     void onCreateGameLaszyCompleted(engine::NodeCallback done);
@@ -84,7 +88,6 @@ private:
     void cancelNewGame();
 
     void applyDisplaySettings();
-    void confirmRestart();
     void showTutorial();
 
     SudokuType _type = SudokuType::Standard;
@@ -102,7 +105,7 @@ private:
 
     std::string _title;
     double _loadStart = 0;
-    bool _abandoned = false;
+    bool _abandoned = false; ///< The page is being left, so no further step of a load runs.
     bool _ready = false;
     bool _completed = false;
     bool _saveEnergy = false;

@@ -7,6 +7,7 @@
 #include "SudokuUI/StepQueue.h"
 #include "Toolkit/TouchLayer.h"
 
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -98,12 +99,14 @@ public:
 
     // The clock and the end of the game: ISudokuGameClock.cpp
 
-    /// Starts the clock and lets the player play.
+    /// Starts the clock and lets the player play. A game that has ended must be restarted first.
     void resumeGame();
     void pauseGame();
     void enableTiming(bool enable);
     /// Starts the same puzzle anew, with a full stock of hints. The hints used so far still count.
     void restartGame();
+    /// Asks the player first.
+    void confirmRestart();
 
     std::int64_t getSpentTime() const { return _spentTime; }
     int getSudokuChallengeTime() const { return _challengeTime; }
@@ -164,6 +167,9 @@ protected:
 private:
     friend LiveHintBoard;
 
+    /// Seconds and hints stop counting here.
+    static constexpr std::int64_t MaxCount = std::numeric_limits<std::int32_t>::max();
+
     // These three name the classes of the looks, so the application layer defines them.
     ISudokuLayer* createTrainingBoard() const;
     bool showHintPanel(std::unique_ptr<IHint> hint);
@@ -182,12 +188,14 @@ private:
     std::optional<GameRecord> getPuzzleRecord() const;
 
     void highlightDigit(int digit, bool amongNumbers, bool amongNotes);
+    void changeSwitch(bool& stored, bool on, void (ISudokuLayer::*passOn)(bool));
     void applySwitches();
     void refuse(const std::string& reason);
 
     void enableInput(bool enable);
     void run_time();
     void showTime();
+    void onTimeUp();
     void captureSudokuImageWithoutAnswer();
 
     bool offersLogicHints() const;

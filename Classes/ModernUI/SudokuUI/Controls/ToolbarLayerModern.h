@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ModernUI/SudokuUI/Controls/ToolButtonModern.h"
+#include "SudokuUI/Controls/IToolbarLayer.h"
+
+#include <array>
+
+namespace tilvaro {
+
+/// The modern toolbar: hint, keypad, undo and erase, evenly spaced.
+class ToolbarLayerModern : public IToolbarLayer {
+public:
+    ToolbarLayerModern();
+
+    void enableTouch(bool enable) override;
+    void enableHintButton(bool enable) override { _hintButton->enableTouch(enable); }
+    void enableKeyboardButton(bool enable) override { _keyboardButton->enableTouch(enable); }
+    void enableUndoButton(bool enable) override { _undoButton->enableTouch(enable); }
+    void enableEraseButton(bool enable) override { _eraseButton->enableTouch(enable); }
+
+    int getHintCount() const override { return _hintButton->budget().getHintCount(); }
+    void setHintCount(int count) override { _hintButton->budget().setHintCount(count); }
+    int getTimeCount() const override { return _hintButton->budget().getTimeCount(); }
+    void setTimeCount(int seconds) override { _hintButton->budget().setTimeCount(seconds); }
+
+    void setSmallIcon() override;
+
+private:
+    std::array<ToolButtonModern*, 4> buttons() const {
+        return {_hintButton, _keyboardButton, _undoButton, _eraseButton};
+    }
+
+    HintButtonModern* _hintButton;
+    KeyboardButtonModern* _keyboardButton;
+    UndoButtonModern* _undoButton;
+    EraseButtonModern* _eraseButton;
+};
+
+} // namespace tilvaro

@@ -1,0 +1,157 @@
+#include "ModernUI/SudokuUI/GameLayerModern.h"
+
+#include "Core/Settings/SettingMgr.h"
+#include "Core/Texts/StringMgr.h"
+#include "ModernUI/Pages/PageDirectory.h"
+#include "ModernUI/Widgets/ModernUIBase.h"
+#include "SudokuUI/Game/ISudokuGame.h"
+#include "SudokuUI/SudokuLED/LEDNumberCache.h"
+#include "Toolkit/Feedback.h"
+#include "Toolkit/LayerMgr.h"
+#include "XUI/Interface/IBackgroundLayer.h"
+#include "XUI/Interface/IXForegroundLayer.h"
+#include "XUI/Interface/IXTopbar.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+GameLayerModern* GameLayerModern::createGameLayer(Size size, SudokuType type, SudokuDifficulty difficulty, int level,
+                                                  SudokuGameMode mode, SudokuPadTheme padTheme) {
+    return create<GameLayerModern>(size, type, difficulty, mode, level, padTheme);
+}
+
+bool GameLayerModern::init(Size size, SudokuType type, SudokuDifficulty difficulty, SudokuGameMode mode, int level,
+                           SudokuPadTheme padTheme) {
+    _type = type;
+    _difficulty = difficulty;
+    _mode = mode;
+    _level = level;
+    _padTheme = padTheme;
+    setContentSize(size);
+    return initUI();
+}
+
+bool GameLayerModern::initUI() {
+    Node* background = IBackgroundLayer::createBackground(_padTheme);
+    Node* foreground = IXForegroundLayer::createForeground(_padTheme);
+    _topbar = IXTopbar::createTopbar(_padTheme);
+    if (!background || !foreground || !_topbar)
+        return false;
+
+    _container = add<Node>();
+    _container->setContentSize(getContentSize());
+    _hostLayer = _container->add<Node>();
+    _hostLayer->setContentSize(getContentSize());
+    _hostLayer->addChild(background);
+    initTopbar();
+    addChild(foreground);
+    return true;
+}
+
+void GameLayerModern::initTopbar() {
+    addChild(_topbar);
+    _topbar->setPosition({0, getContentSize().height});
+    _topbar->setTopLeftButton(getTopLeftButtonType());
+    _topbar->setTopRightButton(getTopRightButtonType());
+
+    const auto clickAnd = [this](void (ILayer::*hook)(bool&)) {
+        return [this, hook](Node*) {
+            playClickSound();
+            bool handled = false;
+            (this->*hook)(handled);
+        };
+    };
+    _topbar->_backCallback = clickAnd(&ILayer::onBack);
+    _topbar->_moreCallback = clickAnd(&ILayer::onMore);
+    _topbar->_tutorialCallback = clickAnd(&ILayer::onTutorial);
+    _topbar->_settingCallback = clickAnd(&ILayer::onSetting);
+    _topbar->_shareCallback = clickAnd(&ILayer::onShare);
+    _topbar->_historyCallback = [](Node*) { playClickSound(); };
+}
+
+void GameLayerModern::onExit() {
+    ILayer::onExit();
+    LEDNumberCache::destroyInstance();
+}
+
+void GameLayerModern::setCallbackInterface(NodeCallback completedBeforeAnimation, NodeCallback completed,
+                                           NodeCallback gameOverBeforeAnimation, NodeCallback gameOver) {
+    _completedBeforeAnimationCallback = std::move(completedBeforeAnimation);
+    _completedCallback = std::move(completed);
+    _gameOverBeforeAnimationCallback = std::move(gameOverBeforeAnimation);
+    _gameOverCallback = std::move(gameOver);
+}
+
+void GameLayerModern::setTitle(const std::string& title) {
+    _title = title;
+    LayerMgr::getInstance()->setTopTitle(this, title);
+    _topbar->setTitle(title);
+}
+
+void GameLayerModern::setSaveEnergy(bool save) {
+    _saveEnergy = save;
+    LayerMgr::getInstance()->changeEnergyMode();
+}
+
+void GameLayerModern::applyDisplaySettings() {
+    if (!_game)
+        return;
+    const SettingMgr& settings = *SettingMgr::getInstance();
+    _game->highlightArea(settings.isHighlightArea());
+    _game->highlightNotes(settings.isHighlightNotes());
+    _game->highlightSameNumbers(settings.isHighlightSameNumbers());
+    _game->showNumberCount(settings.isShowNumberCount());
+    _game->autoRemoveCandidates(settings.isAutoRemoveCandidates());
+}
+
+void GameLayerModern::restartCurrentLevel() {
+    if (!_game)
+        return;
+    _game->restartGame();
+    _game->resumeGame();
+    _completed = false;
+}
+
+int GameLayerModern::getSpentTime() const {
+    return _game ? static_cast<int>(_game->getSpentTime()) : 0;
+}
+
+int GameLayerModern::getUseHint() const {
+    return _game ? _game->getUseHint() : 0;
+}
+
+int GameLayerModern::getLevel() const {
+    return _game ? _game->getLevel() : _level;
+}
+
+std::optional<GameRecord> GameLayerModern::getSudokuData(RecordTag tag) const {
+    return _game ? _game->getSudokuData(tag) : std::nullopt;
+}
+
+void GameLayerModern::onBack(bool& /*handled*/) {
+    if (_completed || _abandoned)
+        return;
+    const StringMgr& texts = *StringMgr::getInstance();
+    ModernUIBase::showDialog(texts.getTextOfExitGame(), texts.getTextOfExitConfirmTitle(), guard([this](Node*) {
+                                 // A load that has failed meanwhile has left the page already.
+                                 if (!std::exchange(_abandoned, true))
+                                     runExitCallback();
+                             }));
+}
+
+void GameLayerModern::onMore(bool& /*handled*/) {
+    if (_ready && !_completed)
+        _game->confirmRestart();
+}
+
+void GameLayerModern::onTopTitleClicked() {
+    if (_ready && !_completed)
+        showTutorial();
+}
+
+void GameLayerModern::showTutorial() {
+    LayerMgr::getInstance()->openPage(pages::createTutorial(getContentSize(), _type));
+}
+
+} // namespace tilvaro

@@ -1,0 +1,79 @@
+#include "ModernUI/SudokuUI/ISudokuGameModern.h"
+
+#include "Core/Platform/PlatformSupport.h"
+#include "Core/Texts/HintString.h"
+#include "Core/Texts/StringMgr.h"
+#include "Engine/Scene/Stage.h"
+#include "ModernUI/Widgets/MessageBoxInPage.h"
+#include "ModernUI/Widgets/ModernUIBase.h"
+#include "SudokuUI/Controls/IGameInfoLayer.h"
+#include "SudokuUI/Controls/ISudokuKeyboard.h"
+#include "SudokuUI/Controls/IToolbarLayer.h"
+#include "SudokuUI/ISudokuLayer.h"
+#include "Toolkit/Feedback.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+constexpr float BannerRoom = 100;
+}
+
+void ISudokuGameModern::onCreateSudokuLayerCompleted() {
+    ISudokuGame::onCreateSudokuLayerCompleted();
+    layOut();
+
+    _gameInfoLayer->_restartCallback = [this](Node*) { onRestart(); };
+    _gameInfoLayer->_skillInfoCallback = [this](Node*) { onSkillInfo(); };
+    _gameInfoLayer->_difficultyCallback = [this](Node*) { onDifficulty(); };
+    _gameInfoLayer->_drawingboardCallback = [this](Node*) { onDrawingBoard(); };
+    _gameInfoLayer->_shareCallback = [this](Node*) { onShare(); };
+}
+
+void ISudokuGameModern::layOut() {
+    const bool tallScreen = PlatformSupport::getDisplayRatio() >= PlatformSupport::StandardDisplayRatio;
+    float y = stage().getSafeArea().minY() + (tallScreen ? BannerRoom : 0);
+    const float free = _contentLayer->getContentSize().height - getPartsHeight() - y;
+
+    // From the bottom up, each part with the share of the free height that lies below it.
+    const std::array<std::pair<Node*, float>, 4> parts{
+        {{_keyboard, 0.3809F}, {_toolbar, 0.1904F}, {_sudokuLayer, 0.1904F}, {_gameInfoLayer, 0.0476F}}};
+    for (const auto& [part, gap] : parts) {
+        part->setPositionY(y + gap * free);
+        y = part->getPosition().y + part->getContentSize().height;
+    }
+}
+
+void ISudokuGameModern::onLoadSudokuCompleted() {
+    if (getSudokuGameMode() == SudokuGameMode::Training)
+        onSkillInfo();
+}
+
+void ISudokuGameModern::onDrawingBoard() {
+    playClickSound();
+    showTips(StringMgr::getInstance()->getTextOfTipFunctionUnavailable());
+}
+
+void ISudokuGameModern::onShare() {
+    playClickSound();
+    showTips(StringMgr::getInstance()->getTextOfTipFunctionUnavailable());
+}
+
+void ISudokuGameModern::onRestart() {
+    playClickSound();
+    confirmRestart();
+}
+
+void ISudokuGameModern::onSkillInfo() {
+    playClickSound();
+    auto* sheet = stage().getRunningScene()->add<MessageBoxInPage>();
+    sheet->addText(HintString::getInstance()->getDescOfSkillTrain(getSkill()));
+    sheet->showPage();
+}
+
+void ISudokuGameModern::onDifficulty() {
+    ModernUIBase::showDifficultyInfo(getSudokuType(), getSudokuGameMode(), getSudokuDifficulty());
+}
+
+} // namespace tilvaro

@@ -1,0 +1,72 @@
+#include "Core/Feedback/SoundMgr.h"
+#include "Core/Settings/SettingMgr.h"
+#include "Core/Texts/StringMgr.h"
+#include "Hint/HintApplier.h"
+#include "Hint/HintFinder.h"
+#include "SudokuUI/Controls/IToolbarLayer.h"
+#include "SudokuUI/Game/ISudokuGame.h"
+#include "SudokuUI/Game/LiveHintBoard.h"
+#include "SudokuUI/ISudokuLayer.h"
+
+namespace tilvaro {
+
+void ISudokuGame::onHint() {
+    const int inStock = _toolbar->getHintCount();
+    if (inStock < 1) {
+        refuse(StringMgr::getInstance()->getTextOfTipNotReady());
+        return;
+    }
+
+    if (offersLogicHints() && hintByLogic())
+        SoundMgr::getInstance()->playDefaultEffect();
+    else if (!revealSelectedCell())
+        return;
+    if (_useHint < MaxCount)
+        ++_useHint;
+    _toolbar->setHintCount(inStock - 1);
+}
+
+bool ISudokuGame::offersLogicHints() const {
+    using enum SudokuType;
+    constexpr std::array PlainTypes{Standard,           Hardest, Sudoku17, CollectionEasy, CollectionLockCandidates,
+                                    CollectionFourEmpty};
+    return SettingMgr::getInstance()->getCurTheme() == AppTheme::Modern &&
+           std::ranges::find(PlainTypes, _sudokuType) != PlainTypes.end();
+}
+
+bool ISudokuGame::revealSelectedCell() {
+    const StringMgr& texts = *StringMgr::getInstance();
+    switch (_sudokuLayer->hint()) {
+    case InputResult::Done:
+        SoundMgr::getInstance()->playSelect();
+        showNumberCount();
+        return true;
+    case InputResult::Refused: refuse(texts.getTextOfTipUnknowError()); break;
+    case InputResult::NoSelection: refuse(texts.getTextOfTipSelectItemFirst()); break;
+    case InputResult::GivenCell:
+    case InputResult::HintedCell: refuse(texts.getTextOfTipItemCannotModify()); break;
+    case InputResult::NothingToErase: break;
+    }
+    return false;
+}
+
+bool ISudokuGame::hintByLogic() {
+    std::unique_ptr<IHint> hint = getHint();
+    return hint && showHintPanel(std::move(hint));
+}
+
+std::unique_ptr<IHint> ISudokuGame::getHint() const {
+    return _loaded ? HintFinder(*_hintBoard).getHint(_sudokuGameMode, _level) : nullptr;
+}
+
+std::unique_ptr<IHint> ISudokuGame::hintTrain(SudokuSkillType skill) const {
+    return _loaded ? HintFinder(*_hintBoard).hintTrain(skill) : nullptr;
+}
+
+void ISudokuGame::applyHint(const IHint& hint) {
+    // Time may have run out while the hint was being read.
+    if (_loaded && !_ended)
+        HintApplier(*_hintBoard).applyHint(hint);
+}
+
+} // namespace tilvaro

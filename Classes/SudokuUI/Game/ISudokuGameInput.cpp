@@ -1,0 +1,122 @@
+#include "Core/Feedback/SoundMgr.h"
+#include "Core/Settings/SettingMgr.h"
+#include "Core/Texts/StringMgr.h"
+#include "SudokuUI/Controls/ISudokuKeyboard.h"
+#include "SudokuUI/Game/ISudokuGame.h"
+#include "SudokuUI/ISudokuLayer.h"
+
+namespace tilvaro {
+
+bool ISudokuGame::onKeyboardClick(IKeyItem* key, int code) {
+    const InputResult result = _sudokuLayer->inputKey(code);
+    if (result == InputResult::Refused) {
+        if (key)
+            key->shakeItem();
+        refuse(StringMgr::getInstance()->getTextOfTipSelectItemFirst());
+        return false;
+    }
+
+    // Where no cell takes the key it has still highlighted its digit, so that is no error.
+    if (result == InputResult::Done && KeyCode::digitOf(code) == 0)
+        SoundMgr::getInstance()->playErase();
+    else
+        SoundMgr::getInstance()->playSelect();
+    if (result == InputResult::Done)
+        showNumberCount();
+    return true;
+}
+
+void ISudokuGame::refuse(const std::string& reason) {
+    SoundMgr::getInstance()->playError();
+    showTips(reason);
+}
+
+void ISudokuGame::onErase() {
+    onKeyboardClick(nullptr, KeyCode::Erase);
+}
+
+void ISudokuGame::onUndo() {
+    if (!_sudokuLayer->undo()) {
+        refuse(StringMgr::getInstance()->getTextOfTipNoRecord());
+        return;
+    }
+    SoundMgr::getInstance()->playDefaultEffect();
+    showNumberCount();
+}
+
+void ISudokuGame::onKeyboardChanged() {
+    SettingMgr& settings = *SettingMgr::getInstance();
+    const bool single = settings.getKeyboardType() == KeyboardType::Single;
+    settings.setKeyboardType(single ? KeyboardType::Double : KeyboardType::Single);
+    _keyboard->setKeyboardType(settings.getKeyboardType());
+}
+
+void ISudokuGame::onItemClick(const ISudokuItem* item) {
+    const bool takesInput = item && item->getSudokuItemType() == SudokuItemType::Player;
+    if (_keyboard)
+        _keyboard->setKeyboardMode(takesInput ? KEYBOARD_MODE::Input : KEYBOARD_MODE::Select);
+}
+
+void ISudokuGame::highlightDigit(int digit, bool amongNumbers, bool amongNotes) {
+    if (!_bSudokuLayerCreated)
+        return;
+    _sudokuLayer->cancelSelect();
+    if (amongNumbers)
+        _sudokuLayer->selectNumber(digit, true);
+    if (amongNotes)
+        _sudokuLayer->selectNote(digit, true);
+}
+
+void ISudokuGame::highlightArea(bool on) {
+    changeSwitch(_bHighlightArea, on, &ISudokuLayer::highlightArea);
+}
+
+void ISudokuGame::highlightSameNumbers(bool on) {
+    changeSwitch(_bHighlightSameNumbers, on, &ISudokuLayer::highlightSameNumbers);
+}
+
+void ISudokuGame::highlightNotes(bool on) {
+    changeSwitch(_bHighlightNotes, on, &ISudokuLayer::highlightNotes);
+}
+
+void ISudokuGame::autoRemoveCandidates(bool on) {
+    changeSwitch(_bAutoRemoveCandidates, on, &ISudokuLayer::autoRemoveCandidates);
+}
+
+void ISudokuGame::changeSwitch(bool& stored, bool on, void (ISudokuLayer::*passOn)(bool)) {
+    if (std::exchange(stored, on) != on && _bSudokuLayerCreated)
+        (_sudokuLayer->*passOn)(on);
+}
+
+void ISudokuGame::applySwitches() {
+    _sudokuLayer->highlightArea(_bHighlightArea);
+    _sudokuLayer->highlightSameNumbers(_bHighlightSameNumbers);
+    _sudokuLayer->highlightNotes(_bHighlightNotes);
+    _sudokuLayer->autoRemoveCandidates(_bAutoRemoveCandidates);
+}
+
+void ISudokuGame::showNumberCount(bool on) {
+    if (std::exchange(_bShowNumberCount, on) != on)
+        showNumberCount();
+}
+
+void ISudokuGame::showNumberCount() {
+    if (!_loaded)
+        return;
+    const std::vector<CellState> cells = _sudokuLayer->getCellStates();
+    for (const int digit : DigitSet::all()) {
+        const auto missing = std::ssize(cells) / GridSize - std::ranges::count(cells, digit, &CellState::digit);
+        _keyboard->setKeyNumCount(digit, _bShowNumberCount ? static_cast<int>(missing) : 0);
+    }
+}
+
+void ISudokuGame::showNote(bool show) {
+    if (_loaded)
+        _sudokuLayer->showNote(show);
+}
+
+void ISudokuGame::showGameStartTips() {
+    showTips(StringMgr::getInstance()->getTextOfTipGameStart());
+}
+
+} // namespace tilvaro

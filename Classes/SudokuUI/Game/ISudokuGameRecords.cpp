@@ -1,0 +1,138 @@
+#include "Generator/SudokuMgr.h"
+#include "SudokuUI/Controls/IToolbarLayer.h"
+#include "SudokuUI/Game/ISudokuGame.h"
+#include "SudokuUI/ISudokuLayer.h"
+#include "Toolkit/Callback.h"
+
+#include <chrono>
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+/// The values of a save's hint block.
+enum HintValue : std::size_t { HintsUsed, HintsLeft, RefillSeconds, HintValueCount };
+
+bool isSoundSave(const GameRecord& record) {
+    const bool hintsFit = !record.hasBlock(RecordBlock::Hints) ||
+                          record.block(RecordBlock::Hints).size() == HintValueCount * sizeof(std::int32_t);
+    return record.tag == RecordTag::Save && record.hasOnlyKnownBlocks() && hintsFit && BoardData::fromSave(record);
+}
+
+Bytes copyOf(ByteView bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+std::int64_t secondsSince1970() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+}
+
+} // namespace
+
+void ISudokuGame::loadLevel(int level, NodeCallback loaded) {
+    _level = level;
+    _puzzle = {};
+    _request = SudokuMgr::getInstance()->generateSudoku({_sudokuType, _sudokuDifficulty, _sudokuGameMode, level},
+                                                        [this](const PuzzleData& puzzle) { _puzzle = puzzle; });
+    queueLoadStep(std::move(loaded));
+}
+
+void ISudokuGame::loadLevelByInput(ByteView puzzle, ByteView answer, NodeCallback loaded) {
+    _level = 0;
+    _puzzle = {copyOf(puzzle), copyOf(answer), {}};
+    queueLoadStep(std::move(loaded));
+}
+
+void ISudokuGame::queueLoadStep(NodeCallback loaded) {
+    _laszyFuncs.addLaszyFunc([this, loaded = std::move(loaded)] {
+        if (_request.isPending() || !_bSudokuLayerCreated)
+            return false;
+        // A request that another has overtaken leaves no puzzle either.
+        if (_puzzle.empty() || !_sudokuLayer->setSudokuData(_puzzle.puzzle, _puzzle.answer, _puzzle.extra)) {
+            failLoading();
+            return true;
+        }
+        _loaded = true;
+        onItemClick(nullptr);
+        showNumberCount();
+        notify(loaded, this);
+        return true;
+    });
+    _laszyFuncs.runLaszyFunc();
+}
+
+bool ISudokuGame::restoreGame(const GameRecord& record, NodeCallback restored) {
+    if (record.type != _sudokuType || !isSoundSave(record))
+        return false;
+    _puzzle = {copyOf(record.block(RecordBlock::Puzzle)), copyOf(record.block(RecordBlock::Answer)),
+               copyOf(record.block(RecordBlock::Extra))};
+    // A counter that makes no sense is no reason to lose the game.
+    _timeCount = _spentTime = std::clamp<std::int64_t>(record.spentTime, 0, MaxCount);
+    _useHint = std::max(record.hintsUsed, 0);
+
+    _laszyFuncs.addLaszyFunc([this, record, restored = std::move(restored)] {
+        if (_bSudokuLayerCreated)
+            showSavedGame(record, restored);
+        return _bSudokuLayerCreated;
+    });
+    _laszyFuncs.runLaszyFunc();
+    return true;
+}
+
+void ISudokuGame::showSavedGame(const GameRecord& record, const NodeCallback& restored) {
+    if (!_sudokuLayer->setSudokuData(_puzzle.puzzle, _puzzle.answer, _puzzle.extra, record.block(RecordBlock::User),
+                                     record.block(RecordBlock::History))) {
+        failLoading();
+        return;
+    }
+    _loaded = true;
+    _sudokuLayer->checkError();
+    showNumberCount();
+    showTime();
+
+    std::vector hints = unpackValues<std::int32_t>(record.block(RecordBlock::Hints));
+    hints.resize(HintValueCount);
+    _toolbar->setHintCount(hints[HintsLeft]);
+    _toolbar->setTimeCount(hints[RefillSeconds]);
+
+    onItemClick(nullptr);
+    if (ISudokuItem* selected = _sudokuLayer->getSudokuItem({record.selectedX, record.selectedY}))
+        _sudokuLayer->onItemClick(selected);
+    notify(restored, this);
+}
+
+std::optional<GameRecord> ISudokuGame::getSudokuData(RecordTag tag) const {
+    if (tag == RecordTag::None)
+        return getPuzzleRecord();
+    if (!_loaded)
+        return std::nullopt;
+
+    GameRecord record = tag == RecordTag::Save ? getSaveDataTemp() : _sudokuLayer->getResultData();
+    record.type = _sudokuType;
+    record.difficulty = _sudokuDifficulty;
+    record.mode = _sudokuGameMode;
+    record.level = _level;
+    record.spentTime = _spentTime;
+    record.hintsUsed = _useHint;
+    record.writtenAt = secondsSince1970();
+    return record;
+}
+
+GameRecord ISudokuGame::getSaveDataTemp() const {
+    return _sudokuLayer->getSaveData(_useHint, _toolbar->getHintCount(), _toolbar->getTimeCount());
+}
+
+std::optional<GameRecord> ISudokuGame::getPuzzleRecord() const {
+    GameRecord record;
+    for (const auto& [name, data] : {std::pair{RecordBlock::Puzzle, &_puzzle.puzzle},
+                                     {RecordBlock::Answer, &_puzzle.answer},
+                                     {RecordBlock::Extra, &_puzzle.extra}})
+        if (!data->empty())
+            record.setBlock(name, *data);
+    return record.blocks().empty() ? std::nullopt : std::optional(record);
+}
+
+} // namespace tilvaro

@@ -1,0 +1,161 @@
+#include "XUI/Interface/IXHintLayer.h"
+
+#include "Engine/Text/Label.h"
+#include "Engine/Widgets/Widget.h"
+#include "Hint/IHint.h"
+#include "SudokuUI/ISudokuLayer.h"
+#include "Toolkit/Callback.h"
+#include "Toolkit/Feedback.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+/// The kinds of hint that come with a warning about the player's notes.
+bool warnsAboutNotes(HINT_TYPE type) {
+    const auto within = [type](HINT_TYPE first, HINT_TYPE last) { return type >= first && type <= last; };
+    using enum HINT_TYPE;
+    return within(OnlyOneCandidate, OnlyOneCandidateInBox) || within(Pointing, Fish) || within(Skyscraper, Kite);
+}
+
+} // namespace
+
+IXHintLayer::IXHintLayer() = default;
+
+IXHintLayer::~IXHintLayer() = default;
+
+bool IXHintLayer::createBoard(Node& parent, SudokuPadTheme theme) {
+    _board = ISudokuLayer::createSudokuLayer(SudokuType::Standard, AppTheme::Modern, theme);
+    if (!_board)
+        return false;
+    parent.addChild(_board);
+    return _board->createLayerLaszy([this](Node*) {
+        // Only the player's cells let a step change all that they show.
+        for (ISudokuItem* item : _board->getAllSudokuItem())
+            item->setSudokuItemType(SudokuItemType::Player);
+        _board->enableTouch(false);
+    });
+}
+
+void IXHintLayer::setButtons(Widget& apply, Widget& restart) {
+    apply.setClickCallback([this](Node*) { onApply(); });
+    restart.setClickCallback([this](Node*) { onRestartShow(); });
+    _buttons = {&apply, &restart};
+    enableButtons(false);
+    for (Widget* button : _buttons)
+        button->setOpacity(0);
+}
+
+void IXHintLayer::enableButtons(bool enable) {
+    for (Widget* button : _buttons)
+        button->setTouchEnabled(enable);
+}
+
+void IXHintLayer::fadeButtons(bool in) {
+    enableButtons(in);
+    for (Widget* button : _buttons) {
+        button->stopAllActions();
+        button->runAction(in ? act::fadeIn(SlideTime) : act::fadeOut(SlideTime));
+    }
+}
+
+void IXHintLayer::setHints(std::unique_ptr<IHint> hint) {
+    _hint = std::move(hint);
+    _shownSteps = 0;
+    if (_hint && warnsAboutNotes(_hint->getHintType()))
+        showCorrectCandidates();
+}
+
+bool IXHintLayer::showNextHint() {
+    const IHintStep* step = _hint ? _hint->getHint(_shownSteps) : nullptr;
+    if (!step)
+        return false;
+    const bool first = _shownSteps == 0;
+    if (++_shownSteps == _hint->getHintCount())
+        fadeButtons(true);
+
+    if (step->getHintStepType() == HINT_STEP_TYPE::State)
+        showStateHint(step->getHintStepData());
+    for (const std::string& text : step->getHintTextList())
+        addHintText(text, first);
+    repositionHintText();
+    return true;
+}
+
+void IXHintLayer::onRestartShow() {
+    playClickSound();
+    fadeButtons(false);
+    _shownSteps = 0;
+    clearHintText();
+    showNextHint();
+}
+
+void IXHintLayer::applyAndRemove() {
+    notify(_applyCallback, this);
+    removeFromParent();
+}
+
+void IXHintLayer::showStateHint(const HintStepData& state) {
+    _board->cancelSelectCurItem();
+    std::vector<Cell> framed;
+    for (const Cell cell : AllCells) {
+        showCell(cell, state);
+        if (state.isItemSelect(cell.x, cell.y))
+            framed.push_back(cell);
+    }
+    _board->showSelectAreaFrame(framed, getColorByID(state.getSelectColor()));
+    showUnitLabels(state);
+    showChains(state);
+}
+
+void IXHintLayer::showCell(Cell cell, const HintStepData& state) {
+    ISudokuItem* item = _board->getSudokuItem(cell);
+    if (!item)
+        return;
+    const ItemStateData& look = state[cell];
+    item->highLightItem(look.isHighLight());
+    if (look.isCurItem())
+        _board->selectCurItem(cell);
+    else
+        item->setCurItem(false);
+
+    if (look.isMultiMode()) {
+        item->setSudokuItemMode(SudokuItemMode::Notes);
+        for (const int digit : DigitSet::all()) {
+            item->setNoteShow(digit, look.isNoteShow(digit), getColorByID(look.getNoteColor(digit)));
+            item->setNoteBaseShow(digit, 0, look.isNoteBaseShow(digit), getColorByID(look.getNoteBaseColor(digit)));
+        }
+        return;
+    }
+
+    for (const int digit : DigitSet::all())
+        item->setNoteBaseShow(digit, 0, false, colors::White);
+    item->setSudokuItemMode(SudokuItemMode::Number);
+    const int number = look.getNumber();
+    item->setNumberShow(number, number != 0, number == 0 ? colors::White : getColorByID(look.getNumberColor(number)));
+    item->setNumberBaseShow(look.getNumberBase(), look.isNumberBaseShow(), getColorByID(look.getNumberBaseColor()),
+                            true);
+}
+
+void IXHintLayer::showUnitLabels(const HintStepData& state) {
+    for (int i = 0; i < GridSize; ++i) {
+        _rowLabels[i]->setTextColor(getLabelColor(state.getRowColor(i)));
+        _columnLabels[i]->setTextColor(getLabelColor(state.getColorColor(i)));
+    }
+    const int box = state.getHighLightBox();
+    _boxLabel->setText(_boxLetter + std::to_string(box < 0 ? 0 : IHint::getShowBoxIndex(box)));
+    _boxLabel->setTextColor(getLabelColor(box < 0 ? ColorId::Given : state.getBoxColor()));
+}
+
+void IXHintLayer::showChains(const HintStepData& state) {
+    std::vector<ChainLink> links;
+    for (const std::uint32_t packed : state.getChains())
+        if (const std::optional link = HintStepData::parseChainData(packed))
+            links.push_back(*link);
+    _board->clearDrawChain();
+    _board->drawChains(links);
+}
+
+} // namespace tilvaro
