@@ -1,0 +1,102 @@
+#include "App/AppDelegate.h"
+
+#include "Core/Looks/ThemeMgr.h"
+#include "Core/Platform/PlatformSupport.h"
+#include "Core/SaveCoreData.h"
+#include "Core/Settings/SettingMgr.h"
+#include "Core/Storage/SudokuRecordDB.h"
+#include "Engine/Scene/Stage.h"
+#include "Generator/Packs/SudokuCollectionDataMgr.h"
+#include "Generator/SudokuMgr.h"
+#include "ModernUI/Pages/Root/MainLayerModern.h"
+#include "ModernUI/Pages/Root/RootBackground.h"
+
+#include <ctime>
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+void applyFirstLaunchSettings() {
+    SettingMgr& settings = *SettingMgr::getInstance();
+    settings.setCurTheme(AppTheme::Modern);
+    settings.setHighlightNotes(false);
+    settings.setKeyboardType(KeyboardType::Double);
+}
+
+void saveGames() {
+    if (SudokuMgr* puzzles = SudokuMgr::existingInstance(); puzzles && puzzles->isSudokuMgrReady()) {
+        puzzles->saveDataToDisk();
+        SudokuCollectionDataMgr::getInstance()->saveDataToDisk();
+    }
+    if (MainLayerModern::_instance)
+        MainLayerModern::_instance->saveGame();
+}
+
+std::string_view reminderText(Language language) {
+    switch (language) {
+    case Language::Chinese: return "快来挑战更多的数独谜题~";
+    case Language::French: return "Jouez à des jeux de sudoku.";
+    case Language::German: return "Spielen Sie Sudoku-Spiele.";
+    case Language::Japanese: return "数独ゲームをプレイ。";
+    case Language::Portuguese: return "Jogue jogos de sudoku.";
+    default: return "Play sudoku games.";
+    }
+}
+
+std::int64_t localTimeOfDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+}
+
+} // namespace
+
+bool AppDelegate::onLaunch() {
+    stage().setClearColor(RootBackground::Ground);
+    stage().setFrameInterval(1.0 / 60);
+
+    const bool firstLaunch = PlatformSupport::getInstance()->isFirstLaunch();
+    SudokuRecordDB::getInstance();
+    if (firstLaunch)
+        applyFirstLaunchSettings();
+
+    ThemeMgr::getInstance()->loadScene();
+    showNotification();
+    return true;
+}
+
+void AppDelegate::onBackground() {
+    saveRunTime();
+    showNotification();
+}
+
+void AppDelegate::onTerminate() {
+    destroyAllSingletons();
+    Object::releaseFrame();
+}
+
+void AppDelegate::saveRunTime() {
+    saveCoreData(saveGames);
+}
+
+void MainLayerModern::saveRunTime() {
+    AppDelegate::saveRunTime();
+}
+
+void AppDelegate::showNotification() {
+    constexpr std::string_view Key = "tilvaro";
+    PlatformSupport::enableNotification(false, Key, "", 0);
+    PlatformSupport::enableNotification(true, Key, reminderText(PlatformSupport::getAppLanguage()),
+                                        reminderDelay(localTimeOfDay()));
+}
+
+std::int64_t AppDelegate::reminderDelay(std::int64_t timeOfDay) {
+    constexpr std::int64_t JustAfterNoonInFourDays = 389'800;
+    return JustAfterNoonInFourDays - timeOfDay;
+}
+
+} // namespace tilvaro

@@ -1,0 +1,37 @@
+// The operations of ThemeMgr that name the root layers.
+
+#include "Core/Looks/ThemeMgr.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Scene/Stage.h"
+#include "ModernUI/Pages/Root/MainLayerModern.h"
+#include "ModernUI/Pages/SudokuThumbnailMgr.h"
+#include "ModernUI/SudokuUI/SudokuItemCache.h"
+#include "SudokuUI/TextureMgr.h"
+#include "Toolkit/LayerMgr.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+void ThemeMgr::loadScene() {
+    if (stage().getRunningScene())
+        textures::forgetAll();
+    SudokuThumbnailMgr::destroyInstance();
+    LayerMgr::destroyInstance();
+    SudokuItemCache::destroyInstance();
+    TextureMgr::destroyInstance();
+    releaseSceneServices();
+    setupCommonResources();
+
+    // The stored settings may name a look that this program does not have.
+    ensureThemeAmong({AppTheme::Modern});
+    setSudokuPadTheme(SudokuPadTheme::Modern);
+    loadModernUI();
+}
+
+void ThemeMgr::loadModernUI() {
+    setupLookResources(AppTheme::Modern);
+    stage().runScene(MainLayerModern::createScene());
+}
+
+} // namespace tilvaro

@@ -1,0 +1,119 @@
+#include "Core/ConfigStringMgr.h"
+#include "Core/Looks/ThemeMgr.h"
+#include "Core/Platform/AdSupport.h"
+#include "Core/Storage/DataBaseSupport.h"
+#include "Core/Storage/SudokuRecordDB.h"
+#include "Core/Texts/HintString.h"
+#include "Core/Texts/StringMgr.h"
+#include "Generator/Packs/SudokuCollectionDataMgr.h"
+#include "Generator/SudokuMgr.h"
+#include "ModernUI/Pages/PageDirectory.h"
+#include "ModernUI/Pages/Root/GameSession.h"
+#include "ModernUI/SudokuUI/GameLayerModern.h"
+#include "SudokuUI/Game/ISudokuGame.h"
+#include "XUI/Interface/IXResultLayer.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+int levelCount(SudokuType collection) {
+    return collection == SudokuType::Sudoku17
+               ? SudokuMgr::getInstance()->getSudoku17LevelCount()
+               : SudokuCollectionDataMgr::getInstance()->getCollectionLevelCount(collection);
+}
+
+/// Only solving the level that the player has reached opens the next one.
+void advanceCollection(SudokuType collection, int solvedLevel) {
+    if (collection == SudokuType::Sudoku17) {
+        SudokuMgr& puzzles = *SudokuMgr::getInstance();
+        if (solvedLevel == puzzles.getSudoku17CurLevel())
+            puzzles.setSudoku17CurLevel(solvedLevel + 1);
+    } else {
+        SudokuCollectionDataMgr& collections = *SudokuCollectionDataMgr::getInstance();
+        if (solvedLevel == collections.getCollectionCurLevel(collection))
+            collections.setCollectionCurLevel(collection, solvedLevel + 1);
+    }
+}
+
+} // namespace
+
+void GameSession::onSudokuCompleted() {
+    showBanner(false);
+    AdSupport::getInstance()->showFullScreenAd();
+    if (_game.mode == SudokuGameMode::Training) {
+        onSudokuCompletedFromTrainLayer();
+        return;
+    }
+    recordResult();
+
+    const StringMgr& texts = *StringMgr::getInstance();
+    IXResultLayer* window = IXResultLayer::createLayer(ThemeMgr::getInstance()->getSudokuPadTheme());
+    _root.addChild(window);
+    window->setSudokuImageWithAnswer(_page->getSudokuGame()->getSudokuImageWithAnswer());
+    window->setSudokuImageWithoutAnswer(_page->getSudokuGame()->getSudokuImageWithoutAnswer());
+    window->setGameName(texts.getSudokuName(_game.type));
+    window->setCallbackInterface(windowCallback(&GameSession::onResultBack),
+                                 windowCallback(&GameSession::onResultNewGame),
+                                 windowCallback(&GameSession::onResultRestart));
+    window->enableNewGameButton(_game.mode != SudokuGameMode::Generated);
+
+    window->setTime(_page->getSpentTime());
+    if (_game.mode == SudokuGameMode::Practise)
+        window->setGameDifficulty(texts.getDifficultyName(_game.difficulty));
+    else if (_game.mode == SudokuGameMode::Collection)
+        window->setLevel(_page->getLevel());
+    window->setUseHint(_page->getUseHint());
+}
+
+void GameSession::onSudokuCompletedFromTrainLayer() {
+    const auto technique = static_cast<SudokuSkillType>(_page->getLevel());
+    _root.addChild(pages::createTrainingCompleted(HintString::getInstance()->getSudokuSkillName(technique),
+                                                  windowCallback(&GameSession::onResultBack),
+                                                  windowCallback(&GameSession::onResultNewGame)));
+}
+
+void GameSession::recordResult() const {
+    if (_game.mode == SudokuGameMode::Practise) {
+        if (const std::optional<GameRecord> result = _page->getSudokuData(RecordTag::Result))
+            SudokuRecordDB::getInstance()->saveSudokuRecordData(_game.type, _game.difficulty, result->serialize());
+    } else if (_game.mode == SudokuGameMode::Collection && _game.type == SudokuType::Hardest) {
+        DataBaseSupport::getInstance()->setKeyValue(ConfigStringMgr::getKeyNameOfHardestSudokuSpentTime(),
+                                                    std::to_string(_page->getSpentTime()));
+    } else if (_game.mode == SudokuGameMode::Collection) {
+        advanceCollection(_game.type, _page->getLevel());
+    }
+}
+
+NodeCallback GameSession::windowCallback(void (GameSession::*handler)(Node&)) {
+    return [this, handler](Node* window) {
+        // A window that is sliding out can still be tapped, but its game has gone.
+        if (_page && window->getParent())
+            (this->*handler)(*window);
+    };
+}
+
+void GameSession::onResultBack(Node& window) {
+    leave();
+    window.runAction(act::sequence({act::moveTo(SlideTime, {_root.getContentSize().width, 0}), act::removeSelf()}));
+}
+
+void GameSession::onResultNewGame(Node& window) {
+    if (_game.mode == SudokuGameMode::Collection) {
+        _game.level = _game.level < levelCount(_game.type) ? _game.level + 1 : 1;
+        _page->setLevel(_game.level);
+    }
+    _page->newGame(whileCurrent([this] { onPlayBegan(); }));
+    window.removeFromParent();
+}
+
+void GameSession::onResultRestart(Node& window) {
+    _page->restartCurrentLevel();
+    _page->enableControl(true);
+    onPlayBegan();
+    window.removeFromParent();
+}
+
+} // namespace tilvaro

@@ -1,0 +1,178 @@
+#include "Tests/Support/Game/GameHarness.h"
+
+#include "Core/ConfigStringMgr.h"
+#include "Core/Platform/PlatformSupport.h"
+#include "Core/Texts/StringMgr.h"
+#include "ModernUI/Pages/Root/MainLayerModern.h"
+#include "ModernUI/Pages/SudokuSelectLayerModern.h"
+#include "ModernUI/SudokuUI/GameLayerModern.h"
+#include "ModernUI/Widgets/LoadingUIModern.h"
+#include "SudokuUI/Controls/IKeyItem.h"
+#include "SudokuUI/Controls/PanelKeyboard.h"
+#include "SudokuUI/Game/ISudokuGame.h"
+#include "SudokuUI/ISudokuLayer.h"
+
+namespace tilvaro::test {
+
+using namespace engine;
+
+void GameHarness::require(bool condition, const std::string& what) {
+    if (condition)
+        return;
+    std::string message = "Failed at: " + what + "\nOn the screen:";
+    for (const std::string& text : shownTexts())
+        message += " [" + text + "]";
+    for (const std::string& line : logLines())
+        message += "\nLogged: " + line;
+    throw std::runtime_error(message);
+}
+
+void GameHarness::launch() {
+    beginLaunch();
+    waitForStart();
+}
+
+void GameHarness::launch(Language language) {
+    device().language = language;
+    launch();
+}
+
+void GameHarness::beginLaunch() {
+    if (privacyAgreed)
+        PlatformSupport::getInstance()->agreePrivacy();
+    require(_app.emplace().onLaunch(), "launching");
+}
+
+void GameHarness::waitForStart() {
+    const auto started = [] { return MainLayerModern::_instance && MainLayerModern::_instance->isInitCompleted(); };
+    require(runUntil(started), "waiting for the start");
+    step(2);
+}
+
+void GameHarness::quit() {
+    if (_app)
+        _app->onBackground();
+    kill();
+}
+
+void GameHarness::kill() {
+    stage().shutDown();
+    if (_app)
+        _app->onTerminate();
+    _app.reset();
+}
+
+void GameHarness::relaunch() {
+    quit();
+    launch();
+}
+
+void GameHarness::tapName(std::string_view name) {
+    const Node* node = findByName(name);
+    require(node != nullptr, "tapping " + std::string(name));
+    tap(node);
+    settle();
+}
+
+void GameHarness::tapText(std::string_view text) {
+    const Node* node = findByText(text);
+    require(node != nullptr, "tapping the text " + std::string(text));
+    tap(node);
+    settle();
+}
+
+void GameHarness::pressBack() {
+    back();
+    settle();
+}
+
+void GameHarness::confirm() {
+    tapText(StringMgr::getInstance()->getTextOfConfirm());
+}
+
+void GameHarness::chooseVariant(SudokuType type) {
+    if (!page<SudokuSelectLayerModern>())
+        tapName("Button_start");
+    const auto& chooser = *page<SudokuSelectLayerModern>();
+    for (size_t turns = ConfigStringMgr::getGameList().size(); turns > 0 && chooser.getSudokuType() != type; --turns)
+        tap(findByName("Button_next"));
+    require(chooser.getSudokuType() == type, "choosing a variant");
+    settle();
+}
+
+void GameHarness::startGame(SudokuType type, SudokuDifficulty difficulty) {
+    chooseVariant(type);
+    tapText(StringMgr::getInstance()->getDifficultyName(difficulty));
+    waitForGame();
+}
+
+GameLayerModern& GameHarness::waitForGame() {
+    const auto playable = [this] {
+        const auto* game = page<GameLayerModern>();
+        return game && game->isReady() && !find<LoadingUIModern>();
+    };
+    require(runUntil(playable), "waiting for the game");
+    step(2);
+    return gamePage();
+}
+
+void GameHarness::leaveGame() {
+    back();
+    confirm();
+}
+
+GameLayerModern& GameHarness::gamePage() {
+    auto* game = page<GameLayerModern>();
+    require(game != nullptr, "looking for the game page");
+    return *game;
+}
+
+ISudokuLayer& GameHarness::board() {
+    return *gamePage().getSudokuGame()->getSudokuLayer();
+}
+
+std::vector<Cell> GameHarness::unsolvedCells() {
+    const ISudokuLayer& shown = board();
+    std::vector<Cell> cells;
+    for (const ISudokuItem* item : shown.getAllSudokuItem()) {
+        const Cell cell = shown.getItemPos(item);
+        if (item->getSudokuItemType() == SudokuItemType::Player && !item->isNumberShow(shown.getAnswer(cell)))
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+void GameHarness::tapCell(Cell cell) {
+    tap(board().getSudokuItem(cell));
+}
+
+void GameHarness::tapKey(int code) {
+    const auto* keyboard = dynamic_cast<PanelKeyboard*>(gamePage().getSudokuGame()->getKeyboard());
+    const Node* key = keyboard ? keyboard->getKeyItem(code) : nullptr;
+    require(key && key->isShown(), "tapping key " + std::to_string(code));
+    tap(key);
+}
+
+void GameHarness::select(Cell cell) {
+    if (board().getSelectedCell() != cell)
+        tapCell(cell);
+    require(board().getSelectedCell() == cell, "selecting a cell");
+}
+
+void GameHarness::enterNumber(Cell cell, int digit) {
+    select(cell);
+    tapKey(KeyCode::Number + digit);
+}
+
+void GameHarness::enterNote(Cell cell, int digit) {
+    select(cell);
+    tapKey(KeyCode::Note + digit);
+}
+
+void GameHarness::solve(size_t cellsLeft) {
+    const std::vector<Cell> cells = unsolvedCells();
+    for (size_t i = 0; i + cellsLeft < cells.size(); ++i)
+        enterNumber(cells[i], board().getAnswer(cells[i]));
+}
+
+} // namespace tilvaro::test
