@@ -175,7 +175,13 @@ TEST_F(ClueVariants, PairSumsSettleAPuzzleThatTheGivensAloneDoNot) {
     EXPECT_GT(needingTheMarks, 0);
 
     generator.analyzeSudoku(shiftedGrid());
-    EXPECT_EQ(generator.getProbableNums(GroupCover::Group{{0, 1}, {0, 2}}, _empty).size(), 4);
+    const GroupCover::Group pair{{0, 1}, {0, 2}};
+    EXPECT_EQ(generator.getProbableNums(pair, _empty).size(), 4);
+
+    const GroupCover::Group wholeGrid(AllCells.begin(), AllCells.end());
+    generator.reset();
+    generator.addVXRow(wholeGrid, generator.getProbableNums(wholeGrid, shiftedGrid()));
+    EXPECT_EQ(generator.dlx({}).solutions, 1);
 }
 
 } // namespace

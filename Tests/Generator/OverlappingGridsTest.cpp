@@ -51,6 +51,24 @@ TEST(OverlappingGrids, TwoGridsFollowTheirLayout) {
         EXPECT_EQ(puzzle[slot(0, {x, 7})], puzzle[slot(1, {x, 1})]);
 }
 
+TEST(OverlappingGrids, RowsAddedByHandCoverTheBoard) {
+    SudokuMulti2::DLX generator;
+    const Cells answer = generator.generateCompleteSudoku().value();
+    generator.reset();
+    for (const Cell cell : AllCells) {
+        if (!generator.isUnionNode(0, cell))
+            generator.addRow1(cell, answer[slot(0, cell)]);
+        if (!generator.isUnionNode(1, cell))
+            generator.addRow2(cell, answer[slot(1, cell)]);
+        generator.addRow3(cell, 1);
+    }
+    const std::vector<Cell> origins = SudokuHelper::getMultiSudokuPosition(SudokuType::Multi2);
+    for (const _multi_union_node_& shared : SudokuHelper::getMultiUnionNodeListFromSudokuPos(origins))
+        generator.addUnionRow(shared, answer[slot(0, shared.cellIn(0))]);
+    EXPECT_EQ(generator.dlx({}).solutions, 1);
+    EXPECT_EQ(generator.solution().size(), 126);
+}
+
 TEST(OverlappingGrids, FiveGridsGiveBackTheirAnswer) {
     SudokuMulti5::DLX generator;
     const GeneratedPuzzle made = generator.generateIncompletedSudoku(28).value();

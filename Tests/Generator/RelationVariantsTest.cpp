@@ -69,6 +69,16 @@ TEST_F(RelationVariants, ABoxHasTheFillingsFiledUnderItsKey) {
     EXPECT_FALSE(generator.checkError(grid, 0));
 }
 
+TEST_F(RelationVariants, RowsOfWholeBoxesFindTheOneAnswer) {
+    SudokuGT9::DLX generator;
+    const GeneratedPuzzle made = generator.generateIncompleteSudoku(60).value();
+    generator.reset();
+    for (int box = 0; box < GridSize; ++box)
+        generator.addCellRow(box, generator.getProbableNum(box, _empty), made.puzzle);
+    EXPECT_EQ(generator.dlx({}).solutions, 1);
+    EXPECT_EQ(generator.solution().size(), GridSize);
+}
+
 TEST_F(RelationVariants, GroupsCountAsThePlainSolverDoes) {
     SudokuGT2::DLX generator;
     std::array<int, 3> puzzlesByCount{};

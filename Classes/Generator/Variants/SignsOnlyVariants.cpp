@@ -1,5 +1,7 @@
 #include "Generator/Variants/SignsOnlyVariants.h"
 
+#include "Generator/Variants/PairRuleVariants.h"
+
 #include <algorithm>
 #include <iostream>
 
@@ -36,8 +38,7 @@ bool SignsOnlySudoku::fill(Grid& grid, const DigitOrder& order) {
 }
 
 std::vector<int> SignsOnlySudoku::generateOneLine(int length) {
-    const DigitOrder digits = randomDigits();
-    return {digits.begin(), digits.begin() + std::clamp(length, 0, GridSize)};
+    return PairRuleSudoku::generateOneLine(length);
 }
 
 void SignsOnlySudoku::Output(const Grid& grid) {

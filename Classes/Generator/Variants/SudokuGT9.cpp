@@ -18,6 +18,17 @@ std::vector<GroupCover::Filling> DLX::getProbableNum(int box, CellView puzzle) c
     return getProbableNums(boxRegions()[box], puzzle);
 }
 
+void DLX::addCellRow(int box, std::span<const Filling> fillings, CellView puzzle) {
+    const Region cells = boxRegions()[box];
+    const Cells nonePlaced(CellCount);
+    const auto keepsGiven = [puzzle](Cell cell, int digit) {
+        return puzzle[cell.bufferIndex()] == 0 || puzzle[cell.bufferIndex()] == digit;
+    };
+    for (const Filling& filling : fillings)
+        if (std::ranges::equal(cells, filling, keepsGiven))
+            addLinkRow(cells, {&filling, 1}, nonePlaced);
+}
+
 bool DLX::checkError(CellView grid, int box) const {
     DigitSet seen;
     const Region cells = boxRegions()[box];

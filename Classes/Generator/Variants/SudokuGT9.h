@@ -23,6 +23,9 @@ public:
     /// Every filling of a box that keeps its signs and its givens.
     std::vector<Filling> getProbableNum(int box, CellView puzzle) const;
 
+    /// Adds a row for each of a box's fillings that keeps the givens, to a matrix built by hand.
+    void addCellRow(int box, std::span<const Filling> fillings, CellView puzzle);
+
     using RelationCover::checkError;
 
     /// True when the digits in a box neither repeat nor break a sign.

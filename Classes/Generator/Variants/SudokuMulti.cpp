@@ -62,6 +62,18 @@ bool MultiCover::isUnionNode(int grid, Cell cell) const {
     return _copies[slotOf(grid, cell)].size() > 1;
 }
 
+void MultiCover::addRow(int grid, Cell cell, int digit) {
+    if (grid >= 0 && grid < _layout.gridCount())
+        addRow(Placement{_copies[slotOf(grid, cell)].front(), digit});
+}
+
+void MultiCover::addUnionRow(const _multi_union_node_& shared, int digit) {
+    int grid = 0;
+    while (!shared.isIn(grid))
+        ++grid;
+    addRow(grid, shared.cellIn(grid), digit);
+}
+
 void MultiCover::write(Cells& cells, int slot, int value) const {
     for (const int copy : _copies[slot])
         cells[copy] = value;

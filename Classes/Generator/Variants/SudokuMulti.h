@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Grid/SudokuHelper.h"
 #include "Generator/Search/StandardCover.h"
 #include "Rules/BoardLayout.h"
 
@@ -25,6 +26,19 @@ public:
 
     /// `holes` counts for each grid. Where that is more than chance allows, every given that can go goes instead.
     std::optional<GeneratedPuzzle> generateIncompletedSudoku(int holes);
+
+    // For building a matrix by hand, between `reset` and `dlx`. A shared cell's row meets the units of all its grids.
+
+    using GridCover::addRow;
+
+    /// Does nothing for a grid that the board lacks.
+    void addRow(int grid, Cell cell, int digit);
+    void addRow1(Cell cell, int digit) { addRow(0, cell, digit); }
+    void addRow2(Cell cell, int digit) { addRow(1, cell, digit); }
+    void addRow3(Cell cell, int digit) { addRow(2, cell, digit); }
+    void addRow4(Cell cell, int digit) { addRow(3, cell, digit); }
+    void addRow5(Cell cell, int digit) { addRow(4, cell, digit); }
+    void addUnionRow(const _multi_union_node_& shared, int digit);
 
     static int getSudokuElemCount(CellView grid) { return countGivens(grid); }
 
