@@ -11,6 +11,7 @@
 #include "ModernUI/Pages/Root/GameSession.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "SudokuUI/Game/ISudokuGame.h"
+#include "Toolkit/LayerMgr.h"
 #include "XUI/Interface/IXResultLayer.h"
 
 namespace tilvaro {
@@ -52,6 +53,8 @@ void GameSession::onSudokuCompleted() {
     const StringMgr& texts = *StringMgr::getInstance();
     IXResultLayer* window = IXResultLayer::createLayer(ThemeMgr::getInstance()->getSudokuPadTheme());
     _root.addChild(window);
+    // The window's heading lies right over the top bar's title, which would show through it.
+    LayerMgr::getInstance()->setTopTitle(_page, {});
     window->setSudokuImageWithAnswer(_page->getSudokuGame()->getSudokuImageWithAnswer());
     window->setSudokuImageWithoutAnswer(_page->getSudokuGame()->getSudokuImageWithoutAnswer());
     window->setGameName(texts.getSudokuName(_game.type));
@@ -112,6 +115,7 @@ void GameSession::onResultNewGame(Node& window) {
 void GameSession::onResultRestart(Node& window) {
     _page->restartCurrentLevel();
     _page->enableControl(true);
+    LayerMgr::getInstance()->setTopTitle(_page, _page->getTitle());
     onPlayBegan();
     window.removeFromParent();
 }

@@ -1,0 +1,247 @@
+#include "Core/ConfigStringMgr.h"
+#include "Core/Platform/PlatformSupport.h"
+#include "Core/Storage/DataBaseSupport.h"
+#include "Core/Storage/SudokuRecordDB.h"
+#include "Core/Storage/SudokuRunningDataMgr.h"
+#include "Core/Texts/StringMgr.h"
+#include "Generator/Packs/SudokuCollectionDataMgr.h"
+#include "Generator/SudokuMgr.h"
+#include "ModernUI/Pages/ResultLayerModern.h"
+#include "ModernUI/Pages/SudokuMainMenu.h"
+#include "ModernUI/Pages/SudokuSelectLayerModern.h"
+#include "ModernUI/SudokuUI/GameLayerModern.h"
+#include "ModernUI/Widgets/DialogLayerModern.h"
+#include "SudokuUI/ISudokuLayer.h"
+#include "Tests/Support/Game/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace tilvaro {
+namespace {
+
+using namespace engine;
+
+class Games : public testing::Test, public test::GameHarness {
+protected:
+    static const StringMgr& texts() { return *StringMgr::getInstance(); }
+    static bool isGameRunning() { return PlatformSupport::getInstance()->isGameRunning(); }
+
+    void finish() {
+        solve();
+        waitFor<ResultLayerModern>();
+    }
+
+    /// Enters one answer and one note, and returns the board.
+    std::vector<CellState> playALittle() {
+        const std::vector<Cell> cells = unsolvedCells();
+        enterNumber(cells[0], board().getAnswer(cells[0]));
+        enterNote(cells[1], 5);
+        return board().getCellStates();
+    }
+
+    /// Starts a puzzle with three empty cells through one of the tools' doors.
+    void startGiven(void (LayerMgr::*start)(const Grid&, const Grid&)) {
+        Grid answer;
+        for (const Cell cell : AllCells)
+            at(answer, cell) = (cell.x + 3 * cell.y + cell.y / 3) % 9 + 1;
+        Grid puzzle = answer;
+        puzzle[0][0] = puzzle[4][4] = puzzle[8][8] = 0;
+        (LayerMgr::getInstance()->*start)(puzzle, answer);
+        waitForGame();
+    }
+
+    void startLevel(SudokuType collection, int level) {
+        LayerMgr::getInstance()->startSudoku(collection, SudokuDifficulty::Easy, level, SudokuGameMode::Collection);
+        waitForGame();
+    }
+};
+
+TEST_F(Games, ASolvedGameIsRecordedAndShown) {
+    int solved = 0;
+    for (const Language language : {Language::English, Language::German, Language::Chinese}) {
+        launch(language);
+        startGame(SudokuType::Standard, SudokuDifficulty::Medium);
+        finish();
+        saveScreenshot("result-" + ConfigStringMgr::getLanguageKeyName(language));
+        EXPECT_TRUE(showsText(texts().getTextOfDifficultyTitle()));
+        EXPECT_FALSE(isGameRunning());
+        EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Medium),
+                  ++solved);
+
+        tapName("btn-back-2.png");
+        EXPECT_TRUE(page<SudokuSelectLayerModern>());
+        EXPECT_EQ(SudokuRunningDataMgr::getInstance()->getRunningRecord(SudokuType::Standard).value().tag,
+                  RecordTag::Result);
+        EXPECT_FALSE(findByName("Button_continue"));
+        quit();
+    }
+}
+
+TEST_F(Games, TheResultWindowSavesThePictureOnShow) {
+    launch();
+    startGiven(&LayerMgr::startSudokuByGenerator);
+    finish();
+    const auto save = [this] {
+        tapName("btn-save.png");
+        return files::read(device().picture);
+    };
+
+    const Bytes withAnswer = save();
+    EXPECT_TRUE(showsText(texts().getTextOfSaveToAlbumSuccessed()));
+    tapText(texts().getTextOfHideAnswer());
+    EXPECT_NE(save(), withAnswer);
+    tapText(texts().getTextOfHideAnswer());
+    EXPECT_EQ(save(), withAnswer);
+
+    device().working = false;
+    save();
+    EXPECT_TRUE(showsText(texts().getTextOfSaveToAlbumFailed()));
+}
+
+TEST_F(Games, TheResultWindowLeavesOnlyOnce) {
+    launch();
+    tapName("Button_start");
+    startGiven(&LayerMgr::startSudokuByInput);
+    finish();
+    const Node* restart = findByText(texts().getTextOfRestartLevel());
+
+    back();
+    back();
+    tap(restart);
+    settle();
+    EXPECT_TRUE(page<SudokuSelectLayerModern>());
+    EXPECT_FALSE(find<ResultLayerModern>());
+}
+
+TEST_F(Games, ALeftGameIsContinuedFromTheChooser) {
+    launch();
+    startGame(SudokuType::X);
+    const std::vector<CellState> played = playALittle();
+    leaveGame();
+    EXPECT_TRUE(findByName("Button_continue"));
+    saveScreenshot("chooser-continue");
+
+    relaunch();
+    ASSERT_TRUE(page<SudokuMainMenu>());
+    chooseVariant(SudokuType::Standard);
+    EXPECT_FALSE(findByName("Button_continue"));
+    chooseVariant(SudokuType::X);
+    tapName("Button_continue");
+    waitForGame();
+    EXPECT_EQ(board().getCellStates(), played);
+    EXPECT_TRUE(isGameRunning());
+}
+
+TEST_F(Games, ARunningGameIsContinuedAtTheNextLaunch) {
+    launch();
+    startGame();
+    const std::vector<CellState> played = playALittle();
+    advance(3);
+    const int time = gamePage().getSpentTime();
+
+    relaunch();
+    waitForGame();
+    EXPECT_EQ(board().getCellStates(), played);
+    EXPECT_GE(gamePage().getSpentTime(), time);
+    leaveGame();
+    EXPECT_TRUE(page<SudokuMainMenu>());
+}
+
+TEST_F(Games, ADamagedRunningGameLeadsToTheMenu) {
+    const std::string key = ConfigStringMgr::getKeyNameOfRunningGameData();
+    launch();
+    startGame();
+    GameRecord nonsense = gamePage().getSudokuData(RecordTag::Save).value();
+    Bytes cutShort = nonsense.toStored();
+    cutShort.resize(cutShort.size() / 2);
+    nonsense.setBlock(RecordBlock::Answer, Bytes(324, 0x7F));
+    quit();
+
+    for (const Bytes& stored : {cutShort, nonsense.toStored()}) {
+        DataBaseSupport::getInstance()->saveData(key, stored);
+        launch();
+        settle();
+        EXPECT_TRUE(page<SudokuMainMenu>());
+        EXPECT_TRUE(findByName("Button_start"));
+        quit();
+    }
+}
+
+TEST_F(Games, LeavingWhileTheGameLoadsKeepsTheOldOne) {
+    launch();
+    startGame();
+    playALittle();
+    leaveGame();
+    const Bytes saved = SudokuRunningDataMgr::getInstance()->getSudokuRunningData(SudokuType::Standard);
+
+    tap(findByName("Button_easy"));
+    leaveGame();
+    advance(2);
+    EXPECT_TRUE(page<SudokuSelectLayerModern>());
+    EXPECT_FALSE(isGameRunning());
+    EXPECT_EQ(SudokuRunningDataMgr::getInstance()->getSudokuRunningData(SudokuType::Standard), saved);
+}
+
+TEST_F(Games, APuzzleThatCannotBeHadReturnsToThePageBefore) {
+    launch();
+    LayerMgr::getInstance()->startSudoku(SudokuType::Sudoku17, SudokuDifficulty::Easy, -1, SudokuGameMode::Collection);
+    EXPECT_TRUE(runUntil([] { return page<SudokuMainMenu>() != nullptr; }));
+    EXPECT_FALSE(isGameRunning());
+}
+
+TEST_F(Games, AGeneratedGameOutlivesTheProgramAlsoAfterARestartButATypedOneDoesNot) {
+    launch();
+    startGiven(&LayerMgr::startSudokuByInput);
+    relaunch();
+    ASSERT_TRUE(page<SudokuMainMenu>());
+
+    startGiven(&LayerMgr::startSudokuByGenerator);
+    finish();
+    tapText(texts().getTextOfNewGame());
+    ASSERT_TRUE(find<ResultLayerModern>());
+    tapText(texts().getTextOfRestartLevel());
+    EXPECT_TRUE(showsText(gamePage().getTitle()));
+    solve(2);
+
+    relaunch();
+    waitForGame();
+    EXPECT_EQ(unsolvedCells().size(), 2U);
+}
+
+TEST_F(Games, ACollectionAdvancesOnlyByTheLevelReached) {
+    const SudokuType type = SudokuType::CollectionEasy;
+    const auto reached = [type] { return SudokuCollectionDataMgr::getInstance()->getCollectionCurLevel(type); };
+    launch();
+
+    startLevel(type, SudokuCollectionDataMgr::getInstance()->getCollectionLevelCount(type));
+    finish();
+    EXPECT_EQ(reached(), 1);
+
+    tapText(texts().getTextOfNewGame());
+    EXPECT_EQ(waitForGame().getLevel(), 1);
+    EXPECT_TRUE(isGameRunning());
+    finish();
+    tapText(texts().getTextOfNewGame());
+    EXPECT_EQ(waitForGame().getLevel(), 2);
+
+    relaunch();
+    EXPECT_EQ(waitForGame().getLevel(), 2);
+    EXPECT_EQ(reached(), 2);
+}
+
+TEST_F(Games, TheOtherCollectionsKeepTheirOwnProgress) {
+    launch();
+    startLevel(SudokuType::Sudoku17, 1);
+    finish();
+    pressBack();
+    startLevel(SudokuType::Hardest, 1);
+    finish();
+    const int time = gamePage().getSpentTime();
+
+    relaunch();
+    EXPECT_EQ(SudokuMgr::getInstance()->getSudoku17CurLevel(), 2);
+    EXPECT_EQ(DataBaseSupport::getInstance()->getKeyValue("hardest_sudoku_spent_time"), std::to_string(time));
+}
+
+} // namespace
+} // namespace tilvaro

@@ -1,0 +1,194 @@
+#include "Core/ConfigStringMgr.h"
+#include "Core/Settings/SettingMgr.h"
+#include "Core/Storage/SudokuRunningDataMgr.h"
+#include "Core/Texts/StringMgr.h"
+#include "Engine/Widgets/ScrollView.h"
+#include "ModernUI/Pages/MoreSudokuLayer.h"
+#include "ModernUI/Pages/SudokuListItem.h"
+#include "ModernUI/Pages/SudokuMainMenu.h"
+#include "ModernUI/Pages/SudokuSelectLayerModern.h"
+#include "ModernUI/Pages/SudokuThumbnailMgr.h"
+#include "ModernUI/SudokuUI/ISudokuLayerModern.h"
+#include "ModernUI/Widgets/DialogLayerModern.h"
+#include "ModernUI/Widgets/PreviewBoard.h"
+#include "Tests/Support/Game/GameHarness.h"
+
+#include <gmock/gmock.h>
+
+namespace tilvaro {
+namespace {
+
+using namespace engine;
+
+class MenuPages : public testing::Test, public test::GameHarness {
+protected:
+    int previewDigits() {
+        const std::vector<ISudokuItem*> items = find<PreviewBoard>()->board().getAllSudokuItem();
+        return static_cast<int>(std::ranges::count_if(items, &ISudokuItem::getNumber));
+    }
+
+    Texture* waitForThumbnail(SudokuType type) {
+        const auto texture = [type] { return SudokuThumbnailMgr::getInstance()->getSudokuThumbnailTexture(type); };
+        runUntil([&] { return texture() != nullptr; });
+        return texture();
+    }
+
+    static std::filesystem::path thumbnailFile(SudokuType type) {
+        return files::writableDirectory() / (ConfigStringMgr::getSudokuID(type) + ".png");
+    }
+};
+
+/// A page with a title, which counts the clicks on it.
+class TitledPage : public ILayer {
+public:
+    explicit TitledPage(std::string title) : _title(std::move(title)) {}
+    std::string getTitle() const override { return _title; }
+    TOP_RIGHT_BUTTON_TYPE getTopRightButtonType() const override { return TOP_RIGHT_BUTTON_TYPE::Share; }
+    void onTopTitleClicked() override { ++titleClicks; }
+
+    int titleClicks = 0;
+
+private:
+    std::string _title;
+};
+
+TEST_F(MenuPages, ShowTheirSamplesInEveryLanguage) {
+    for (const Language language : ConfigStringMgr::getLanguageList()) {
+        const std::string name = ConfigStringMgr::getLanguageKeyName(language);
+        launch(language);
+        EXPECT_EQ(previewDigits(), 81) << name;
+        saveScreenshot("menu-" + name);
+
+        tapText(StringMgr::getInstance()->getTextOfStartGame());
+        EXPECT_EQ(previewDigits(), 81) << name;
+        EXPECT_FALSE(findByName("Button_continue"));
+        saveScreenshot("chooser-" + name);
+        quit();
+    }
+    EXPECT_THAT(logLines(), testing::IsEmpty());
+}
+
+TEST_F(MenuPages, TheTopBarFollowsThePageInFront) {
+    launch();
+    LayerMgr& layers = *LayerMgr::getInstance();
+    auto* lower = make<TitledPage>("Lower");
+    layers.openPage(lower);
+    layers.openPage(make<TitledPage>("Upper"));
+    layers.setTopTitle(lower, "Ignored");
+    settle();
+    EXPECT_TRUE(showsText("Upper"));
+    EXPECT_FALSE(findByName("btn-history.png"));
+
+    tapName("btn-share.png");
+    EXPECT_THAT(device().calls, testing::Contains(testing::StartsWith("shareApp Play sudoku together.")));
+
+    tapName("btn-back.png");
+    tapText("Lower");
+    EXPECT_EQ(lower->titleClicks, 1);
+
+    layers.exitCurLayer();
+    layers.exitCurLayer();
+    settle();
+    EXPECT_TRUE(page<SudokuMainMenu>());
+    EXPECT_FALSE(find<TitledPage>());
+    EXPECT_TRUE(findByName("btn-history.png"));
+    tapName("Button_start");
+    EXPECT_TRUE(page<SudokuSelectLayerModern>());
+}
+
+TEST_F(MenuPages, BackOnTheMenuAsksAndThenSavesAndQuits) {
+    launch();
+    SettingMgr::getInstance()->setHighlightArea(false);
+    pressBack();
+    saveScreenshot("exit-dialog");
+    pressBack();
+    EXPECT_FALSE(find<DialogLayerModern>());
+    EXPECT_FALSE(stage().isQuitRequested());
+
+    pressBack();
+    confirm();
+    EXPECT_TRUE(stage().isQuitRequested());
+    kill();
+    EXPECT_FALSE(SettingMgr::getInstance()->isHighlightArea());
+}
+
+TEST_F(MenuPages, ASwipeFromAnEdgeGoesBackWhenThatIsOn) {
+    struct Case {
+        bool enabled;
+        float from;
+        float to;
+        bool goesBack;
+    };
+    launch();
+    for (const auto& [enabled, from, to, goesBack] : std::vector<Case>{
+             {false, 10, 200, false},
+             {true, 25, 200, false},
+             {true, 10, 130, false},
+             {true, 10, 140, true},
+             {true, 740, 600, true},
+         }) {
+        chooseVariant(SudokuType::Standard);
+        SettingMgr::getInstance()->setGestureToBackEnable(enabled);
+        drag({from, 20}, {to, 20});
+        settle();
+        EXPECT_EQ(page<SudokuMainMenu>() != nullptr, goesBack) << from << " to " << to;
+    }
+}
+
+TEST_F(MenuPages, TheChooserTurnsInARingAndFollowsTheListOfCards) {
+    launch();
+    tapName("Button_start");
+    const auto& chooser = *page<SudokuSelectLayerModern>();
+    tapName("Button_prev");
+    EXPECT_TRUE(showsText(StringMgr::getInstance()->getSudokuName(SudokuType::OddEven)));
+    tapName("Button_next");
+    EXPECT_EQ(chooser.getSudokuType(), SudokuType::Standard);
+
+    tapName("Button_more_sudoku");
+    advance(4);
+    saveScreenshot("more-variants");
+    drag({200, 200}, {200, 500});
+    ASSERT_TRUE(page<MoreSudokuLayer>());
+    tapText(StringMgr::getInstance()->getSudokuName(SudokuType::Jigsaw));
+    EXPECT_EQ(page<SudokuSelectLayerModern>(), &chooser);
+    tapName("Button_next");
+    EXPECT_EQ(chooser.getSudokuType(), SudokuType::Killer);
+}
+
+TEST_F(MenuPages, ASavedGameThatMakesNoSenseGivesWayToTheSample) {
+    launch();
+    GameRecord record;
+    record.tag = RecordTag::Save;
+    record.mode = SudokuGameMode::Practise;
+    record.setBlock(RecordBlock::Puzzle, Bytes(7, 0xFF));
+    SudokuRunningDataMgr::getInstance()->setSudokuRunningData(SudokuType::Standard, record.serialize());
+
+    tapName("Button_start");
+    EXPECT_EQ(previewDigits(), 81);
+    EXPECT_FALSE(findByName("Button_continue"));
+}
+
+TEST_F(MenuPages, AThumbnailIsDrawnOnceAndAgainOnlyIfItsFileIsDamaged) {
+    const SudokuType type = SudokuType::Hardest;
+    launch();
+    ASSERT_TRUE(waitForThumbnail(type));
+    EXPECT_EQ(Image::load(thumbnailFile(type)).value().width(), 320);
+
+    Image(7, 7, colors::Red).save(thumbnailFile(type));
+    relaunch();
+    EXPECT_EQ(waitForThumbnail(type)->getPixelWidth(), 7);
+
+    files::write(thumbnailFile(type), Bytes(20, 1));
+    relaunch();
+    ASSERT_TRUE(waitForThumbnail(type));
+    EXPECT_EQ(Image::load(thumbnailFile(type)).value().width(), 320);
+}
+
+TEST_F(MenuPages, AThumbnailWithoutAPuzzleIsNotKept) {
+    launch();
+    EXPECT_TRUE(waitForThumbnail(SudokuType::CollectionFourEmpty));
+    EXPECT_FALSE(files::exists(thumbnailFile(SudokuType::CollectionFourEmpty)));
+}
+
+} // namespace
+} // namespace tilvaro
