@@ -13,7 +13,9 @@ struct BuildSettings {
     std::string firstPublisher;
     std::string secondPublisher;
     std::string shareLink;
-    std::string contact; ///< a line for the about page
+    std::string contactEmail; ///< this and the next two are for the about page
+    std::string contactWeChat;
+    std::string contactQQ;
     std::string adPrivacyLink;
     std::string bannerId;
     std::string interstitialId;

@@ -1,5 +1,12 @@
 #include "ModernUI/Pages/PageDirectory.h"
 
+#include "ModernUI/Pages/AboutLayerModern.h"
+#include "ModernUI/Pages/AppearanceSelectLayer.h"
+#include "ModernUI/Pages/HistoryLayerModern.h"
+#include "ModernUI/Pages/KeyboardSelectLayer.h"
+#include "ModernUI/Pages/LanguageSelectLayer.h"
+#include "ModernUI/Pages/PrivacyLayer.h"
+#include "ModernUI/Pages/SettingLayerModern.h"
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
 
 namespace tilvaro::pages {
@@ -22,28 +29,38 @@ ILayer* createTrainingList(Size /*size*/) {
     return nullptr;
 }
 
-ILayer* createHistory(Size /*size*/) {
-    return nullptr;
+ILayer* createHistory(Size size) {
+    return HistoryLayerModern::createLayer(size);
 }
 
-ILayer* createSettings(Size /*size*/) {
-    return nullptr;
+ILayer* createSettings(Size size) {
+    return SettingLayerModern::createLayer(size);
 }
 
-ILayer* createAppearance(Size /*size*/) {
-    return nullptr;
+ILayer* createAppearance(Size size) {
+    return AppearanceSelectLayer::createLayer(size);
 }
 
-ILayer* createLanguage(Size /*size*/) {
-    return nullptr;
+ILayer* createLanguage(Size size) {
+    return LanguageSelectLayer::createLayer(size);
+}
+
+ILayer* createKeyboard(Size size) {
+    return KeyboardSelectLayer::createLayer(size);
+}
+
+ILayer* createAbout(Size size) {
+    return AboutLayerModern::createLayer(size);
 }
 
 ILayer* createTutorial(Size /*size*/, SudokuType /*type*/) {
     return nullptr;
 }
 
-Node* createPrivacyConsent(const NodeCallback& /*agree*/, const NodeCallback& /*refuse*/) {
-    return nullptr;
+Node* createPrivacyConsent(const NodeCallback& agree, const NodeCallback& refuse) {
+    PrivacyLayer* page = PrivacyLayer::create();
+    page->setCallbackInterface(agree, refuse);
+    return page;
 }
 
 Node* createTrainingCompleted(const std::string& /*technique*/, const NodeCallback& /*back*/,

@@ -21,6 +21,8 @@ ILayer* createHistory(engine::Size size);
 ILayer* createSettings(engine::Size size);
 ILayer* createAppearance(engine::Size size);
 ILayer* createLanguage(engine::Size size);
+ILayer* createKeyboard(engine::Size size);
+ILayer* createAbout(engine::Size size);
 ILayer* createTutorial(engine::Size size, SudokuType type);
 
 // Windows that the root lays over everything. Their callbacks are told the window.

@@ -96,7 +96,7 @@ bool DragSheet::onTouchBegan(const Touch& touch) {
     if (_closing)
         return false;
     const Rect strip{0, getSheetHeight() - _options.gripHeight, _options.size.width, _options.gripHeight};
-    if (!isShown() || !strip.contains(_panel->convertToNodeSpace(touch.location)))
+    if (!isShown() || strip.size.empty() || !strip.contains(_panel->convertToNodeSpace(touch.location)))
         return TouchLayer::onTouchBegan(touch);
 
     setDragging(true);

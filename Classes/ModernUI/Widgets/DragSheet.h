@@ -18,7 +18,7 @@ class DragSheet : public TouchLayer {
 public:
     struct Options {
         engine::Size size;
-        float gripHeight = 80; ///< The strip along the top edge where a drag can start.
+        float gripHeight = 80; ///< The strip along the top edge where a drag can start; 0 for none.
         bool dimsScreen = true;
         bool vibratesOnGrip = true;
         bool blocksWhileClosing = false; ///< Otherwise touches fall through while the sheet slides out.

@@ -129,13 +129,4 @@ void addRowRule(Node& row) {
     rule->setPosition(row.getContentSize().at(anchor::Bottom));
 }
 
-float stackRows(std::span<IMenuItem* const> rows) {
-    float height = 0;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        (*row)->setPosition({0, height});
-        height += (*row)->getContentSize().height;
-    }
-    return height;
-}
-
 } // namespace tilvaro

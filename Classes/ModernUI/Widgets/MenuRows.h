@@ -2,8 +2,6 @@
 
 #include "Toolkit/IMenuItem.h"
 
-#include <span>
-
 namespace engine {
 class Label;
 }
@@ -92,8 +90,5 @@ private:
 
 /// Adds the rule that parts a row from the next.
 void addRowRule(engine::Node& row);
-
-/// Stacks rows from the last, at y = 0, up to the first, and returns their height.
-float stackRows(std::span<IMenuItem* const> rows);
 
 } // namespace tilvaro

@@ -3,6 +3,7 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Engine/Widgets/Button.h"
+#include "Toolkit/Feedback.h"
 
 namespace tilvaro::style {
 
@@ -23,6 +24,16 @@ Label* addHeading(Node& parent, const std::string& text, float fontSize, Color c
     Label* label = addText(parent, text, fontSize, color, position + Vec2{0, headingLift(fontSize)});
     label->setFontName(ConfigStringMgr::getDefaultFontName());
     return label;
+}
+
+Button* addLink(Node& parent, const std::string& text, float fontSize, Vec2 position) {
+    auto* link = parent.add<Button>();
+    Label* label = addText(*link, text, fontSize, ColorMgrModern::Input, {});
+    link->setContentSize(label->getTextSize());
+    link->setPosition(position);
+    label->setPosition(link->getBounds().center());
+    fadeWhilePressed(*link, *label);
+    return link;
 }
 
 void addShadow(Label& label) {

@@ -33,6 +33,9 @@ engine::Label* addText(engine::Node& parent, const std::string& text, float font
 engine::Label* addHeading(engine::Node& parent, const std::string& text, float fontSize, engine::Color color,
                           engine::Vec2 position);
 
+/// Adds a button that is only a line of blue text, and as large as that.
+engine::Button* addLink(engine::Node& parent, const std::string& text, float fontSize, engine::Vec2 position);
+
 void addShadow(engine::Label& label);
 
 /// Letters one of a page's main buttons: the heading font with a soft shadow, in the colour that its title has.

@@ -1,0 +1,34 @@
+#include "ModernUI/Pages/PictureChoicePage.h"
+
+#include "Engine/Rendering/Sprite.h"
+#include "ModernUI/Widgets/OptionModern.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+PictureChoicePage::PictureChoicePage(Size size, std::string title, std::span<const Choice> choices)
+    : TitledPage(size, std::move(title)) {
+    constexpr float BoxesHeight = 100;
+    constexpr float BoxesDepth = 200;
+    constexpr float PicturesDepth = 230;
+    constexpr float PictureMargin = 25;
+
+    auto* boxes = add<OptionModern>(Size{size.width, BoxesHeight});
+    boxes->setPositionY(size.height - BoxesDepth);
+    boxes->setOptionCountInRow(static_cast<int>(choices.size()));
+
+    const float columnWidth = size.width / static_cast<float>(choices.size());
+    for (const Choice& choice : choices) {
+        const int index = boxes->addOption(choice.text, choice.choose);
+        if (choice.current)
+            boxes->selectOption(index);
+
+        auto* picture = add<Sprite>(choice.picture);
+        picture->setScale((size.width / 2 - 2 * PictureMargin) / picture->getContentSize().width);
+        picture->setAnchor(anchor::Top);
+        picture->setPosition({(index + 0.5) * columnWidth, size.height - PicturesDepth});
+    }
+}
+
+} // namespace tilvaro

@@ -1,0 +1,208 @@
+#include "Core/ConfigStringMgr.h"
+#include "Core/Storage/GameRecord.h"
+#include "Core/Storage/SudokuRecordDB.h"
+#include "Core/Texts/HintString.h"
+#include "Core/Texts/StringMgr.h"
+#include "Engine/Rendering/RenderTarget.h"
+#include "Generator/SudokuMgr.h"
+#include "ModernUI/Pages/HistoryLayerModern.h"
+#include "ModernUI/Pages/ShareLayerModern.h"
+#include "ModernUI/SudokuUI/ISudokuLayerModern.h"
+#include "ModernUI/Widgets/ListViewModern.h"
+#include "ModernUI/Widgets/PreviewBoard.h"
+#include "Rules/BoardData.h"
+#include "Tests/Support/Game/GameHarness.h"
+
+#include <gmock/gmock.h>
+
+namespace tilvaro {
+namespace {
+
+using namespace engine;
+
+class History : public testing::Test, public test::GameHarness {
+protected:
+    /// The variant's sample, solved in that time.
+    static GameRecord solved(SudokuType type, int seconds) {
+        const PuzzleData sample = SudokuMgr::getInstance()->getTutorialSudokuData(type);
+        const BoardData data = BoardData::parse(type, sample.puzzle, sample.answer, sample.extra).value();
+        std::vector<CellState> cells = data.cells();
+        for (size_t i = 0; i < cells.size(); ++i)
+            cells[i] = CellState::number(data.answerAt(data.layout().cells()[i]), cells[i].owner);
+        GameRecord record = data.toResult(cells);
+        record.type = type;
+        record.mode = SudokuGameMode::Practise;
+        record.spentTime = seconds;
+        return record;
+    }
+
+    static void store(SudokuType type, const Bytes& bytes) {
+        ASSERT_TRUE(SudokuRecordDB::getInstance()->saveSudokuRecordData(type, SudokuDifficulty::Easy, bytes));
+    }
+    static void storeSolved(SudokuType type, int seconds) { store(type, solved(type, seconds).serialize()); }
+
+    void openHistory() { tapName("btn-history.png"); }
+    void choose(SudokuType type) {
+        tap(findAll<ListViewModern>().back());
+        settle();
+        tapText(StringMgr::getInstance()->getSudokuName(type));
+    }
+
+    bool showsRecord(const std::string& counter, int seconds) {
+        return showsText("--  " + counter + "  --") && showsText("Time: 00:00:0" + std::to_string(seconds));
+    }
+    std::vector<Color> boardPixels() {
+        const Image picture = capture(find<PreviewBoard>()->board(), 0.5F);
+        return {picture.pixels().begin(), picture.pixels().end()};
+    }
+    int timesCalled(const std::string& call) { return static_cast<int>(std::ranges::count(device().calls, call)); }
+
+    void openSharePage() {
+        launch();
+        storeSolved(SudokuType::Standard, 1);
+        openHistory();
+        tapName("btn-share.png");
+    }
+};
+
+TEST_F(History, ShowsASolvedGameWithAndWithoutItsAnswer) {
+    launch();
+    startGame();
+    solve();
+    advance(3);
+    relaunch();
+    openHistory();
+    ASSERT_TRUE(showsText("--  1/1  --"));
+    saveScreenshot("history");
+    const std::vector<Color> withAnswer = boardPixels();
+
+    tapText("Hide answer");
+    saveScreenshot("history-hidden");
+    const std::vector<Color> withoutAnswer = boardPixels();
+    EXPECT_TRUE(withoutAnswer != withAnswer);
+    tapText("Next");
+    EXPECT_TRUE(boardPixels() == withoutAnswer);
+    tapText("See answer");
+    EXPECT_TRUE(boardPixels() == withAnswer);
+}
+
+TEST_F(History, StepsRoundEachTableAndRemembersItsPlace) {
+    launch();
+    for (const int seconds : {1, 2, 3})
+        storeSolved(SudokuType::Standard, seconds);
+    storeSolved(SudokuType::X, 7);
+    openHistory();
+    EXPECT_TRUE(showsRecord("3/3", 3));
+    tapText("Next");
+    EXPECT_TRUE(showsRecord("1/3", 1));
+    tapText("Previous");
+    tapText("Previous");
+    EXPECT_TRUE(showsRecord("2/3", 2));
+
+    choose(SudokuType::X);
+    EXPECT_TRUE(showsRecord("1/1", 7));
+    ASSERT_EQ(findAll<PreviewBoard>().size(), 1U);
+    EXPECT_EQ(find<PreviewBoard>()->board().getSudokuType(), SudokuType::X);
+    choose(SudokuType::Standard);
+    EXPECT_TRUE(showsRecord("2/3", 2));
+
+    tapText("Easy");
+    tapText("Hard");
+    tapText("Next");
+    tapText("Hide answer");
+    tapName("btn-share.png");
+    EXPECT_TRUE(showsText("-- / --"));
+    EXPECT_EQ(find<PreviewBoard>(), nullptr);
+    EXPECT_EQ(find<ShareLayerModern>(), nullptr);
+}
+
+TEST_F(History, StepsOverDamagedAndForeignRecords) {
+    launch();
+    Bytes cut = solved(SudokuType::Standard, 1).serialize();
+    cut.resize(cut.size() / 2);
+    GameRecord hollow = solved(SudokuType::Standard, 2);
+    hollow.setBlock(RecordBlock::User, {1, 2, 3});
+    store(SudokuType::Standard, cut);
+    store(SudokuType::Standard, hollow.serialize());
+    store(SudokuType::Standard, solved(SudokuType::X, 3).serialize());
+    storeSolved(SudokuType::Standard, 4);
+    openHistory();
+
+    for (const char* counter : {"1/4", "2/4", "2/4", "4/4"}) {
+        tapText("Next");
+        EXPECT_TRUE(showsRecord(counter, 4)) << counter;
+    }
+}
+
+TEST_F(History, SharesTheBoardInEveryLanguage) {
+    for (const Language language : ConfigStringMgr::getLanguageList()) {
+        const std::string name = ConfigStringMgr::getLanguageKeyName(language);
+        launch(language);
+        storeSolved(SudokuType::Standard, 754);
+        openHistory();
+        saveScreenshot("history-" + name);
+        tap(findAll<ListViewModern>().back());
+        settle();
+        saveScreenshot("history-" + name + "-list");
+        tap(Vec2{600, 600});
+        tapName("btn-share.png");
+        EXPECT_NE(find<ShareLayerModern>(), nullptr);
+        saveScreenshot("share-" + name);
+        quit();
+    }
+}
+
+TEST_F(History, TheSharePageDeliversItsCardAndTellsWhetherThatWorked) {
+    struct Case {
+        std::string button, call, success, failure;
+    };
+    openSharePage();
+    const StringMgr& texts = *StringMgr::getInstance();
+    for (const Case& way : {Case{"btn-save.png", "savePictureToAlbum", texts.getTextOfSaveToAlbumSuccessed(),
+                                 texts.getTextOfSaveToAlbumFailed()},
+                            Case{"btn-share-2.png", "sharePhoto Share", texts.getTextOfShareSuccessed(),
+                                 texts.getTextOfShareCanceled()}}) {
+        device().working = false;
+        tapName(way.button);
+        tapName(way.button);
+        EXPECT_EQ(timesCalled(way.call), 1) << "the button rests for a second";
+        EXPECT_TRUE(showsText(way.failure));
+        EXPECT_FALSE(showsText(way.success));
+
+        advance(1);
+        device().working = true;
+        tapName(way.button);
+        EXPECT_TRUE(showsText(way.success));
+
+        const Image card = Image::load(device().picture).value();
+        EXPECT_EQ(Size(card.width(), card.height()), Size(1196, 1660));
+        int darkPixels = 0;
+        for (int along = 200; along < 1100; ++along)
+            darkPixels += card.at(along, along).b < 120 ? 1 : 0;
+        EXPECT_GT(darkPixels, 20) << "the board's lines and digits";
+    }
+}
+
+TEST_F(History, TheSharePageClosesOnALateTapBesideTheCardOrOnTheBackKey) {
+    constexpr Vec2 Beside{20, 700};
+    openSharePage();
+    tap(Beside);
+    advance(0.5);
+    tap(Vec2{375, 700});
+    ASSERT_NE(find<ShareLayerModern>(), nullptr);
+    tap(Beside);
+    EXPECT_EQ(find<ShareLayerModern>(), nullptr);
+
+    const auto technique = static_cast<SudokuSkillType>(5);
+    ShareLayerModern::open(Image(), {});
+    ShareLayerModern::open(Image(), {.mode = SudokuGameMode::Training, .level = static_cast<int>(technique)});
+    EXPECT_TRUE(showsText(HintString::getInstance()->getSudokuSkillName(technique)));
+    tap(findByName("btn-save.png"));
+    EXPECT_EQ(timesCalled("savePictureToAlbum"), 0) << "it has no picture";
+    back();
+    EXPECT_EQ(find<ShareLayerModern>(), nullptr);
+    EXPECT_NE(page<HistoryLayerModern>(), nullptr);
+}
+
+} // namespace
+} // namespace tilvaro
