@@ -71,6 +71,11 @@ bool PerformanceMgr::onWheel(Vec2 /*location*/, float /*steps*/) {
     return false;
 }
 
+bool PerformanceMgr::onBackKey() {
+    wake();
+    return false;
+}
+
 void PerformanceMgr::onExit() {
     // The next scene's layer starts in the normal mode, and would never undo this one's saving.
     setEnergyMode(PM_MODE::Normal);

@@ -32,6 +32,7 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
     bool onWheel(engine::Vec2 location, float steps) override;
+    bool onBackKey() override;
 
 protected:
     ~PerformanceMgr() override { resign(); }
