@@ -29,7 +29,7 @@ void Activity::unschedule(std::string_view key) {
     const auto found = std::ranges::find(_timers, key, &Timer::key);
     if (found == _timers.end())
         return;
-    const std::shared_ptr<Timer> timer = *found;
+    const std::shared_ptr<Timer> timer = std::move(*found); // Its callback is destroyed only once the list is whole.
     timer->stopped = true;
     _timers.erase(found);
 }

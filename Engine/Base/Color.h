@@ -27,7 +27,7 @@ struct Color {
 
 /// The colour that lies `share` (0..1) of the way from `from` to `to`.
 constexpr Color mix(Color from, Color to, float share) {
-    const auto channel = [share](float a, float b) { return static_cast<int>(a + (b - a) * share + 0.5F); };
+    const auto channel = [share](float a, float b) { return static_cast<int>(2 * (a + (b - a) * share) + 1) / 2; };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
 
