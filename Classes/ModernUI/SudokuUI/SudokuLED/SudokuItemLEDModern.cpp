@@ -1,0 +1,193 @@
+#include "ModernUI/SudokuUI/SudokuLED/SudokuItemLEDModern.h"
+
+#include "Core/Looks/ColorMgrModern.h"
+#include "Core/Looks/ThemeMgr.h"
+#include "SudokuUI/SudokuLED/LEDNumberItem.h"
+#include "Toolkit/Feedback.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+constexpr float FigureScale = 0.7F;
+constexpr float NoteScale = 0.25F;
+constexpr float ClueHueTurn = 120;
+constexpr int UnderlayOpacity = 20;
+constexpr int AllSegments = 8;
+constexpr float TutorialFadeTime = 0.3F;
+constexpr float BlinkFadeTime = 0.6F;
+constexpr float BlinkPause = 0.3F;
+
+} // namespace
+
+SudokuItemLEDModern::SudokuItemLEDModern()
+    : _clueColor(ThemeMgr::getInstance()->addDefaultColor(ClueHueTurn)),
+      _underlay(addFigure(Center, FigureScale, ThemeMgr::getInstance()->getColorOfLEDNumberBase())),
+      _clue(addFigure(Center, FigureScale, _clueColor)), _figure(addFigure(Center, FigureScale, ColorMgrModern::Input)) {
+    _underlay->setOpacity(UnderlayOpacity);
+}
+
+LEDNumberItem* SudokuItemLEDModern::addFigure(Vec2 position, float scale, Color color) {
+    auto* figure = add<LEDNumberItem>();
+    figure->setPosition(position);
+    figure->setScale(scale);
+    figure->setColor(color);
+    return figure;
+}
+
+void SudokuItemLEDModern::setNumberBits(std::uint8_t bits) {
+    if (getSudokuItemType() != SudokuItemType::Player) {
+        shakeItem();
+        return;
+    }
+    _bits = bits;
+    if (const LEDNumber figure = LEDNumber::fromBits(bits); figure.isValid())
+        ISudokuItem::setNumber(figure.getDstNumber());
+    refresh();
+}
+
+void SudokuItemLEDModern::addNumberBit(std::uint8_t bits) {
+    setNumberBits((_bits ^ bits) & ~LEDNumber::WholeDigitBit);
+}
+
+void SudokuItemLEDModern::showItemBase(bool show) {
+    _hasUnderlay = show;
+    refresh();
+}
+
+void SudokuItemLEDModern::showTutorialInfo(bool show) {
+    if (show && !_tutorialFigure) {
+        LEDNumber sample = LEDNumber::fromBits(LEDNumber::bitsOf(9));
+        sample.removeRandomBit();
+        sample.removeRandomBit();
+        _tutorialFigure = addFigure(Center, FigureScale, _clueColor);
+        _tutorialFigure->setNumberBits(sample.getNumberBit());
+        _tutorialFigure->setOpacity(0);
+    }
+    if (_tutorialFigure) {
+        _tutorialFigure->stopAllActions();
+        _tutorialFigure->runAction(act::fadeTo(TutorialFadeTime, show ? 255 : 0));
+    }
+}
+
+void SudokuItemLEDModern::resetItem() {
+    _bits = 0;
+    ISudokuItem::resetItem();
+}
+
+bool SudokuItemLEDModern::setNumber(int number, NumberAnimation animation) {
+    if (getSudokuItemType() != SudokuItemType::Player) {
+        shakeItem();
+        return false;
+    }
+    const bool taken = ISudokuItem::setNumber(number, animation);
+    refresh();
+    return taken;
+}
+
+bool SudokuItemLEDModern::setNumbers(DigitSet notes) {
+    if (!takesInputIn(SudokuItemMode::Notes))
+        return false;
+    ISudokuItem::setNumbers(notes);
+    refresh();
+    return true;
+}
+
+void SudokuItemLEDModern::setSudokuItemMode(SudokuItemMode mode) {
+    ISudokuItem::setSudokuItemMode(mode);
+    refresh();
+}
+
+void SudokuItemLEDModern::setSudokuItemState(SudokuItemState state) {
+    const SudokuItemState before = getSudokuItemState();
+    ISudokuItem::setSudokuItemState(state);
+    if (before == SudokuItemState::Normal && getSudokuItemState() == SudokuItemState::Error)
+        shakeItem();
+}
+
+void SudokuItemLEDModern::selectCandidates(int digit) {
+    _markedNote = digit;
+    refresh();
+}
+
+void SudokuItemLEDModern::cancelSelectCandidates() {
+    if (_markedNote != 0)
+        selectCandidates(0);
+}
+
+Vec2 SudokuItemLEDModern::getMultiNumberPos(int index) const {
+    const Vec2 slot{index % 3, 2 - index / 3};
+    return (slot * 2 + Vec2{1.5, 1.5}) * (Side / 7);
+}
+
+void SudokuItemLEDModern::shakeItem() {
+    shake(*_figure, Center);
+}
+
+void SudokuItemLEDModern::blinkItem(bool on) {
+    Sprite* tile = getItemBase();
+    if (!tile)
+        return;
+    tile->stopAllActions();
+    const Action dim = act::fadeOut(BlinkFadeTime);
+    const Action pause = act::delay(BlinkPause);
+    tile->runAction(on ? act::repeatForever(act::sequence({act::fadeIn(BlinkFadeTime), pause, dim, pause})) : dim);
+}
+
+void SudokuItemLEDModern::fadeNumberItem(bool in, float seconds) {
+    _figure->stopAllActions();
+    _figure->runAction(act::fadeTo(seconds, in ? 255 : 0));
+}
+
+void SudokuItemLEDModern::showInput(bool show) {
+    _inputShown = show;
+    refresh();
+}
+
+void SudokuItemLEDModern::refresh() {
+    const bool inputShown = _inputShown || getSudokuItemType() == SudokuItemType::Given;
+    const int number = inputShown ? getNumber() : 0;
+    const bool showsNotes = inputShown && getSudokuItemMode() == SudokuItemMode::Notes;
+
+    _figure->setNumber(number != 0 ? number : -1);
+    _figure->setColor(numberColor());
+    _underlay->setNumber(_hasUnderlay && number == 0 && !showsNotes ? AllSegments : -1);
+
+    const bool isClue = _bits != 0 && !LEDNumber::fromBits(_bits).isValid();
+    const bool covered = showsNotes || (number != 0 && (_bits & ~LEDNumber::bitsOf(number)) == 0);
+    if (isClue && !covered)
+        _clue->setNumberBits(_bits);
+    else
+        _clue->reset();
+    refreshNotes(inputShown);
+}
+
+void SudokuItemLEDModern::refreshNotes(bool inputShown) {
+    for (int digit = 1; digit <= GridSize; ++digit) {
+        const bool shown = inputShown && isNoteShow(digit);
+        LEDNumberItem*& note = _notes[digit - 1];
+        if (shown && !note) {
+            note = addFigure(getMultiNumberPos(digit - 1), NoteScale, ColorMgrModern::Input);
+            note->setNumber(digit);
+        }
+        if (note) {
+            note->setVisible(shown);
+            note->setColor(digit == _markedNote ? ColorMgrModern::HighlightedNote : ColorMgrModern::Input);
+        }
+    }
+
+    const bool marked = inputShown && _markedNote != 0 && isNoteShow(_markedNote);
+    if (marked && !_noteMarker) {
+        _noteMarker = make<Sprite>("candidates-base.png");
+        _noteMarker->setColor(ColorMgrModern::Input);
+        addChild(_noteMarker, -1);
+    }
+    if (_noteMarker)
+        _noteMarker->setVisible(marked);
+    if (marked)
+        _noteMarker->setPosition(getMultiNumberPos(_markedNote - 1));
+}
+
+} // namespace tilvaro

@@ -1,0 +1,185 @@
+#include "ModernUI/SudokuUI/SudokuRing/SudokuRingLayerModern.h"
+
+#include "Core/Feedback/SoundMgr.h"
+#include "Core/Feedback/VibrateMgr.h"
+#include "Core/Looks/ColorMgrModern.h"
+#include "Engine/Text/Label.h"
+#include "ModernUI/SudokuUI/SudokuRing/RingGeometry.h"
+#include "ModernUI/SudokuUI/SudokuRing/SudokuRingItemModern.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+constexpr float DiscScale = 0.92F;
+constexpr float HubNumberSize = 36;
+constexpr float HubNoteSize = 16;
+constexpr float HubNotePitch = 48.F * 2 / 7;
+
+/// The values of "u_items".
+enum Shade { Plain, Highlighted, Current };
+
+/// Darkens the highlighted cells, and draws an arc along the inner edge of the current one.
+constexpr std::string_view DiscShader = R"(
+uniform int u_items[81];
+uniform vec3 u_mark;
+
+const float Hub = 33.0 / 750.0;
+const float Ring = 38.0 / 750.0;
+
+void main() {
+    vec4 color = texel(u_texture, v_texCoord);
+    vec2 offset = vec2(v_texCoord.x - 0.5, 0.5 - v_texCoord.y);
+    float depth = length(offset) - Hub;
+    int ring = int(floor(depth / Ring));
+    int sector = min(int(mod(degrees(atan(offset.x, offset.y)), 360.0) / 40.0), 8);
+    int shade = ring >= 0 && ring < 9 ? u_items[sector + 9 * ring] : 0;
+
+    if (shade == 1) {
+        color.rgb *= 0.91;
+    } else if (shade == 2) {
+        float height = depth - Ring * float(ring);
+        float arc = clamp(height / 0.001, 0.0, 1.0) * (1.0 - smoothstep(0.005, 0.008, height));
+        color.rgb = mix(color.rgb, u_mark * color.a, arc);
+    }
+    fragColor = color * v_color;
+})";
+
+} // namespace
+
+bool SudokuRingLayerModern::createLayerLaszy(NodeCallback created) {
+    ISudokuLayer::createLayerLaszy(std::move(created)); // NOLINT(bugprone-parent-virtual-call): no grid of tiles
+    if (!_disc)
+        buildDisc();
+    buildSteps().cancel();
+    for (const Cell cell : AllCells)
+        if (!getSudokuItem(cell))
+            buildSteps().addLaszyFunc([this, cell] {
+                addCell(cell);
+                return true;
+            });
+    buildSteps().addLaszyFunc([this] {
+        finishCreation();
+        return true;
+    });
+    buildSteps().runLaszyFunc();
+    return true;
+}
+
+void SudokuRingLayerModern::buildDisc() {
+    _disc = add<Node>();
+    _disc->setContentSize(ring::DiscSize);
+    _disc->setAnchor(anchor::Center);
+    _disc->setPosition(getContentSize().center());
+    _disc->setScale(DiscScale);
+
+    _disc->add<Sprite>("ring-sudoku-base-shadow.png")->setPosition(ring::Center);
+    auto* picture = _disc->add<Sprite>("ring-sudoku-base.webp");
+    picture->setPosition(ring::Center);
+    _effect = picture->setShader(Shader::get(DiscShader));
+    _effect->setUniform("u_mark", ColorMgrModern::Input);
+
+    _hubNumber = addDigitLabel(*_disc, HubNumberSize, ring::Center);
+    for (int index = 0; index < GridSize; ++index) {
+        const Vec2 slot{index % 3 - 1, index / 3 - 1};
+        _hubNotes[index] = addDigitLabel(*_disc, HubNoteSize, ring::Center + slot * HubNotePitch);
+        _hubNotes[index]->setColor(ColorMgrModern::Input);
+    }
+}
+
+void SudokuRingLayerModern::addCell(Cell cell) {
+    auto* item = _disc->add<SudokuRingItemModern>();
+    item->setCoordinate(cell);
+    item->setRenderUpdateCallback([this](Node*) { onRenderUpdate(); });
+    setSudokuItem(cell, *item);
+}
+
+Cell SudokuRingLayerModern::pixel2Coordinate(Vec2 point) const {
+    return ring::cellAt(point);
+}
+
+void SudokuRingLayerModern::selectItem(Cell cell) {
+    ISudokuLayerModern::selectItem(cell);
+    updateHub();
+}
+
+void SudokuRingLayerModern::selectNumber(int digit, bool force) {
+    ISudokuLayerModern::selectNumber(digit, force);
+    commitShaderData();
+}
+
+void SudokuRingLayerModern::selectCurItem(Cell cell) {
+    if (ISudokuItem* item = getSudokuItem(cell))
+        item->setCurItem(true);
+    commitShaderData();
+}
+
+void SudokuRingLayerModern::cancelSelect() {
+    ISudokuLayerModern::cancelSelect();
+    commitShaderData();
+    updateHub();
+}
+
+void SudokuRingLayerModern::checkError() {
+    ISudokuLayerModern::checkError();
+    updateHub();
+}
+
+void SudokuRingLayerModern::commitShaderData() {
+    if (!_effect)
+        return;
+    std::array<int, CellCount> shades{};
+    for (const Cell cell : AllCells)
+        if (const auto* item = dynamic_cast<SudokuRingItemModern*>(getSudokuItem(cell))) {
+            const bool highlighted = item->isItemHighLight() || item->isItemSelected() || item->isBlinking();
+            shades[cell.x + GridSize * cell.y] = item->isCurItem() ? Current : highlighted ? Highlighted : Plain;
+        }
+    _effect->setUniform("u_items", shades);
+}
+
+void SudokuRingLayerModern::updateHub() {
+    if (!_disc)
+        return;
+    const auto* item = dynamic_cast<SudokuRingItemModern*>(getCurSudokuItem());
+    _hubNumber->setText(item && item->getNumber() != 0 ? std::to_string(item->getNumber()) : "");
+    if (item)
+        _hubNumber->setColor(item->getSudokuItemType() == SudokuItemType::Given ? ColorMgrModern::Text : item->numberColor());
+    for (int digit = 1; digit <= GridSize; ++digit)
+        _hubNotes[digit - 1]->setText(item && item->isNoteShow(digit) ? std::to_string(digit) : "");
+}
+
+bool SudokuRingLayerModern::onTouchBegan(const Touch& touch) {
+    if (!isSudokuLayerCreateCompleted() || !isShown())
+        return false;
+    // The keys lie below the board, and must not take the selection away.
+    const Vec2 point = _disc->convertToNodeSpace(touch.location);
+    if (point.x < 0 || point.y < 0)
+        return false;
+
+    touchCell(pixel2Coordinate(point));
+    if (_touchedCell == NoCell)
+        cancelSelect();
+    else
+        onItemClick(getSudokuItem(_touchedCell));
+    return _disc->getBounds().contains(point);
+}
+
+void SudokuRingLayerModern::onTouchMoved(const Touch& touch) {
+    const Cell cell = pixel2Coordinate(_disc->convertToNodeSpace(touch.location));
+    if (cell == NoCell || cell == getSelectedCell() || cell == _touchedCell)
+        return;
+    touchCell(cell);
+    onItemMoveIn(getSudokuItem(cell));
+}
+
+void SudokuRingLayerModern::touchCell(Cell cell) {
+    _touchedCell = cell;
+    if (cell != NoCell) {
+        VibrateMgr::getInstance()->vibratePhone(1);
+        SoundMgr::getInstance()->playSelect();
+    }
+}
+
+} // namespace tilvaro
