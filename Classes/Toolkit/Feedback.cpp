@@ -35,4 +35,12 @@ void tintWhilePressed(Widget& widget, Node& target, Color tint) {
     });
 }
 
+void shake(engine::Node& node, engine::Vec2 home, float reach) {
+    using namespace engine::act;
+    constexpr float Pause = 0.05F;
+    const engine::Vec2 swing{reach, 0};
+    node.stopAllActions();
+    node.runAction(sequence({repeat(sequence({place(home + swing), delay(Pause), place(home - swing), delay(Pause)}), 3), place(home)}));
+}
+
 } // namespace tilvaro

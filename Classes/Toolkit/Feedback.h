@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Color.h"
+#include "Engine/Base/Geometry.h"
 
 #include <functional>
 
@@ -24,5 +25,8 @@ void setPressFeedback(engine::Widget& widget, std::function<void(bool pressed)> 
 void fadeWhilePressed(engine::Widget& widget, engine::Node& target);
 /// `target` is tinted while the widget is pressed, and then gets back the tint that it has now.
 void tintWhilePressed(engine::Widget& widget, engine::Node& target, engine::Color tint = engine::colors::Gray);
+
+/// Says no: the node swings `reach` points to each side of `home` three times, and comes to rest there.
+void shake(engine::Node& node, engine::Vec2 home, float reach = 4);
 
 } // namespace tilvaro

@@ -1,6 +1,7 @@
 #include "ModernUI/SudokuUI/ISudokuItemModern.h"
 
 #include "Core/Feedback/VibrateMgr.h"
+#include "Core/Looks/ColorMgrModern.h"
 
 namespace tilvaro {
 
@@ -42,6 +43,12 @@ void ISudokuItemModern::updateTile() {
     _tile->setPosition(getPosition() + Center + TileOffset);
     _tile->setColor(MarkTints[_markColors]);
     _tile->setOpacity(static_cast<int>(_glow * 255));
+}
+
+Color ISudokuItemModern::numberColor() const {
+    if (getSudokuItemType() == SudokuItemType::Player)
+        return getSudokuItemState() == SudokuItemState::Error ? ColorMgrModern::Error : ColorMgrModern::Input;
+    return getSudokuItemType() == SudokuItemType::Given ? ColorMgrModern::Given : ColorMgrModern::Hint;
 }
 
 void ISudokuItemModern::setPosition(Vec2 position) {

@@ -1,4 +1,6 @@
 #include "ModernUI/SudokuUI/SudokuLayerModern.h"
+#include "ModernUI/SudokuUI/SudokuLED/SudokuLayerLEDModern.h"
+#include "ModernUI/SudokuUI/SudokuRing/SudokuRingLayerModern.h"
 #include "ModernUI/SudokuUI/Variants/MarkBoardsModern.h"
 #include "ModernUI/SudokuUI/Variants/RegionBoardsModern.h"
 #include "ModernUI/SudokuUI/Variants/SudokuKillerLayerModern.h"
@@ -19,6 +21,8 @@ ISudokuLayerModern* createBoard(SudokuType type) {
     case SudokuType::Multi2: return create<ISudokuMultiLayerModern>();
     case SudokuType::Killer: return create<SudokuKillerLayerModern>();
     case SudokuType::Jigsaw: return create<SudokuJigsawLayerModern>();
+    case SudokuType::LED: return create<SudokuLayerLEDModern>();
+    case SudokuType::Ring: return create<SudokuRingLayerModern>();
     case SudokuType::Odd: return create<SudokuOddLayerModern>();
     case SudokuType::Even: return create<SudokuEvenLayerModern>();
     case SudokuType::OddEven: return create<SudokuOddEvenLayerModern>();

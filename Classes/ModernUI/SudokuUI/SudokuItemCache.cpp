@@ -1,6 +1,7 @@
 #include "ModernUI/SudokuUI/SudokuItemCache.h"
 
 #include "ModernUI/SudokuUI/SudokuItemModern.h"
+#include "ModernUI/SudokuUI/SudokuLED/SudokuItemLEDModern.h"
 
 namespace tilvaro {
 
@@ -21,13 +22,15 @@ bool hasPlainCells(SudokuType type) {
 
 } // namespace
 
-SudokuItemCache::SudokuItemCache() : _reserves{{300, makeItem<SudokuItemModern>}} {
+SudokuItemCache::SudokuItemCache() : _reserves{{300, makeItem<SudokuItemModern>}, {100, makeItem<SudokuItemLEDModern>}} {
     for (Reserve& reserve : _reserves)
         while (reserve.items.size() < reserve.target)
             reserve.items.emplace_back(reserve.make());
 }
 
 SudokuItemCache::Reserve* SudokuItemCache::reserveFor(SudokuType type) {
+    if (type == SudokuType::LED)
+        return &_reserves.back();
     return hasPlainCells(type) ? &_reserves.front() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "ModernUI/SudokuUI/SudokuItemModern.h"
 
 #include "Core/Looks/ColorMgrModern.h"
+#include "Toolkit/Feedback.h"
 
 namespace tilvaro {
 
@@ -125,12 +126,8 @@ void SudokuItemModern::setNumberColor(Color color, NumberAnimation animation) {
 void SudokuItemModern::updateNumberColor() {
     if (getSudokuItemMode() == SudokuItemMode::Notes)
         updateNoteColors();
-    else if (getSudokuItemType() == SudokuItemType::Given)
-        setNumberColor(ColorMgrModern::Given);
-    else if (getSudokuItemType() == SudokuItemType::Hinted)
-        setNumberColor(ColorMgrModern::Hint);
     else
-        setNumberColor(getSudokuItemState() == SudokuItemState::Error ? ColorMgrModern::Error : ColorMgrModern::Input);
+        setNumberColor(numberColor());
 }
 
 void SudokuItemModern::fadeNumberItem(bool in, float seconds) {
@@ -144,14 +141,8 @@ void SudokuItemModern::fadeNumberItem(bool in, float seconds) {
 void SudokuItemModern::shakeItem() {
     if (!_numberSprite)
         return;
-    constexpr Vec2 Swing{4, 0};
-    constexpr float Pause = 0.05F;
-    const Vec2 home = getPosition() + Center;
-    const Action swing =
-        act::sequence({act::place(home + Swing), act::delay(Pause), act::place(home - Swing), act::delay(Pause)});
-    _numberSprite->stopAllActions();
     _numberSprite->setScale(1);
-    _numberSprite->runAction(act::sequence({act::repeat(swing, 3), act::place(home)}));
+    shake(*_numberSprite, getPosition() + Center);
 }
 
 void SudokuItemModern::setNumberBaseShow(NumberBase type, bool show, Color color, bool animate) {
