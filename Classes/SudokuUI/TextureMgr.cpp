@@ -15,7 +15,7 @@ constexpr float NumberFontSize = 52;
 Texture* renderDigit(int digit) {
     constexpr Size Area{TextureMgr::NumberSide, TextureMgr::NumberSide};
     auto* label = make<Label>(std::to_string(digit), ConfigStringMgr::getDefaultFontName(), NumberFontSize);
-    label->setPosition(Area.center());
+    label->setPosition(Area.center() + Vec2{0, NumberFontSize * ConfigStringMgr::getNumberFontFixY()});
     auto* target = make<RenderTarget>(Area, textures::AssetDensity);
     target->render(*label);
     return target->getTexture();
