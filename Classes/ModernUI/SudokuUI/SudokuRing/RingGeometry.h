@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Grid/Cell.h"
 #include "Engine/Base/Geometry.h"
+#include "SudokuUI/Undo/UndoRecord.h"
 
 /// The disc of the ring board. Cell (x, y) is sector x, counted clockwise from the top, of ring y, counted outwards.
 namespace tilvaro::ring {
@@ -25,7 +25,8 @@ inline Cell cellAt(engine::Vec2 point) {
     if (distance < HubRadius || distance >= Radius)
         return NoCell;
     const int bearing = static_cast<int>(engine::toDegrees(std::atan2(offset.x, offset.y)) + 360) % 360;
-    return {bearing / static_cast<int>(SectorAngle), std::min(static_cast<int>((distance - HubRadius) / RingWidth), GridSize - 1)};
+    return {bearing / static_cast<int>(SectorAngle),
+            std::min(static_cast<int>((distance - HubRadius) / RingWidth), GridSize - 1)};
 }
 
 } // namespace tilvaro::ring
