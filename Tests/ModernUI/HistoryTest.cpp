@@ -45,11 +45,16 @@ protected:
     void choose(SudokuType type) {
         tap(findAll<ListViewModern>().back());
         settle();
-        tapText(StringMgr::getInstance()->getSudokuName(type));
+        const std::string name = StringMgr::getInstance()->getSudokuName(type);
+        if (!showsText(name))
+            stage().wheel({100, 700}, -10);
+        tapText(name);
     }
 
     bool showsRecord(const std::string& counter, int seconds) {
-        return showsText("--  " + counter + "  --") && showsText("Time: 00:00:0" + std::to_string(seconds));
+        const std::string time =
+            StringMgr::getInstance()->getTextOfSpentTimeTitle() + "00:00:0" + std::to_string(seconds);
+        return showsText("--  " + counter + "  --") && showsText(time);
     }
     std::vector<Color> boardPixels() {
         const Image picture = capture(find<PreviewBoard>()->board(), 0.5F);
@@ -90,7 +95,7 @@ TEST_F(History, StepsRoundEachTableAndRemembersItsPlace) {
     launch();
     for (const int seconds : {1, 2, 3})
         storeSolved(SudokuType::Standard, seconds);
-    storeSolved(SudokuType::X, 7);
+    storeSolved(SudokuType::Killer, 7);
     openHistory();
     EXPECT_TRUE(showsRecord("3/3", 3));
     tapText("Next");
@@ -99,10 +104,8 @@ TEST_F(History, StepsRoundEachTableAndRemembersItsPlace) {
     tapText("Previous");
     EXPECT_TRUE(showsRecord("2/3", 2));
 
-    choose(SudokuType::X);
+    choose(SudokuType::Killer);
     EXPECT_TRUE(showsRecord("1/1", 7));
-    ASSERT_EQ(findAll<PreviewBoard>().size(), 1U);
-    EXPECT_EQ(find<PreviewBoard>()->board().getSudokuType(), SudokuType::X);
     choose(SudokuType::Standard);
     EXPECT_TRUE(showsRecord("2/3", 2));
 
@@ -116,6 +119,21 @@ TEST_F(History, StepsRoundEachTableAndRemembersItsPlace) {
     EXPECT_EQ(find<ShareLayerModern>(), nullptr);
 }
 
+TEST_F(History, ShowsEveryVariantOnItsOwnBoard) {
+    launch();
+    openHistory();
+    for (const SudokuType type : ConfigStringMgr::getGameList()) {
+        const std::string name = ConfigStringMgr::getSudokuID(type);
+        const int seconds = 1 + static_cast<int>(type) % 9;
+        storeSolved(type, seconds);
+        choose(type);
+        EXPECT_TRUE(showsRecord("1/1", seconds)) << name;
+        ASSERT_EQ(findAll<PreviewBoard>().size(), 1U) << name;
+        EXPECT_EQ(find<PreviewBoard>()->board().getSudokuType(), type);
+        saveScreenshot("history-of-" + name);
+    }
+}
+
 TEST_F(History, StepsOverDamagedAndForeignRecords) {
     launch();
     Bytes cut = solved(SudokuType::Standard, 1).serialize();
@@ -124,7 +142,7 @@ TEST_F(History, StepsOverDamagedAndForeignRecords) {
     hollow.setBlock(RecordBlock::User, {1, 2, 3});
     store(SudokuType::Standard, cut);
     store(SudokuType::Standard, hollow.serialize());
-    store(SudokuType::Standard, solved(SudokuType::X, 3).serialize());
+    store(SudokuType::Standard, solved(SudokuType::Killer, 3).serialize());
     storeSolved(SudokuType::Standard, 4);
     openHistory();
 

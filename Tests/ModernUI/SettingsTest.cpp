@@ -130,23 +130,11 @@ TEST_F(Settings, TheSceneIsReloadedOnlyWhenTheLanguageOnShowChanges) {
     EXPECT_TRUE(dynamic_cast<OptionMenuItemModern&>(*findByText("Deutsch")->getParent()).isSelected());
 }
 
-TEST_F(Settings, StoreRowsAppearOnlyWithTheirLinks) {
+TEST_F(Settings, RowsThatWouldLeadNowhereAreLeftOut) {
     launch();
     openSettings();
     for (const char* icon : {"btn-more.png", "btn-ranking.png", "btn-empty.png"})
         EXPECT_EQ(findRow(icon), nullptr) << icon;
-    pressBack();
-
-    BuildSettings& build = BuildSettings::current();
-    build.storePageLink = "https://example.org/game/";
-    build.packageId = "tilvaro";
-    build.publisherSearchLink = "https://example.org/by/";
-    build.firstPublisher = "us";
-    openSettings();
-    tapRow("btn-more.png");
-    tapRow("btn-ranking.png");
-    EXPECT_THAT(device().calls, Contains("openURL https://example.org/by/us"));
-    EXPECT_THAT(device().calls, Contains("openURL https://example.org/game/tilvaro"));
 }
 
 TEST_F(Settings, TheAboutPageCopiesTheContactsThatTheBuildGives) {

@@ -13,7 +13,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float TitleSize = 44;
+constexpr float TitleSize = 36;
+constexpr float SmallestTitleSize = 26;
 constexpr float TitleHeight = 60;
 constexpr float TitleMargin = 24;
 /// The head's title leaves this much room for the flag.
@@ -45,6 +46,11 @@ const std::string& ListViewItemModern::getTitle() const {
 }
 
 void ListViewItemModern::setTitle(const std::string& title) {
+    Label& label = _title->label();
+    label.setText(title);
+    label.setFontSize(TitleSize);
+    while (label.getTextSize().width > _title->getContentSize().width && label.getFontSize() > SmallestTitleSize)
+        label.setFontSize(label.getFontSize() - 2);
     _title->setText(title);
 }
 

@@ -20,7 +20,7 @@ public:
     ListViewItemModern(const std::string& title, engine::Size size);
 
     const std::string& getTitle() const;
-    /// A title that is too wide swings to and fro.
+    /// A wide title is set smaller; one that still does not fit swings to and fro.
     void setTitle(const std::string& title);
     void setClickCallback(engine::NodeCallback callback) { _clickCallback = std::move(callback); }
 

@@ -47,10 +47,10 @@ void PopMenuLayer::showMenuWithAnimation() {
 }
 
 void PopMenuLayer::repositionAllUI() {
-    const float y = panel().getPosition().y;
+    const bool open = isRunning() && panel().getPosition().y == 0;
     setSheetHeight(_list->getBoundingBox().maxY() + GripHeight);
-    if (isRunning())
-        panel().setPositionY(y);
+    if (open)
+        panel().setPositionY(0);
     else
         showMenuWithAnimation();
 }
