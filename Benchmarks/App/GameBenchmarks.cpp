@@ -1,0 +1,80 @@
+#include "Benchmarks/Goal.h"
+#include "Core/ConfigStringMgr.h"
+#include "Engine/Rendering/Renderer.h"
+#include "ModernUI/Pages/SudokuMainMenu.h"
+#include "SudokuUI/ISudokuLayer.h"
+#include "Tests/Support/Game/GameHarness.h"
+
+#include <sys/resource.h>
+
+#include <ctime>
+
+namespace tilvaro {
+namespace {
+
+using namespace engine;
+using test::GameHarness;
+
+/// Of all threads, so that other programs on the machine do not count.
+double cpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Up to where the driver takes over.
+double millisecondsPerFrame(GameHarness& game) {
+    constexpr int Frames = 200;
+    const Surface surface{.viewport = stage().viewport(), .size = stage().getVisibleSize()};
+    const double start = cpuSeconds();
+    for (int frame = 0; frame < Frames; ++frame) {
+        game.step();
+        renderer().prepare(game.scene(), {}, surface);
+    }
+    return 1000 * (cpuSeconds() - start) / Frames;
+}
+
+/// A first launch, which also creates the database.
+void launchToTheMenu(benchmark::State& state) {
+    GameHarness game;
+    game.draw(); // The window is there before the program is launched.
+    const double start = cpuSeconds();
+    for ([[maybe_unused]] auto iteration : state) {
+        game.beginLaunch();
+        game.runUntil([] { return GameHarness::page<SudokuMainMenu>() != nullptr; });
+    }
+    bench::Goals(state).atMost("menu built", cpuSeconds() - start, 0.5, " s");
+}
+BENCHMARK(launchToTheMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The worst of all variants, one after the other in one process, each with notes in every open cell.
+void gamePages(benchmark::State& state) {
+    GameHarness game;
+    game.launch();
+    int drawCalls = 0;
+    double frameTime = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const SudokuType type : ConfigStringMgr::getGameList()) {
+            game.startGame(type, SudokuDifficulty::Medium);
+            for (const Cell cell : game.unsolvedCells())
+                game.board().getSudokuItem(cell)->setCellState(CellState::notes({1, 3, 5, 7, 9}));
+            game.tapCell(game.unsolvedCells().front());
+            game.settle();
+            drawCalls = std::max(drawCalls, game.draw());
+            frameTime = std::max(frameTime, millisecondsPerFrame(game));
+            game.leaveGame();
+        }
+    }
+    bench::Goals(state)
+        .atMost("draw calls", drawCalls, 100)
+        .atMost("frame", frameTime, 1, " ms")
+        .atMost("memory", peakMegabytes(), 250, " MB");
+}
+BENCHMARK(gamePages)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tilvaro
