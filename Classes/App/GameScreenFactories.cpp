@@ -5,7 +5,7 @@
 #include "Engine/Scene/Stage.h"
 #include "Hint/IHint.h"
 #include "ModernUI/SudokuUI/Controls/GameInfoLayerModern.h"
-#include "ModernUI/SudokuUI/Controls/SudokuKeyboardModern.h"
+#include "ModernUI/SudokuUI/Controls/SudokuKeyboardLEDModern.h"
 #include "ModernUI/SudokuUI/Controls/ToolbarLayerModern.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/SudokuUI/HintLayer.h"
@@ -33,7 +33,8 @@ ISudokuKeyboard* ISudokuKeyboard::createKeyboardModern(SudokuType type) {
     const std::optional maximum = getMaxKeyNumCount(type);
     if (!maximum)
         return nullptr;
-    ISudokuKeyboard* keyboard = make<SudokuKeyboardModern>();
+    ISudokuKeyboard* keyboard =
+        type == SudokuType::LED ? make<SudokuKeyboardLEDModern>() : make<SudokuKeyboardModern>();
     keyboard->setMaxKeyNumCount(*maximum);
     return keyboard;
 }

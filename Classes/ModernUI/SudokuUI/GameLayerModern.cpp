@@ -2,6 +2,7 @@
 
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Scene/Stage.h"
 #include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "SudokuUI/Game/ISudokuGame.h"
@@ -10,6 +11,7 @@
 #include "Toolkit/LayerMgr.h"
 #include "XUI/Interface/IBackgroundLayer.h"
 #include "XUI/Interface/IXForegroundLayer.h"
+#include "XUI/Interface/IXPopSettingLayer.h"
 #include "XUI/Interface/IXTopbar.h"
 
 namespace tilvaro {
@@ -141,8 +143,25 @@ void GameLayerModern::onBack(bool& /*handled*/) {
 }
 
 void GameLayerModern::onMore(bool& /*handled*/) {
-    if (_ready && !_completed)
-        _game->confirmRestart();
+    // A solved game is on its way to the result window, and must not be restarted under it.
+    IXPopSettingLayer* popUp = _completed || _abandoned ? nullptr : IXPopSettingLayer::createLayer(_padTheme);
+    if (!popUp)
+        return;
+    stage().getRunningScene()->addChild(popUp);
+    popUp->_closeCallback = [](Node* closed) { closed->removeFromParent(); };
+    popUp->_tutorialCallback = guard([this](Node*) { showTutorial(); });
+    popUp->_noteCallback = guard([this](Node*) {
+        if (_ready)
+            _game->showNote(true);
+    });
+    popUp->_restartCallback = guard([this](Node*) {
+        if (_ready)
+            _game->confirmRestart();
+    });
+    for (NodeCallback* changed :
+         {&popUp->_highlightAreaCallback, &popUp->_highlightNotesCallback, &popUp->_highlightSameNumbersCallback,
+          &popUp->_numberCountCallback, &popUp->_autoRemoveCandidatesCallback})
+        *changed = guard([this](Node*) { applyDisplaySettings(); });
 }
 
 void GameLayerModern::onTopTitleClicked() {

@@ -66,7 +66,6 @@ bool HintLayer::initUI() {
     const Vec2 boardCorner{(size.width - AreaSide) / 2, size.height - GripHeight - AreaSide};
     _text = _sheet->panel().add<RuledText>(Size{AreaSide, boardCorner.y});
     _text->setPosition({boardCorner.x, 0});
-    _text->setBottomReserve(stage().getSafeArea().minY() + ButtonRoom);
     addButtons();
     return addBoard(boardCorner);
 }
@@ -137,11 +136,24 @@ bool HintLayer::touchNextHint(const Touch& touch) {
     return true;
 }
 
-void HintLayer::addHintText(const std::string& text, bool centred) {
+void HintLayer::createHintTextSprite(const std::string& text, bool centred) {
     _text->addParagraph(text, centred ? HAlign::Center : HAlign::Left);
 }
 
 void HintLayer::repositionHintText() {
+    const float buttonBase = stage().getSafeArea().minY() + ButtonRoom;
+    endTextAbove(buttonBase);
+    const auto liesUnderAButton = [this](const Label* paragraph) {
+        const Size size = paragraph->getTextSize();
+        return isCoveredByButton(paragraph->toWorldTransform()(Rect({}, size)));
+    };
+    if (std::ranges::any_of(_text->getParagraphs(), liesUnderAButton))
+        endTextAbove(buttonBase + RestartButtonY + ButtonSize.height / 2);
+}
+
+void HintLayer::endTextAbove(float y) {
+    // With whole lines above it, the topmost is not cut in half.
+    _text->setBottomReserve(y + std::fmod(_text->getContentSize().height - y, RuledText::LineHeight));
     _text->jumpToBottom();
 }
 

@@ -18,7 +18,7 @@ public:
     void onBack(bool& handled) override;
 
 protected:
-    void addHintText(const std::string& text, bool centred) override;
+    void createHintTextSprite(const std::string& text, bool centred) override;
     void repositionHintText() override;
     void clearHintText() override;
     void showCorrectCandidates() override;
@@ -31,6 +31,7 @@ private:
     bool addBoard(engine::Vec2 corner);
     void addUnitLabels(engine::Node& area);
     void addButtons();
+    void endTextAbove(float y);
     void listenForTaps();
     bool touchNextHint(const engine::Touch& touch);
 

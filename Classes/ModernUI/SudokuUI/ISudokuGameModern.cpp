@@ -4,6 +4,7 @@
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
+#include "ModernUI/Pages/ShareLayerModern.h"
 #include "ModernUI/Widgets/MessageBoxInPage.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
@@ -57,7 +58,7 @@ void ISudokuGameModern::onDrawingBoard() {
 
 void ISudokuGameModern::onShare() {
     playClickSound();
-    showTips(StringMgr::getInstance()->getTextOfTipFunctionUnavailable());
+    ShareLayerModern::open(*_sudokuLayer, {getSudokuType(), getSudokuGameMode(), getSudokuDifficulty(), getLevel()});
 }
 
 void ISudokuGameModern::onRestart() {

@@ -32,8 +32,13 @@ void PanelKeyboard::addKey(IKeyItem* key, int code, Vec2 position) {
     key->setPosition(position);
     key->setKey(KeyCode::digitOf(code));
     key->setKeyEnable(added.panel() == _type);
-    key->setClickCallback([this, key, code](Node*) { notify(_keyCallback, key, code); });
+    key->setClickCallback([this](Node* item) { onKeyClick(item); });
     wireHighlighting(added);
+}
+
+void PanelKeyboard::onKeyClick(const Node* item) {
+    if (const auto key = std::ranges::find(_keys, item, &Key::item); key != _keys.end())
+        notify(_keyCallback, key->item, key->code);
 }
 
 void PanelKeyboard::wireHighlighting(const Key& key) {
@@ -55,8 +60,14 @@ IKeyItem* PanelKeyboard::getKeyItem(int code) const {
 }
 
 void PanelKeyboard::enableKeyboard(bool enable) {
+    for (const KeyboardType panel : {KeyboardType::Single, KeyboardType::Double})
+        enableKeyboard(panel, enable && panel == _type);
+}
+
+void PanelKeyboard::enableKeyboard(KeyboardType panel, bool enable) {
     for (const Key& key : _keys)
-        key.item->setKeyEnable(enable && key.panel() == _type);
+        if (key.panel() == panel)
+            key.item->setKeyEnable(enable);
 }
 
 void PanelKeyboard::setKeyboardType(KeyboardType type) {

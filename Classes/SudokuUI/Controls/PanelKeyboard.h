@@ -13,6 +13,7 @@ public:
 
     /// Never enables the hidden panel.
     void enableKeyboard(bool enable) override;
+    void enableKeyboard(KeyboardType panel, bool enable);
     void setKeyboardType(KeyboardType type) override;
     void setKeyNumCount(int key, int count) override;
     void setMaxKeyNumCount(int count) override;
@@ -41,6 +42,7 @@ private:
         bool showsCount() const;
     };
 
+    void onKeyClick(const engine::Node* item);
     void wireHighlighting(const Key& key);
     void showPanel();
 

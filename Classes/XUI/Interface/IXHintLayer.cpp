@@ -53,6 +53,12 @@ void IXHintLayer::enableButtons(bool enable) {
         button->setTouchEnabled(enable);
 }
 
+bool IXHintLayer::isCoveredByButton(const Rect& area) const {
+    return std::ranges::any_of(_buttons, [&area](const Widget* button) {
+        return button->isTouchEnabled() && button->toWorldTransform()(button->getBounds()).intersects(area);
+    });
+}
+
 void IXHintLayer::fadeButtons(bool in) {
     enableButtons(in);
     for (Widget* button : _buttons) {
@@ -79,7 +85,7 @@ bool IXHintLayer::showNextHint() {
     if (step->getHintStepType() == HINT_STEP_TYPE::State)
         showStateHint(step->getHintStepData());
     for (const std::string& text : step->getHintTextList())
-        addHintText(text, first);
+        createHintTextSprite(text, first);
     repositionHintText();
     return true;
 }

@@ -43,7 +43,7 @@ protected:
     ~IXHintLayer() override;
 
     /// Adds a paragraph below those that are there.
-    virtual void addHintText(const std::string& text, bool centred) = 0;
+    virtual void createHintTextSprite(const std::string& text, bool centred) = 0;
     /// Brings the newest paragraph into view.
     virtual void repositionHintText() = 0;
     virtual void clearHintText() = 0;
@@ -59,6 +59,8 @@ protected:
     /// Wires the look's two buttons and hides them until the last step.
     void setButtons(engine::Widget& apply, engine::Widget& restart);
     void enableButtons(bool enable);
+    /// Whether a button that is on offer lies over that area of the screen.
+    bool isCoveredByButton(const engine::Rect& area) const;
     void applyAndRemove();
 
     ISudokuLayer* _board = nullptr;

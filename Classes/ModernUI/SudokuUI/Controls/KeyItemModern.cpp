@@ -2,7 +2,6 @@
 
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ColorMgrModern.h"
-#include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "SudokuUI/KeyCode.h"
 #include "Toolkit/Callback.h"
@@ -16,11 +15,6 @@ namespace {
 constexpr float CountFontSize = 24;
 constexpr Color ShadowColor{0, 0, 0, 32};
 constexpr Vec2 ShadowOffset{0, -3};
-constexpr int Dimmed = 128;
-
-constexpr Vec2 ShakeSwing{4, 0};
-constexpr float ShakePause = 0.05F;
-constexpr int ShakeCount = 3;
 
 /// Makes a digit of that size look centred on its position.
 Vec2 digitLift(float fontSize) {
@@ -29,72 +23,37 @@ Vec2 digitLift(float fontSize) {
 
 } // namespace
 
-void DigitKeyModern::addLettering(const Lettering& lettering) {
-    _lettering = lettering;
-    _digit = add<Label>("", ConfigStringMgr::getDefaultFontName(), lettering.fontSize);
-    _digit->setTextColor(lettering.color);
+void LabelKeyModern::addLabels(float fontSize, Color color, Vec2 digitPosition, Vec2 countPosition) {
+    _digit = add<Label>("", ConfigStringMgr::getDefaultFontName(), fontSize);
+    _digit->setTextColor(color);
     _digit->setShadow(ShadowColor, ShadowOffset);
-    _digit->setPosition(lettering.digitPosition);
+    _digit->setPosition(digitPosition + digitLift(fontSize));
 
     _count = add<Label>("", ConfigStringMgr::getDefaultFontName(), CountFontSize);
-    _count->setPosition(lettering.countPosition);
-    _count->setVisible(false);
+    _count->setPosition(countPosition + digitLift(fontSize));
+    _countColor = color;
+    setLettering(*_digit, *_count);
 }
 
-void DigitKeyModern::setKey(int key) {
-    HoldableKey::setKey(key);
-    const bool erases = key == KeyCode::Erase;
-    _digit->setText(std::to_string(key));
-    _digit->setVisible(!erases);
-    if (erases && !_eraseIcon) {
-        _eraseIcon = add<Sprite>("btn-erase.png");
-        _eraseIcon->setColor(ColorMgrModern::KeyLabel);
-        _eraseIcon->setPosition(getContentSize().center());
-    }
+void LabelKeyModern::showDigit(int digit) {
+    _digit->setText(std::to_string(digit));
 }
 
-void DigitKeyModern::setNumberCount(int count) {
-    if (std::exchange(_shownCount, count) == count)
-        return;
-    _count->setVisible(count != 0);
-    _count->setText(std::to_string(std::abs(count)));
-    _count->setTextColor(count < 0 ? ColorMgrModern::Error : _lettering.color);
+void LabelKeyModern::showCount(int count, bool tooMany) {
+    _count->setText(std::to_string(count));
+    _count->setTextColor(tooMany ? ColorMgrModern::Error : _countColor);
 }
 
-void DigitKeyModern::shakeItem() {
-    const Vec2 rest = _lettering.digitPosition;
-    const Action toAndFro = act::sequence(
-        {act::place(rest + ShakeSwing), act::delay(ShakePause), act::place(rest - ShakeSwing), act::delay(ShakePause)});
-    _digit->stopAllActions();
-    _digit->runAction(act::sequence({act::repeat(toAndFro, ShakeCount), act::place(rest)}));
-}
-
-void DigitKeyModern::updateOpacity() {
-    const int atRest = getKeyboardMode() == KEYBOARD_MODE::Input ? 255 : Dimmed;
-    const int symbol = isPressed() ? atRest * Dimmed / 255 : atRest;
-    _count->setOpacity(atRest);
-    _digit->setOpacity(symbol);
-    if (_eraseIcon)
-        _eraseIcon->setOpacity(symbol);
-}
-
-KeyItemModern::KeyItemModern() : DigitKeyModern(KeySize) {
-    constexpr Size FaceSize{96, 96};
+KeyItemModern::KeyItemModern() : LabelKeyModern(WideSize) {
     constexpr float FontSize = 64;
-
-    auto* face = add<NineSlice>("keyitem-base.png");
-    face->setContentSize(FaceSize);
-    face->setPosition(KeySize.center());
-    addLettering({FontSize, ColorMgrModern::KeyLabel, KeySize.center() + digitLift(FontSize),
-                  KeySize.at({0.7, 0.73}) + digitLift(FontSize)});
-    HoldableKey::setKeyEnable(true);
+    addWideFace();
+    addLabels(FontSize, ColorMgrModern::KeyLabel, WideSize.center(), WideSize.at({0.7, 0.73}));
 }
 
-KeyItem2Modern::KeyItem2Modern() : DigitKeyModern(KeySize) {
+KeyItem2Modern::KeyItem2Modern() : LabelKeyModern(NarrowSize) {
     constexpr float FontSize = 54;
-
-    addLettering({FontSize, ColorMgrModern::NumberKey, KeySize.at({0.5, 0.54}) + digitLift(FontSize),
-                  KeySize.at({0.7, 0.75}) + digitLift(CountFontSize)});
+    addLabels(FontSize, ColorMgrModern::NumberKey, NarrowSize.at({0.5, 0.54}), NarrowSize.at({0.7, 0.76}));
+    HoldableKey::setKeyEnable(false);
 }
 
 void KeyItem2Modern::setAsNoteKey() {
@@ -107,18 +66,10 @@ void KeyItem2Modern::onLongPress() {
     notify(getKey() == digit ? _selectNumberCallback : _selectNoteCallback, digit);
 }
 
-KeyItem3Modern::KeyItem3Modern() : DigitKeyModern(KeySize) {
+KeyItem3Modern::KeyItem3Modern() : LabelKeyModern(NarrowSize) {
     constexpr float FontSize = 52;
-
-    auto* face = add<NineSlice>("keyitem-base-2.png");
-    const float faceHeight = face->getContentSize().height;
-    const auto onFace = [faceHeight](float share) {
-        return Vec2{KeySize.width / 2, KeySize.height - faceHeight * (1 - share)};
-    };
-    face->setPosition(onFace(0.5F));
-    addLettering(
-        {FontSize, ColorMgrModern::KeyLabel, onFace(0.61F) + digitLift(FontSize), onFace(0.23F) + digitLift(FontSize)});
-    HoldableKey::setKeyEnable(true);
+    const Node& face = addNarrowFace();
+    addLabels(FontSize, ColorMgrModern::KeyLabel, pointOn(face, {0.5, 0.61}), pointOn(face, {0.5, 0.23}));
 }
 
 } // namespace tilvaro

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SudokuUI/Controls/HoldableKey.h"
+#include "ModernUI/SudokuUI/Controls/KeyModern.h"
 
 namespace engine {
 class Label;
@@ -8,52 +8,31 @@ class Label;
 
 namespace tilvaro {
 
-/// What the modern keys have in common: a digit, or the erase icon for key 0, and a small count.
-class DigitKeyModern : public HoldableKey {
-public:
-    void setKey(int key) override;
-    void setNumberCount(int count) override;
-    void shakeItem() override;
-
+/// A modern key that is lettered in the game's font.
+class LabelKeyModern : public KeyModern {
 protected:
-    struct Lettering {
-        float fontSize;
-        engine::Color color;
-        engine::Vec2 digitPosition;
-        engine::Vec2 countPosition;
-    };
+    using KeyModern::KeyModern;
 
-    explicit DigitKeyModern(engine::Size size) { setContentSize(size); }
-
-    /// To be called once, after the key's face has been added.
-    void addLettering(const Lettering& lettering);
-    void updatePressed() override { updateOpacity(); }
-    void updateKeyboardMode() override { updateOpacity(); }
+    void addLabels(float fontSize, engine::Color color, engine::Vec2 digitPosition, engine::Vec2 countPosition);
+    void showDigit(int digit) override;
+    void showCount(int count, bool tooMany) override;
 
     engine::Label* _digit = nullptr;
     engine::Label* _count = nullptr;
 
 private:
-    void updateOpacity();
-
-    Lettering _lettering{};
-    engine::Node* _eraseIcon = nullptr;
-    int _shownCount = 0;
+    engine::Color _countColor;
 };
 
 /// A key of the one-panel keypad.
-class KeyItemModern : public DigitKeyModern {
+class KeyItemModern : public LabelKeyModern {
 public:
-    static constexpr engine::Size KeySize{150, 128};
-
     KeyItemModern();
 };
 
-/// A note key of the two-panel keypad: a bare digit.
-class KeyItem2Modern : public DigitKeyModern {
+/// A note key of the two-panel keypad: a bare digit. It starts disabled.
+class KeyItem2Modern : public LabelKeyModern {
 public:
-    static constexpr engine::Size KeySize{81, 112};
-
     KeyItem2Modern();
     void setAsNoteKey();
 
@@ -62,10 +41,8 @@ protected:
 };
 
 /// A number key of the two-panel keypad.
-class KeyItem3Modern : public DigitKeyModern {
+class KeyItem3Modern : public LabelKeyModern {
 public:
-    static constexpr engine::Size KeySize = KeyItem2Modern::KeySize;
-
     KeyItem3Modern();
 };
 

@@ -30,14 +30,14 @@ IKeyItem* makeDigitKey(int panel) {
 SudokuKeyboardModern::SudokuKeyboardModern() : SudokuKeyboardModern(makeDigitKey) {}
 
 SudokuKeyboardModern::SudokuKeyboardModern(KeyMaker makeKey) : PanelKeyboard(KeypadSize) {
-    constexpr Size Wide = KeyItemModern::KeySize;
+    constexpr Size Wide = KeyModern::WideSize;
     for (int place = 0; place < 2 * KeysInRow; ++place) {
         const int digit = KeyCode::digitOf(place + 1); // The tenth key erases.
         const Vec2 corner = Wide.at({place % KeysInRow, place < KeysInRow ? 1 : 0});
         addKey(makeKey(KeyCode::Single), KeyCode::Single + digit, corner + Vec2{0, LowerRowY});
     }
 
-    constexpr Size Narrow = KeyItem2Modern::KeySize;
+    constexpr Size Narrow = KeyModern::NarrowSize;
     constexpr Vec2 Margin{(KeypadSize.width - GridSize * Narrow.width) / 2, 0};
     for (int digit = 1; digit <= GridSize; ++digit) {
         addKey(makeKey(KeyCode::Note), KeyCode::Note + digit, Margin + Narrow.at({digit - 1, 0}));

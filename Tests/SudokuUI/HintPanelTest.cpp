@@ -1,0 +1,165 @@
+#include "Core/ConfigStringMgr.h"
+#include "Core/Texts/HintString.h"
+#include "Core/Texts/StringMgr.h"
+#include "Engine/Widgets/Button.h"
+#include "Hint/IHint.h"
+#include "ModernUI/SudokuUI/GameLayerModern.h"
+#include "ModernUI/Widgets/RuledText.h"
+#include "SudokuUI/Controls/IToolbarLayer.h"
+#include "SudokuUI/Game/ISudokuGame.h"
+#include "SudokuUI/ISudokuLayer.h"
+#include "Tests/Support/Game/GameScreenTest.h"
+#include "Toolkit/LayerMgr.h"
+#include "XUI/Interface/IXHintLayer.h"
+
+#include <set>
+
+namespace tilvaro {
+namespace {
+
+constexpr engine::Vec2 OnTheText{200, 300};
+constexpr engine::Vec2 OnTheBoard{375, 900};
+constexpr engine::Vec2 OnTheGrip{375, 1300};
+
+class HintPanelTest : public test::GameScreenTest {
+protected:
+    IXHintLayer* panel() { return screen.find<IXHintLayer>(); }
+    std::size_t paragraphCount() { return screen.find<RuledText>()->getParagraphs().size(); }
+
+    void openPanel() {
+        tapTool(StringMgr::getInstance()->getTextOfHint());
+        screen.advance(0.7);
+    }
+
+    void readToTheEnd() {
+        for (int step = 1; step < panel()->getHints()->getHintCount(); ++step)
+            screen.tap(OnTheText);
+        screen.advance(0.5);
+    }
+
+    bool isTextUnderAButton() {
+        for (const engine::Label* paragraph : screen.find<RuledText>()->getParagraphs())
+            for (const engine::Button* button : screen.findAll<engine::Button>())
+                if (paragraph->toWorldTransform()(engine::Rect({}, paragraph->getTextSize()))
+                        .intersects(button->getBoundingBox()))
+                    return true;
+        return false;
+    }
+
+    void apply() {
+        tapText(StringMgr::getInstance()->getTextOfHintExecute());
+        screen.advance(0.7);
+    }
+};
+
+TEST_F(HintPanelTest, TapsOnTheTextStepThroughTheHintAndOnlyThenCanItBeApplied) {
+    play();
+    const std::size_t open = openCells().size();
+    openPanel();
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(game().getToolbar()->getHintCount(), 2);
+    EXPECT_FALSE(shows(HintString::getInstance()->getTextOfMakeSureCorrectCandidate()));
+
+    const std::size_t atFirst = paragraphCount();
+    screen.tap(OnTheBoard);
+    screen.drag(OnTheText, OnTheText + engine::Vec2{17, 0});
+    EXPECT_EQ(paragraphCount(), atFirst);
+
+    readToTheEnd();
+    EXPECT_GT(paragraphCount(), atFirst);
+    const engine::Vec2 applyButton =
+        screen.centerOf(*screen.findByText(StringMgr::getInstance()->getTextOfHintExecute()));
+    tapText(StringMgr::getInstance()->getTextOfRedisplay());
+    EXPECT_EQ(paragraphCount(), atFirst);
+    screen.tap(applyButton);
+    screen.advance(1);
+    ASSERT_TRUE(panel());
+
+    readToTheEnd();
+    screen.tap(applyButton);
+    screen.advance(0.4);
+    tapCell(openCells().back());
+    EXPECT_EQ(board().getSelectedCell(), NoCell) << "the board is out of reach until the hint is on it";
+    screen.advance(0.4);
+    EXPECT_FALSE(panel());
+    EXPECT_EQ(openCells().size(), open - 1);
+    EXPECT_EQ(page->getUseHint(), 1);
+}
+
+TEST_F(HintPanelTest, ClosingItAppliesNothingAndGivesNoHintBack) {
+    play();
+    const std::vector<CellState> before = board().getCellStates();
+    openPanel();
+    screen.drag(OnTheGrip, OnTheGrip - engine::Vec2{0, 400});
+    screen.advance(0.4);
+    ASSERT_TRUE(panel());
+    screen.drag(OnTheGrip, OnTheGrip - engine::Vec2{0, 500});
+    screen.advance(0.4);
+    EXPECT_FALSE(panel());
+
+    openPanel();
+    EXPECT_TRUE(LayerMgr::getInstance()->offerBackToTopLayers());
+    screen.advance(1);
+    EXPECT_FALSE(panel());
+    EXPECT_EQ(board().getCellStates(), before);
+    EXPECT_EQ(game().getToolbar()->getHintCount(), 1);
+}
+
+TEST_F(HintPanelTest, AHintWhoseGameHasGoneIsDropped) {
+    play();
+    openPanel();
+    readToTheEnd();
+    page->removeFromParent();
+    apply();
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(screen.logLines().empty());
+}
+
+class HintPanelLanguageTest : public HintPanelTest, public testing::WithParamInterface<Language> {};
+
+TEST_P(HintPanelLanguageTest, EachKindOfHintShowsAllItsTextAndEndsOnItsLastPicture) {
+    test::Installation::loadTexts(GetParam());
+    const std::string language = ConfigStringMgr::getLanguageFolder(GetParam());
+    play(HardPuzzle);
+    tapCell(openCells().front());
+    screen.saveScreenshot("game-" + language);
+
+    const std::set pictured{HINT_TYPE::HiddenSingleInRow, HINT_TYPE::NakedPair, HINT_TYPE::Fish, HINT_TYPE::Aic};
+    std::set<HINT_TYPE> seen;
+    while (!page->isCompleted()) {
+        const std::unique_ptr<IHint> hint = game().getHint();
+        if (!seen.insert(hint->getHintType()).second) {
+            game().applyHint(*hint);
+            continue;
+        }
+        const std::string name = "hint-" + std::to_string(static_cast<int>(hint->getHintType())) + "-" + language;
+        SCOPED_TRACE(name);
+        game().getToolbar()->setHintCount(1);
+        openPanel();
+        readToTheEnd();
+        if (pictured.contains(hint->getHintType()))
+            screen.saveScreenshot(name);
+
+        const IHint& shown = *panel()->getHints();
+        std::size_t lines = 0;
+        for (int step = 0; step < shown.getHintCount(); ++step)
+            lines += shown.getHint(step)->getHintTextList().size();
+        EXPECT_EQ(paragraphCount(), lines);
+        EXPECT_FALSE(isTextUnderAButton());
+
+        const HintStepData& last = shown.getHint(shown.getHintCount() - 1)->getHintStepData();
+        for (const Cell cell : AllCells) {
+            const CellState state = panel()->getSudokuLayer().getSudokuItem(cell)->getCellState();
+            EXPECT_EQ(state.digit(), last[cell].getNumber());
+            EXPECT_EQ(state.inNotesMode ? state.digits : DigitSet{}, last[cell].getNotes());
+        }
+        apply();
+    }
+    EXPECT_TRUE(std::ranges::includes(seen, pictured));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HintPanelLanguageTest,
+                         testing::Values(Language::English, Language::German, Language::Chinese));
+
+} // namespace
+} // namespace tilvaro
