@@ -71,9 +71,12 @@ std::optional<BoardData> BoardData::parse(SudokuType type, ByteView puzzle, Byte
 
     data._cells = data.startingCells();
     ByteReader words(user);
-    for (const Cell address : layout.addresses())
-        if (const auto word = words.get<std::uint16_t>(); !data.isMasked(address))
-            data._cells[layout.indexOf(address)].applyWord(word);
+    for (const Cell address : layout.addresses()) {
+        const auto word = words.get<std::uint16_t>();
+        // Givens come from the puzzle, whatever a damaged word says.
+        if (CellState& cell = data._cells[layout.indexOf(address)]; cell.owner != CellOwner::Given)
+            cell.applyWord(word);
+    }
     return data;
 }
 

@@ -78,6 +78,11 @@ public:
     virtual GameRecord getSudokuData() const;
     GameRecord getSaveData(int hintsUsed, int hintsLeft, int refillSeconds) const;
     GameRecord getResultData() const;
+    // Records have no padding, so the aligned forms are the plain ones.
+    GameRecord getSaveDataAlign8(int hintsUsed, int hintsLeft, int refillSeconds) const {
+        return getSaveData(hintsUsed, hintsLeft, refillSeconds);
+    }
+    GameRecord getResultDataAlign8() const { return getResultData(); }
 
     /// The digits that the player has typed, as a puzzle block; empty when the calculator cannot serve this board.
     virtual Bytes getCalcData() const;

@@ -16,7 +16,10 @@ namespace {
 
 constexpr float CellSide = ISudokuItemModern::Side;
 constexpr Color DragFrameColor{235, 235, 235};
+constexpr float FrameInset = 3;
 constexpr float FrameCornerRadius = 8;
+constexpr float RegionEdgeWidth = 2.5F;
+constexpr int RegionEdgeOpacity = 190;
 constexpr float LightTime = 0.3F;
 
 std::string tilePicture(int tile) {
@@ -31,6 +34,8 @@ void ISudokuLayerModern::initUI() {
     _background->setPosition(getContentSize().center());
 
     _grid = add<Node>();
+    _regionEdges = _grid->add<Node>();
+    _regionEdges->setZOrder(EdgeDepth);
     _chains = _grid->add<ChainLayer>(*this);
     _chains->setZOrder(ChainDepth);
 
@@ -102,6 +107,14 @@ void ISudokuLayerModern::colorRegionTiles() {
     const Grid tiles = colorRegions(rules().regions());
     for (const Cell cell : AllCells)
         setItemBase(cell, at(tiles, cell));
+
+    _regionEdges->removeAllChildren();
+    for (const Region& region : rules().regions()) {
+        Node* edge = createFrame(region, RegionEdgeWidth);
+        edge->setColor(InkColor);
+        edge->setOpacity(RegionEdgeOpacity);
+        _regionEdges->addChild(edge);
+    }
 }
 
 Region ISudokuLayerModern::regionAround(Cell cell) const {
@@ -173,13 +186,14 @@ void ISudokuLayerModern::removeAreaFrame() {
         std::exchange(_areaFrame, nullptr)->removeFromParent();
 }
 
-DrawNode* ISudokuLayerModern::createFrame(std::span<const Cell> cells, float inset, float width) const {
+DrawNode* ISudokuLayerModern::createFrame(std::span<const Cell> cells, float width) const {
     Region places;
     for (const Cell cell : cells)
         if (layout().contains(cell))
             places.push_back(layout().placeOf(cell));
-    const auto insetBounds = [&](Cell place) {
-        return Rect{coordinate2Pixel(place) + Vec2{inset, inset}, Size{CellSide - 2 * inset, CellSide - 2 * inset}};
+    const auto insetBounds = [this](Cell place) {
+        constexpr float Side = CellSide - 2 * FrameInset;
+        return Rect{coordinate2Pixel(place) + Vec2{FrameInset, FrameInset}, Size{Side, Side}};
     };
     auto* frame = make<DrawNode>();
     for (const Loop& loop : traceOutline(places, insetBounds))

@@ -58,7 +58,17 @@ public:
 
 protected:
     /// What lies on the grid, from back to front.
-    enum Depth { TileDepth, AreaDepth, CellDepth, DigitDepth, MarkDepth, ChainDepth, CurrentDepth, BarDepth };
+    enum Depth {
+        TileDepth,
+        EdgeDepth,
+        AreaDepth,
+        CellDepth,
+        DigitDepth,
+        MarkDepth,
+        ChainDepth,
+        CurrentDepth,
+        BarDepth
+    };
 
     /// Of bars and frames that are not lit.
     static constexpr engine::Color InkColor{96, 34, 1};
@@ -74,15 +84,16 @@ protected:
     virtual Region areaOf(Cell cell) const { return crossThrough(cell); }
     /// The cage or the piece of the jigsaw that the cell lies in.
     Region regionAround(Cell cell) const;
-    /// Gives the cages or pieces coloured tiles, such that neighbours differ.
+    /// Gives the cages or pieces coloured tiles, such that neighbours differ, and a fine edge for those who
+    /// cannot tell the colours apart.
     void colorRegionTiles();
 
     /// Adds a hidden frame of one cell's size to the grid.
     engine::Node* addCellFrame(engine::Color color);
     /// Tints a bar or a frame over a moment.
     static void lightUp(engine::Node& node, engine::Color color);
-    /// A white outline of the cells for the grid, `inset` points inside their boxes.
-    engine::DrawNode* createFrame(std::span<const Cell> cells, float inset = 3, float width = 4) const;
+    /// A white outline of the cells for the grid, along the edges of their tiles.
+    engine::DrawNode* createFrame(std::span<const Cell> cells, float width = 4) const;
 
     /// The parent of all that `coordinate2Pixel` places.
     engine::Node& grid() const { return *_grid; }
@@ -95,6 +106,7 @@ private:
     engine::Node* _grid = nullptr;
     ChainLayer* _chains = nullptr;
     engine::Node* _areaFrame = nullptr;
+    engine::Node* _regionEdges = nullptr;
     std::map<std::string, engine::SpriteBatch*> _tileBatches;
     Region _draggedCells;
 };

@@ -12,7 +12,22 @@ namespace {
 constexpr float NumberAnimationTime = 0.1F;
 constexpr float ZoomScale = 2.5F;
 constexpr float MarkerFadeTime = 0.3F;
-constexpr float NoteScale = 0.36F;
+
+/// Where a cell's digits go, and how large they are as shares of their textures.
+struct DigitLayout {
+    float numberScale;
+    float noteScale;
+    Vec2 middleNote;
+    float notePitch;
+};
+
+constexpr DigitLayout PlainLayout{1, 0.41F, ISudokuItemModern::Center, 20};
+/// Leaves the top left corner free for a cage's total.
+constexpr DigitLayout CompactLayout{0.88F, 0.36F, {45, 29.7F}, 16.4F};
+
+const DigitLayout& digitLayout(bool compact) {
+    return compact ? CompactLayout : PlainLayout;
+}
 
 void showAtOnce(Sprite& sprite, bool show) {
     sprite.stopAllActions();
@@ -53,11 +68,16 @@ void SudokuItemModern::setPosition(Vec2 position) {
 }
 
 void SudokuItemModern::placeSprites() {
-    if (_numberSprite)
-        _numberSprite->setPosition(getPosition() + Center);
+    const DigitLayout& layout = digitLayout(_smallNotes);
+    const auto place = [this](Sprite* digit, Vec2 center, float scale) {
+        if (digit) {
+            digit->setPosition(getPosition() + center);
+            digit->setContentSize(digit->getTexture()->getSize() * scale);
+        }
+    };
+    place(_numberSprite, Center, layout.numberScale);
     for (int index = 0; index < GridSize; ++index) {
-        if (_noteSprites[index])
-            _noteSprites[index]->setPosition(getPosition() + getMultiNumberPos(index));
+        place(_noteSprites[index], getMultiNumberPos(index), layout.noteScale);
         if (_noteBaseSprites[index])
             _noteBaseSprites[index]->setPosition(getMultiNumberPos(index));
     }
@@ -172,7 +192,8 @@ void SudokuItemModern::setNumberBaseShow(NumberBase type, bool show, Color color
 Vec2 SudokuItemModern::getMultiNumberPos(int index) const {
     const int row = index / BoxSize;
     const Vec2 fromMiddle{index % BoxSize - 1, 1 - row};
-    return _smallNotes ? Vec2{44, 31.19F} + fromMiddle * 16.914F : Center + fromMiddle * 20;
+    const DigitLayout& layout = digitLayout(_smallNotes);
+    return layout.middleNote + fromMiddle * layout.notePitch;
 }
 
 void SudokuItemModern::setSmallMultiNumber() {
@@ -184,7 +205,6 @@ Sprite& SudokuItemModern::noteSprite(int digit) {
     Sprite*& sprite = _noteSprites[digit - 1];
     if (!sprite) {
         sprite = addDigit(numberBatch(digit));
-        sprite->setScale(NoteScale);
         showAtOnce(*sprite, false);
         placeSprites();
     }

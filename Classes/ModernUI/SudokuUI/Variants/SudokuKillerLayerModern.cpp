@@ -10,8 +10,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float TotalFontSize = 16;
-constexpr Vec2 TotalCenter{14.4F, ISudokuItemModern::Side - 12.6F};
+constexpr float TotalFontSize = 18;
+constexpr Vec2 TotalStart{6, ISudokuItemModern::Side - 13};
 
 } // namespace
 
@@ -34,7 +34,9 @@ void SudokuKillerLayerModern::updateSudokuDataToLayer() {
 void SudokuKillerLayerModern::createBox(const Cage& cage) {
     auto* total = grid().add<Label>(std::to_string(cage.total), ConfigStringMgr::getDefaultFontName(), TotalFontSize);
     total->setTextColor(ColorMgrModern::Text);
-    total->setPosition(boundsOf(cage.labelCell).origin + TotalCenter);
+    total->setPosition(boundsOf(cage.labelCell).origin + TotalStart +
+                       Vec2{0, TotalFontSize * ConfigStringMgr::getNumberFontFixY()});
+    total->setAnchor(anchor::Left);
     total->setZOrder(MarkDepth);
     _totals.push_back(total);
 }

@@ -1,0 +1,257 @@
+#include "SudokuUI/Variants/RuleInterfaces.h"
+#include "Tests/Support/Game/BoardTest.h"
+
+namespace tilvaro::test {
+namespace {
+
+using namespace engine;
+
+using BoardInput = BoardTest;
+
+constexpr Cell Given{0, 0}; // a 1
+constexpr Cell Open{4, 0};
+constexpr Cell Other{4, 5};
+
+TEST_F(BoardInput, KeysChangeTheSelectedCell) {
+    struct Case {
+        std::vector<int> keys;
+        CellState expected;
+        InputResult lastResult = InputResult::Done;
+    };
+    const std::vector<Case> cases{
+        {{5, 5}, {}},
+        {{5, 7}, CellState::notes({5, 7})},
+        {{5, 7, 5}, CellState::number(7)},
+        {{15, 15}, {}},
+        {{15, 17}, CellState::number(7)},
+        {{15, 25}, CellState::notes({5})},
+        {{25, 25}, CellState::notes({})},
+        {{25, 26, 13}, CellState::number(3)},
+        {{25, 26, 20}, {}},
+        {{25, 25, 10}, {}, InputResult::NothingToErase},
+        {{5, 40}, CellState::number(5), InputResult::Refused},
+        {{5, 33}, CellState::number(5), InputResult::Refused},
+        {{5, 50}, CellState::number(5), InputResult::Refused},
+        {{-1}, {}, InputResult::Refused},
+    };
+    makeStandard();
+    for (const auto& [keys, expected, lastResult] : cases) {
+        SCOPED_TRACE(testing::PrintToString(keys));
+        board->restartSudoku();
+        board->selectItem(Open);
+        InputResult result{};
+        for (const int key : keys)
+            result = board->inputKey(key);
+        EXPECT_EQ(item(Open).getCellState(), expected);
+        EXPECT_EQ(result, lastResult);
+        EXPECT_EQ(board->isInputError(), result != InputResult::Done);
+    }
+}
+
+TEST_F(BoardInput, OnAGivenAKeyOnlyHighlightsItsDigit) {
+    makeStandard({Given, {6, 0}});
+    enter(Given, {7});
+    EXPECT_EQ(item(Given).getNumber(), 1);
+    EXPECT_EQ(board->getSelectedCell(), NoCell);
+    EXPECT_TRUE(item({6, 0}).isItemHighLight());
+    EXPECT_FALSE(item(Given).isItemHighLight());
+}
+
+TEST_F(BoardInput, AClashMarksThePlayersCellsUntilItIsGone) {
+    makeStandard({Given});
+    enter(Open, {1});
+    EXPECT_TRUE(board->isInputError());
+    EXPECT_EQ(item(Given).getSudokuItemState(), SudokuItemState::Normal);
+    enter(Other, {1});
+    EXPECT_EQ(item(Other).getSudokuItemState(), SudokuItemState::Error);
+    enter(Open, {KeyCode::Erase});
+    EXPECT_EQ(item(Other).getSudokuItemState(), SudokuItemState::Normal);
+    EXPECT_FALSE(board->isInputError());
+}
+
+TEST_F(BoardInput, ARevealedCellStaysRevealed) {
+    makeStandard({Given});
+    EXPECT_EQ(board->hint(), InputResult::NoSelection);
+    board->selectItem(Given);
+    EXPECT_EQ(board->hint(), InputResult::GivenCell);
+
+    enter(Other, {9});
+    enter(Open, {22, 23});
+    EXPECT_EQ(board->hint(), InputResult::Done);
+    EXPECT_EQ(board->hint(), InputResult::HintedCell);
+    EXPECT_TRUE(board->undo());
+    EXPECT_EQ(item(Open).getCellState(), CellState::number(5, CellOwner::Hinted));
+    EXPECT_EQ(item(Other).getCellState(), CellState{});
+    EXPECT_FALSE(board->undo());
+}
+
+TEST_F(BoardInput, AnUndoThatLeavesTheBoardSolvedCompletesIt) {
+    makeStandard();
+    enter(Open, {10 + patternDigit(Open), 19});
+    for (const Cell cell : AllCells)
+        if (cell != Open) {
+            board->selectItem(cell);
+            board->hint();
+        }
+    EXPECT_EQ(completions, 0);
+    board->undo();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(BoardInput, ANumberStrikesItsNoteFromRelatedCellsInOneUndoStep) {
+    makeStandard({Given}).autoRemoveCandidates(true);
+    board->showNote();
+    const std::vector<CellState> noted = board->getCellStates();
+    EXPECT_EQ(item(Open).getNumbers(), DigitSet::all().without(1));
+
+    enter(Open, {11});
+    EXPECT_TRUE(item(Other).isNoteShow(1)) << "a digit that clashes strikes nothing";
+    enter(Open, {14});
+    EXPECT_FALSE(item(Other).isNoteShow(4));
+    EXPECT_TRUE(item({0, 5}).isNoteShow(4));
+
+    board->undo();
+    EXPECT_TRUE(item(Other).isNoteShow(4));
+    EXPECT_EQ(item(Open).getSudokuItemState(), SudokuItemState::Error);
+    board->undo();
+    EXPECT_EQ(board->getCellStates(), noted);
+    EXPECT_EQ(board->getSelectedCell(), Open);
+}
+
+TEST_F(BoardInput, CandidatesComeFromTheNotesOrFromTheNumbers) {
+    makeStandard({Given});
+    enter(Open, {21, 22});
+    bool complete = true;
+    const CandidateGrid own = board->getCurCandidates(complete);
+    EXPECT_FALSE(complete);
+    EXPECT_EQ(at(own, Given), solvedCell(1));
+    EXPECT_EQ(at(own, {1, 0}), openCell(DigitSet::all()));
+
+    const CellCandidates left = openCell(DigitSet::all().without(1));
+    EXPECT_EQ(at(board->getAndFillEmptyUnitCandidates(), Open), openCell({1, 2}));
+    EXPECT_EQ(at(board->getAndFillEmptyUnitCandidates(), {1, 0}), left);
+    EXPECT_EQ(at(board->getAndFillAllCandidates(), Open), left);
+
+    board->showNote();
+    EXPECT_EQ(item(Open).getNumbers(), (DigitSet{1, 2}));
+    board->setAutoHandleCandidates(true);
+    enter(Other, {19});
+    EXPECT_EQ(item(Open).getNumbers(), (DigitSet::all() - DigitSet{1, 9}));
+    EXPECT_EQ(item(Other).getNumber(), 9);
+}
+
+TEST_F(BoardInput, TheCalculatorReadsTypedDigitsAndFillsTheRest) {
+    makeStandard({Given});
+    enter(Open, {9});
+    enter(Other, {22});
+    std::vector<int> typed(CellCount);
+    typed[Open.bufferIndex()] = 9;
+    EXPECT_EQ(board->getCalcData(), packValues<std::int32_t>(typed));
+
+    EXPECT_FALSE(board->setCalcData(ByteView(puzzle.answer).first(320)));
+    EXPECT_TRUE(board->setCalcData(puzzle.answer));
+    EXPECT_EQ(item(Open).getCellState(), CellState::number(9));
+    EXPECT_EQ(item(Other).getCellState(), CellState::number(patternDigit(Other), CellOwner::Given));
+}
+
+TEST_F(BoardInput, TouchesSelectAndDeselect) {
+    std::vector<Cell> reported;
+    makeStandard().setCallbackInterface([&](ISudokuItem*, Cell cell) { reported.push_back(cell); }, {});
+    harness.tap(centerOf(Open));
+    EXPECT_EQ(reported, (std::vector{NoCell, Open}));
+
+    const Rect bounds = board->getBoundingBox();
+    harness.tap({bounds.center().x, bounds.minY() - 30});
+    EXPECT_EQ(board->getSelectedCell(), Open) << "the keys lie there";
+    harness.tap({bounds.center().x, bounds.maxY() + 30});
+    EXPECT_EQ(board->getSelectedCell(), NoCell);
+
+    harness.drag(centerOf({1, 1}), centerOf({3, 1}));
+    EXPECT_EQ(board->getSelectedCell(), NoCell);
+    EXPECT_EQ(std::ranges::count_if(board->getAllSudokuItem(), &ISudokuItem::isItemHighLight), 3);
+}
+
+TEST_F(BoardInput, ADisabledOrHiddenBoardIgnoresTouches) {
+    makeStandard().enableTouch(false);
+    harness.tap(centerOf(Open));
+    harness.drag({100, 10}, centerOf(Open));
+    board->enableTouch(true);
+    board->setVisible(false);
+    harness.tap(centerOf(Open));
+    EXPECT_EQ(std::ranges::count_if(board->getAllSudokuItem(), &ISudokuItem::isItemHighLight), 0);
+
+    board->setVisible(true);
+    harness.tap(centerOf(Open));
+    EXPECT_EQ(board->getSelectedCell(), Open);
+}
+
+TEST_F(BoardInput, ADoubleTapMarksACellAndALongPressWipesIt) {
+    makeStandard();
+    const auto settledColor = [this] {
+        harness.advance(0.5);
+        return harness.pixelAt(centerOf(Open) - Vec2{20, 0});
+    };
+    harness.tap(centerOf(Open));
+    const Color plain = settledColor();
+    harness.tap(centerOf(Open));
+    EXPECT_EQ(settledColor(), plain);
+
+    harness.tap(centerOf(Open));
+    harness.tap(centerOf(Open));
+    EXPECT_NE(settledColor(), plain);
+    harness.press(centerOf(Open));
+    EXPECT_NE(settledColor(), plain);
+    harness.advance(0.1);
+    EXPECT_EQ(settledColor(), plain);
+}
+
+TEST_F(BoardInput, TheAreaFollowsTheVariant) {
+    const auto areaSize = [this](SudokuType type, Cell cell) {
+        makeGame(type).selectItem(cell);
+        board->highlightArea(true);
+        return std::ranges::count_if(board->getAllSudokuItem(), &ISudokuItem::isItemSelected);
+    };
+    EXPECT_EQ(areaSize(SudokuType::Standard, {4, 4}), 17);
+    EXPECT_EQ(areaSize(SudokuType::Jigsaw, {4, 4}), 9);
+    EXPECT_EQ(areaSize(SudokuType::WindMill, {4, 4}), 17);
+    EXPECT_EQ(areaSize(SudokuType::Multi2, {17, 17}), 17);
+    EXPECT_EQ(areaSize(SudokuType::Multi2, {4, 4}), 23) << "a shared cell has its lines in both grids";
+}
+
+TEST_F(BoardInput, AMaskedCellCannotBeSelected) {
+    makeGame(SudokuType::Sudoku8).selectItem(openCells().front());
+    harness.tap(centerOf(*std::ranges::find_if(AllCells, [this](Cell cell) { return board->rules().isMasked(cell); })));
+    EXPECT_EQ(board->getSelectedCell(), NoCell);
+}
+
+TEST_F(BoardInput, ATutorialFindsRegionsThroughTheRuleInterfaces) {
+    const auto& percent = dynamic_cast<ISudokuPercentLayer&>(makeBoard(SudokuType::Percent));
+    EXPECT_EQ(percent.getWindowPos(0).front(), (Cell{5, 1}));
+    EXPECT_EQ(percent.getWindowPos(1).back(), (Cell{3, 7}));
+    EXPECT_TRUE(percent.getWindowPos(-1).empty()) << "the diagonal is no window";
+    EXPECT_TRUE(percent.getWindowPos(2).empty());
+
+    const auto& killer = dynamic_cast<ISudokuKillerLayer&>(makeGame(SudokuType::Killer));
+    EXPECT_EQ(killer.getCellPos(8), board->rules().regions()[8]);
+    EXPECT_TRUE(killer.getCellPos(9).empty());
+}
+
+TEST_F(BoardInput, StepsRunOneATickUntilEachIsDone) {
+    StepQueue steps(harness.scene(), 0);
+    std::string ran;
+    steps.addLaszyFunc([&] { return (ran += 'a').size() == 2; });
+    steps.addLaszyFunc([&] {
+        ran += 'b';
+        steps.cancel();
+        return false;
+    });
+    steps.addLaszyFunc([&] { return (ran += 'c').empty(); });
+    steps.runLaszyFunc();
+    harness.step(2);
+    EXPECT_EQ(ran, "aa");
+    harness.step(5);
+    EXPECT_EQ(ran, "aab");
+}
+
+} // namespace
+} // namespace tilvaro::test

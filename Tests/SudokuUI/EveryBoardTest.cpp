@@ -1,0 +1,116 @@
+#include "Tests/Support/Game/BoardTest.h"
+
+#include <random>
+
+namespace tilvaro::test {
+namespace {
+
+class EveryBoard : public EveryBoardTest {
+protected:
+    EveryBoard() { makeGame(GetParam()); }
+
+    /// Keys of all panels in random cells, with and without the automatic removal of notes.
+    void playAtRandom(int moves) {
+        const std::vector<Cell> open = openCells();
+        for (int move = 0; move < moves; ++move) {
+            board->autoRemoveCandidates(_random() % 2 == 0);
+            enter(open[_random() % open.size()], {static_cast<int>(_random() % KeyCode::LEDDigit)});
+        }
+    }
+
+    bool restore(const GameRecord& save) {
+        return board->setSudokuData(save.block(RecordBlock::Puzzle), save.block(RecordBlock::Answer),
+                                    save.block(RecordBlock::Extra), save.block(RecordBlock::User),
+                                    save.block(RecordBlock::History));
+    }
+
+    std::mt19937 _random{7};
+};
+
+TEST_P(EveryBoard, RandomMovesAreUndoneStepByStep) {
+    std::vector<std::vector<CellState>> trail;
+    for (int move = 0; move < 150; ++move) {
+        std::vector<CellState> before = board->getCellStates();
+        playAtRandom(1);
+        if (board->history().records().size() > trail.size())
+            trail.push_back(std::move(before));
+    }
+    for (const auto& expected : trail | std::views::reverse) {
+        ASSERT_TRUE(board->undo());
+        ASSERT_EQ(board->getCellStates(), expected);
+    }
+    EXPECT_FALSE(board->undo());
+    EXPECT_EQ(board->getCellStates(), board->rules().data().startingCells());
+}
+
+TEST_P(EveryBoard, ASaveKeepsCellsSelectionAndAFullHistory) {
+    board->selectItem(openCells().front());
+    board->hint();
+    playAtRandom(40);
+    while (board->history().records().size() < ISudokuState::MaxRecords - 40)
+        ASSERT_TRUE(_random() % 50 == 0 ? board->saveSudokuFrameState() : board->saveSudokuState());
+    playAtRandom(60);
+    const std::vector<CellState> cells = board->getCellStates();
+    const std::deque<UndoRecord> history = board->history().records();
+    ASSERT_EQ(history.size(), ISudokuState::MaxRecords);
+
+    const std::optional<GameRecord> save = GameRecord::fromStored(board->getSaveData(1, 2, 3).toStored());
+    ASSERT_TRUE(save);
+    EXPECT_EQ((Cell{save->selectedX, save->selectedY}), board->getSelectedCell());
+    EXPECT_EQ(unpackValues<std::int32_t>(save->block(RecordBlock::Hints)), (std::vector{1, 2, 3}));
+
+    makeBoard(GetParam());
+    ASSERT_TRUE(restore(*save));
+    EXPECT_EQ(board->getCellStates(), cells);
+    EXPECT_TRUE(board->history().records() == history);
+}
+
+TEST_P(EveryBoard, TheLastRightDigitCompletesItAndTheResultShowsItAgain) {
+    for (const Cell cell : openCells()) {
+        ASSERT_EQ(completions, 0);
+        enter(cell, {board->getAnswer(cell)});
+        ASSERT_FALSE(board->isInputError());
+    }
+    EXPECT_EQ(completions, 1);
+
+    const std::vector<CellState> cells = board->getCellStates();
+    const std::optional<GameRecord> result = GameRecord::parse(board->getResultData().serialize());
+    EXPECT_FALSE(board->setResultData(board->getSaveData(0, 0, 0)));
+    ASSERT_TRUE(makeBoard(GetParam()).setResultData(*result));
+    EXPECT_EQ(board->getCellStates(), cells);
+}
+
+TEST_P(EveryBoard, ADamagedSaveIsRefusedOrStillPlayable) {
+    playAtRandom(6);
+    const GameRecord save = board->getSaveData(0, 0, 0);
+    for (const std::string_view name : {RecordBlock::Puzzle, RecordBlock::Answer, RecordBlock::User}) {
+        GameRecord cut = save;
+        cut.setBlock(name, Bytes(save.block(name).begin(), save.block(name).end() - 1));
+        EXPECT_FALSE(restore(cut)) << name;
+        EXPECT_EQ(board->getSaveData(0, 0, 0), save) << name;
+    }
+
+    for (int round = 0; round < 40; ++round) {
+        Bytes bytes = save.serialize();
+        for (int flips = 0; flips < 3; ++flips)
+            bytes[_random() % bytes.size()] =
+                static_cast<std::uint8_t>(_random() % 2 == 0 ? _random() : _random() % 10);
+        const std::optional<GameRecord> damaged = GameRecord::parse(bytes);
+        const GameRecord before = board->getSaveData(0, 0, 0);
+        if (!damaged || !restore(*damaged)) {
+            ASSERT_EQ(board->getSaveData(0, 0, 0), before);
+            continue;
+        }
+        while (board->undo()) {
+        }
+        for (const Cell cell : board->layout().cells())
+            if (const int given = board->rules().data().givenAt(cell); given != 0 && !board->rules().isMasked(cell)) {
+                ASSERT_EQ(item(cell).getCellState(), CellState::number(given, CellOwner::Given));
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBoard, testing::ValuesIn(EveryBoardTest::types()), EveryBoardTest::nameOf);
+
+} // namespace
+} // namespace tilvaro::test
