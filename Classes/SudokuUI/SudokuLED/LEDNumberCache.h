@@ -16,13 +16,19 @@ public:
     /// The figure of a digit 0..9; null for any other number.
     engine::Texture* getNumberTexture(int digit);
     engine::Texture* getEmptyTexture() { return getSegmentsTexture(0); }
-    /// The figure with the segments of a bit byte of `LEDNumber`.
-    engine::Texture* getSegmentsTexture(std::uint8_t bits);
+
+    /// All 128 figures in one texture, so that a whole board of them takes one draw call.
+    engine::Texture* getSheetTexture();
+    /// Where the figure of a bit byte of `LEDNumber` lies in it.
+    static engine::Rect getSheetRect(std::uint8_t bits);
 
 private:
     friend Singleton;
     LEDNumberCache() = default;
 
+    engine::Texture* getSegmentsTexture(std::uint8_t bits);
+
+    engine::Retained<engine::Texture> _sheet;
     std::map<std::uint8_t, engine::Retained<engine::Texture>> _figures;
 };
 

@@ -36,7 +36,8 @@ void LEDNumberItem::reset() {
 }
 
 void LEDNumberItem::showSegments() {
-    _sprite->setTexture(LEDNumberCache::getInstance()->getSegmentsTexture(_segments.getNumberBit()));
+    _sprite->setTexture(LEDNumberCache::getInstance()->getSheetTexture());
+    _sprite->setTextureRect(LEDNumberCache::getSheetRect(_segments.getNumberBit()));
     _sprite->setVisible(true);
 }
 

@@ -25,7 +25,8 @@ constexpr float BlinkPause = 0.3F;
 SudokuItemLEDModern::SudokuItemLEDModern()
     : _clueColor(ThemeMgr::getInstance()->addDefaultColor(ClueHueTurn)),
       _underlay(addFigure(Center, FigureScale, ThemeMgr::getInstance()->getColorOfLEDNumberBase())),
-      _clue(addFigure(Center, FigureScale, _clueColor)), _figure(addFigure(Center, FigureScale, ColorMgrModern::Input)) {
+      _clue(addFigure(Center, FigureScale, _clueColor)),
+      _figure(addFigure(Center, FigureScale, ColorMgrModern::Input)) {
     _underlay->setOpacity(UnderlayOpacity);
 }
 
@@ -182,12 +183,13 @@ void SudokuItemLEDModern::refreshNotes(bool inputShown) {
     if (marked && !_noteMarker) {
         _noteMarker = make<Sprite>("candidates-base.png");
         _noteMarker->setColor(ColorMgrModern::Input);
-        addChild(_noteMarker, -1);
+        // Beside the cell and behind all cells, where it does not split the draw call of the figures.
+        getParent()->addChild(_noteMarker, getZOrder() - 1);
     }
     if (_noteMarker)
         _noteMarker->setVisible(marked);
     if (marked)
-        _noteMarker->setPosition(getMultiNumberPos(_markedNote - 1));
+        _noteMarker->setPosition(getPosition() + getMultiNumberPos(_markedNote - 1));
 }
 
 } // namespace tilvaro
