@@ -4,12 +4,14 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
 #include "Hint/IHint.h"
+#include "ModernUI/SudokuUI/Controls/GameInfoForSudokuSkillLayer.h"
 #include "ModernUI/SudokuUI/Controls/GameInfoLayerModern.h"
 #include "ModernUI/SudokuUI/Controls/SudokuKeyboardLEDModern.h"
 #include "ModernUI/SudokuUI/Controls/ToolbarLayerModern.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/SudokuUI/HintLayer.h"
 #include "ModernUI/SudokuUI/ISudokuGameModern.h"
+#include "ModernUI/SudokuUI/SudokuSkillLayer.h"
 #include "ModernUI/Widgets/DialogLayerModern.h"
 #include "ModernUI/Widgets/LoadingUIModern.h"
 
@@ -49,10 +51,11 @@ IToolbarLayer* IToolbarLayer::createToolbarLayerModern(SudokuType /*type*/) {
 }
 
 IGameInfoLayer* IGameInfoLayer::createGameInfoLayer(AppTheme theme, SudokuPadTheme pad, SudokuType type,
-                                                    SudokuGameMode /*mode*/) {
+                                                    SudokuGameMode mode) {
     if (!isModern(theme, pad))
         return nullptr;
-    IGameInfoLayer* bar = GameInfoLayerModern::create();
+    IGameInfoLayer* bar =
+        mode == SudokuGameMode::Training ? GameInfoForSudokuSkillLayer::create() : GameInfoLayerModern::create();
     bar->setSudokuType(type);
     return bar;
 }
@@ -63,7 +66,12 @@ IXHintLayer* IXHintLayer::createLayer(SudokuPadTheme theme) {
 }
 
 ISudokuLayer* ISudokuGame::createTrainingBoard() const {
-    return nullptr;
+    if (!isModern(ThemeMgr::getInstance()->getCurTheme(), _padTheme))
+        return nullptr;
+    SudokuSkillLayer* board = SudokuSkillLayer::createSudokuLayer(_sudokuType);
+    if (board)
+        board->setSudokuSkillType(getSkill());
+    return board;
 }
 
 bool ISudokuGame::showHintPanel(std::unique_ptr<IHint> hint) {

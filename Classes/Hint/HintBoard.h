@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Grid/Cell.h"
+#include "Core/Grid/Grid.h"
 #include "Core/Storage/GameRecord.h"
 #include "Rules/CellState.h"
 
@@ -20,8 +20,12 @@ public:
     /// None for a cell in number mode.
     DigitSet notes(Cell cell) const;
 
-    /// The cells in the form that a hint takes them: a record with just the "userdata" block.
-    GameRecord toRecord() const;
+    // The position that hints are about. It is that of the cells, unless the board has an exercise to show instead.
+
+    /// The notes, and all nine digits in an empty cell that has none.
+    virtual CandidateGrid candidates() const;
+    /// The cells in the form that a hint takes them: a record with the "userdata" block.
+    virtual GameRecord toRecord() const;
 
     /// Records the whole board as one step to undo.
     virtual void saveSudokuFrameState() = 0;

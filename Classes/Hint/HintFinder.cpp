@@ -137,13 +137,7 @@ Grid HintFinder::numbers() const {
 }
 
 CandidateGrid HintFinder::getUserCandidates() const {
-    CandidateGrid candidates{};
-    for (const Cell cell : AllCells) {
-        const CellState state = _board.cellState(cell);
-        at(candidates, cell) = state.digit() != 0 ? solvedCell(state.digit())
-                                                  : openCell(state.digits.empty() ? DigitSet::all() : state.digits);
-    }
-    return candidates;
+    return _board.candidates();
 }
 
 CandidateGrid HintFinder::getFullCandidates() const {
@@ -154,7 +148,7 @@ CandidateGrid HintFinder::getFullCandidates() const {
 // would pass for a strong link, and prove something false.
 CandidateGrid HintFinder::searchCandidates() const {
     CandidateGrid candidates = getUserCandidates();
-    const CandidateModel possible(numbers());
+    const CandidateModel possible(CandidateModel(candidates).grid());
     for (const Cell cell : AllCells)
         if (CellCandidates& entry = at(candidates, cell); digitOf(entry) == 0)
             entry = openCell(candidatesOf(entry) & possible.candidates(cell));

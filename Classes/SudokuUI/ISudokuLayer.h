@@ -161,7 +161,7 @@ public:
     std::vector<ISudokuItem*> getRelativeItems(Cell cell) const { return itemsAt(_rules.relatedCells(cell)); }
     void autoRemoveCandidates(bool on) { _autoRemoveCandidates = on; }
     /// If that setting is on, strikes the digit from the notes of the related cells.
-    void eraseRelativeCandidates(Cell cell, int digit);
+    virtual void eraseRelativeCandidates(Cell cell, int digit);
     void setAutoHandleCandidates(bool on) { _autoHandleCandidates = on; }
     /// If that setting is on, replaces the notes of all open cells with their candidates.
     void autoHandleCandidates();

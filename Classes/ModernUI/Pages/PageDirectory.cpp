@@ -2,12 +2,15 @@
 
 #include "ModernUI/Pages/AboutLayerModern.h"
 #include "ModernUI/Pages/AppearanceSelectLayer.h"
+#include "ModernUI/Pages/Collections/SudokuCollectionLayerModern.h"
 #include "ModernUI/Pages/HistoryLayerModern.h"
 #include "ModernUI/Pages/KeyboardSelectLayer.h"
 #include "ModernUI/Pages/LanguageSelectLayer.h"
 #include "ModernUI/Pages/PrivacyLayer.h"
 #include "ModernUI/Pages/SettingLayerModern.h"
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
+#include "ModernUI/Pages/Training/SudokuSkillListLayer.h"
+#include "ModernUI/Pages/Training/TrainCompletedLayer.h"
 
 namespace tilvaro::pages {
 
@@ -17,16 +20,16 @@ ILayer* createChooser(Size size) {
     return SudokuSelectLayerModern::createLayer(size);
 }
 
-ILayer* createCollections(Size /*size*/) {
-    return nullptr;
+ILayer* createCollections(Size size) {
+    return SudokuCollectionLayerModern::createLayer(size);
 }
 
 ILayer* createTools(Size /*size*/) {
     return nullptr;
 }
 
-ILayer* createTrainingList(Size /*size*/) {
-    return nullptr;
+ILayer* createTrainingList(Size size) {
+    return SudokuSkillListLayer::createLayer(size);
 }
 
 ILayer* createHistory(Size size) {
@@ -63,9 +66,11 @@ Node* createPrivacyConsent(const NodeCallback& agree, const NodeCallback& refuse
     return page;
 }
 
-Node* createTrainingCompleted(const std::string& /*technique*/, const NodeCallback& /*back*/,
-                              const NodeCallback& /*newGame*/) {
-    return nullptr;
+Node* createTrainingCompleted(const std::string& technique, const NodeCallback& back, const NodeCallback& newGame) {
+    TrainCompletedLayer* dialog = TrainCompletedLayer::create();
+    dialog->setContent(technique);
+    dialog->setCallbackInterface(back, newGame);
+    return dialog;
 }
 
 } // namespace tilvaro::pages

@@ -2,12 +2,9 @@
 
 #include "Toolkit/ILayer.h"
 
-namespace engine {
-class Button;
-class Label;
-} // namespace engine
-
 namespace tilvaro {
+
+class DialogPanel;
 
 /// A question with OK and cancel, over a dimmed screen. It never removes itself: that is for the callbacks.
 class DialogLayerModern : public ILayer {
@@ -25,15 +22,11 @@ public:
     void onBack(bool& handled) override;
 
 private:
-    void addButtons(engine::Node& panel);
     void answer(const engine::NodeCallback& callback);
 
     engine::NodeCallback _okCallback;
     engine::NodeCallback _cancelCallback;
-    engine::Label* _title = nullptr;
-    engine::Label* _content = nullptr;
-    engine::Button* _okButton = nullptr;
-    engine::Button* _cancelButton = nullptr;
+    DialogPanel* _panel = nullptr;
 };
 
 } // namespace tilvaro

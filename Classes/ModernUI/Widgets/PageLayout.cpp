@@ -3,6 +3,7 @@
 #include "Core/Texts/CSBFileDataMgr.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Widgets/Layout.h"
+#include "Engine/Widgets/ScrollView.h"
 
 namespace tilvaro {
 
@@ -16,6 +17,13 @@ Layout* addLayout(Node& parent, const std::string& fileName, Size size) {
         parent.addChild(layout);
     }
     return layout;
+}
+
+ScrollView* addPageList(Node& page, Size size) {
+    constexpr float TopGap = 0.0123F;
+    auto* list = page.add<ScrollView>(Size{size.width, (1 - TopGap) * size.height});
+    list->setBounce(true);
+    return list;
 }
 
 void NodeFinder::reportMissing(std::string_view name) {

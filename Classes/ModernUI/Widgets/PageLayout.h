@@ -6,12 +6,16 @@
 
 namespace engine {
 class Layout;
-}
+class ScrollView;
+} // namespace engine
 
 namespace tilvaro {
 
 /// Adds the nodes of a layout file to `parent`, laid out for `size`. Null, and logged, when the file is unusable.
 engine::Layout* addLayout(engine::Node& parent, const std::string& fileName, engine::Size size);
+
+/// Adds a scroll view that fills a page of that size, but for a sliver below the top bar.
+engine::ScrollView* addPageList(engine::Node& page, engine::Size size);
 
 /// Finds the nodes of a layout, and remembers whether any was missing, so that a page need only check once.
 class NodeFinder {

@@ -18,6 +18,15 @@ int LiveHintBoard::answer(Cell cell) const {
     return _board.getAnswer(cell);
 }
 
+CandidateGrid LiveHintBoard::candidates() const {
+    bool complete = false;
+    return _board.getCurCandidates(complete);
+}
+
+GameRecord LiveHintBoard::toRecord() const {
+    return _board.getSudokuData();
+}
+
 void LiveHintBoard::saveSudokuFrameState() {
     _board.saveSudokuFrameState();
 }

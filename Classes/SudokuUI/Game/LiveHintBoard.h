@@ -15,6 +15,8 @@ public:
 
     CellState cellState(Cell cell) const override;
     int answer(Cell cell) const override;
+    CandidateGrid candidates() const override;
+    GameRecord toRecord() const override;
 
     void saveSudokuFrameState() override;
     void setNumber(Cell cell, int digit, CellOwner owner) override;

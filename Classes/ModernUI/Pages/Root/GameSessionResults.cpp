@@ -1,12 +1,9 @@
-#include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/AdSupport.h"
-#include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
-#include "Generator/Packs/SudokuCollectionDataMgr.h"
-#include "Generator/SudokuMgr.h"
+#include "Generator/CollectionProgress.h"
 #include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/Pages/Root/GameSession.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
@@ -17,29 +14,6 @@
 namespace tilvaro {
 
 using namespace engine;
-
-namespace {
-
-int levelCount(SudokuType collection) {
-    return collection == SudokuType::Sudoku17
-               ? SudokuMgr::getInstance()->getSudoku17LevelCount()
-               : SudokuCollectionDataMgr::getInstance()->getCollectionLevelCount(collection);
-}
-
-/// Only solving the level that the player has reached opens the next one.
-void advanceCollection(SudokuType collection, int solvedLevel) {
-    if (collection == SudokuType::Sudoku17) {
-        SudokuMgr& puzzles = *SudokuMgr::getInstance();
-        if (solvedLevel == puzzles.getSudoku17CurLevel())
-            puzzles.setSudoku17CurLevel(solvedLevel + 1);
-    } else {
-        SudokuCollectionDataMgr& collections = *SudokuCollectionDataMgr::getInstance();
-        if (solvedLevel == collections.getCollectionCurLevel(collection))
-            collections.setCollectionCurLevel(collection, solvedLevel + 1);
-    }
-}
-
-} // namespace
 
 void GameSession::onSudokuCompleted() {
     showBanner(false);
@@ -82,11 +56,8 @@ void GameSession::recordResult() const {
     if (_game.mode == SudokuGameMode::Practise) {
         if (const std::optional<GameRecord> result = _page->getSudokuData(RecordTag::Result))
             SudokuRecordDB::getInstance()->saveSudokuRecordData(_game.type, _game.difficulty, result->serialize());
-    } else if (_game.mode == SudokuGameMode::Collection && _game.type == SudokuType::Hardest) {
-        DataBaseSupport::getInstance()->setKeyValue(ConfigStringMgr::getKeyNameOfHardestSudokuSpentTime(),
-                                                    std::to_string(_page->getSpentTime()));
     } else if (_game.mode == SudokuGameMode::Collection) {
-        advanceCollection(_game.type, _page->getLevel());
+        collections::recordSolved(_game.type, _page->getLevel(), _page->getSpentTime());
     }
 }
 
@@ -105,7 +76,7 @@ void GameSession::onResultBack(Node& window) {
 
 void GameSession::onResultNewGame(Node& window) {
     if (_game.mode == SudokuGameMode::Collection) {
-        _game.level = _game.level < levelCount(_game.type) ? _game.level + 1 : 1;
+        _game.level = collections::levelAfter(_game.type, _game.level);
         _page->setLevel(_game.level);
     }
     _page->newGame(whileCurrent([this] { onPlayBegan(); }));

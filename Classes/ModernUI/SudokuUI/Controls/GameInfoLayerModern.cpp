@@ -20,7 +20,7 @@ constexpr float FontSize = 32;
 constexpr float TextY = BarHeight / 2 + FontSize * ConfigStringMgr::getFontFixY();
 constexpr float ModeMargin = 24;
 constexpr float ModeWidth = 270; // Up to the clock.
-constexpr Size ButtonSize{80, BarHeight};
+constexpr float ButtonWidth = 80;
 
 Label* makeLabel() {
     auto* label = make<Label>("", ConfigStringMgr::getDefaultFontName(), FontSize);
@@ -30,7 +30,11 @@ Label* makeLabel() {
 
 } // namespace
 
-GameInfoLayerModern::GameInfoLayerModern() : _time(makeLabel()), _mode(makeLabel()) {
+GameInfoLayerModern::GameInfoLayerModern()
+    : GameInfoLayerModern(ModeWidth, ButtonWidth, &IGameInfoLayer::_difficultyCallback) {}
+
+GameInfoLayerModern::GameInfoLayerModern(float textWidth, float buttonWidth, NodeCallback IGameInfoLayer::*textCallback)
+    : _time(makeLabel()), _mode(makeLabel()) {
     const float width = getContentSize().width;
     setContentSize({width, BarHeight});
 
@@ -39,16 +43,16 @@ GameInfoLayerModern::GameInfoLayerModern() : _time(makeLabel()), _mode(makeLabel
 
     _mode->setAnchor(anchor::Left);
     _mode->setPosition({0, TextY});
-    _mode->setShrinkToFit({ModeWidth, 0});
-    _modeButton = addButton(_mode, _difficultyCallback);
+    _mode->setShrinkToFit({textWidth, 0});
+    _modeButton = addButton(_mode, this->*textCallback);
     _modeButton->setPosition({ModeMargin, 0});
-    _modeButton->setClickCallback([this](Node*) {
+    _modeButton->setClickCallback([this, textCallback](Node*) {
         playClickSound();
-        notify(_difficultyCallback, this);
+        notify(this->*textCallback, this);
     });
 
-    _shareButton = addIconButton("btn-share-3.png", 1, anchor::Center, _shareCallback);
-    _drawingButton = addIconButton("icon-drawingboard.png", 2, anchor::Right, _drawingboardCallback);
+    _shareButton = addIconButton("btn-share-3.png", buttonWidth, 1, anchor::Center, _shareCallback);
+    _drawingButton = addIconButton("icon-drawingboard.png", buttonWidth, 2, anchor::Right, _drawingboardCallback);
 }
 
 Widget* GameInfoLayerModern::addButton(Node* face, const NodeCallback& callback) {
@@ -60,14 +64,15 @@ Widget* GameInfoLayerModern::addButton(Node* face, const NodeCallback& callback)
     return button;
 }
 
-Widget* GameInfoLayerModern::addIconButton(const std::string& picture, int placeFromRight, Vec2 alignment,
+Widget* GameInfoLayerModern::addIconButton(const std::string& picture, float width, int placeFromRight, Vec2 alignment,
                                            const NodeCallback& callback) {
+    const Size size{width, BarHeight};
     auto* icon = make<Sprite>(picture);
     icon->setAnchor(alignment);
-    icon->setPosition(ButtonSize.at(alignment));
+    icon->setPosition(size.at(alignment));
     Widget* button = addButton(icon, callback);
-    button->setContentSize(ButtonSize);
-    button->setPosition({getContentSize().width - static_cast<float>(placeFromRight) * ButtonSize.width, 0});
+    button->setContentSize(size);
+    button->setPosition({getContentSize().width - static_cast<float>(placeFromRight) * width, 0});
     return button;
 }
 

@@ -24,9 +24,13 @@ public:
     void showDrawBoardButton(bool show) override;
     void showTimeTitle(bool show) override;
 
+protected:
+    /// A tap on the text at the left runs `textCallback`.
+    GameInfoLayerModern(float textWidth, float buttonWidth, engine::NodeCallback IGameInfoLayer::*textCallback);
+
 private:
     engine::Widget* addButton(engine::Node* face, const engine::NodeCallback& callback);
-    engine::Widget* addIconButton(const std::string& picture, int placeFromRight, engine::Vec2 alignment,
+    engine::Widget* addIconButton(const std::string& picture, float width, int placeFromRight, engine::Vec2 alignment,
                                   const engine::NodeCallback& callback);
 
     engine::Label* _time;
