@@ -101,8 +101,14 @@ int BandSearch::count(CellView puzzle, const Options& options) {
     State state;
     if (!load(state, puzzle))
         return 0;
-    if (const auto banned = options.banned)
-        state.places[banned->cell / BandCells][banned->digit - 1] &= ~(1U << banned->cell % BandCells);
+    const auto strike = [&state](int cell, int digit) {
+        state.places[cell / BandCells][digit - 1] &= ~(1U << cell % BandCells);
+    };
+    if (options.banned)
+        strike(options.banned->cell, options.banned->digit);
+    for (int cell = 0; cell < std::ssize(options.candidates); ++cell)
+        for (const int digit : ~options.candidates[cell])
+            strike(cell, digit);
     descend(state, options);
     return _found;
 }

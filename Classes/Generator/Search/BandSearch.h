@@ -23,6 +23,7 @@ public:
         std::array<int, GridSize> digitOrder{1, 2, 3, 4, 5, 6, 7, 8, 9}; ///< in which guesses are made
         CellView preferred;                                            ///< an answer whose digits are guessed first
         std::optional<Placement> banned;                               ///< of an empty cell
+        std::span<const DigitSet> candidates; ///< what each cell is limited to, if there are limits
     };
 
     /// The number of answers, up to `options.solutions`. A value above 9 leaves the puzzle without answer.

@@ -1,6 +1,6 @@
 #include "Generator/Variants/SudokuLED.h"
 
-#include "Generator/Search/Digging.h"
+#include "Generator/Search/Sudoku.h"
 
 #include <algorithm>
 
@@ -12,49 +12,53 @@ namespace {
 struct Dimming {
     int cells;
     int segments;      ///< switched off in each of those cells...
-    size_t candidates; ///< ...and then more, until the figure could be so many digits
+    int candidates; ///< ...and then more, until the figure could be so many digits
 };
 
 constexpr int ExpertLevel = 4;
 constexpr std::array<Dimming, ExpertLevel> Dimmings{{{55, 2, 0}, {54, 3, 0}, {72, 1, 5}, {CellCount, 1, 3}}};
 
+DigitSet digitsOf(const LEDNumber& figure) {
+    static const auto bySegments = [] {
+        std::array<DigitSet, LEDNumber::WholeDigitBit> table;
+        for (size_t bits = 0; bits < table.size(); ++bits)
+            for (const int digit : LEDNumber::fromBits(static_cast<std::uint8_t>(bits)).getProbableNumber())
+                table[bits].insert(digit);
+        return table;
+    }();
+    if (!figure.isValid())
+        return bySegments[figure.getNumberBit() % bySegments.size()];
+    return figure.getDstNumber() > 0 ? DigitSet{figure.getDstNumber()} : DigitSet{};
+}
+
 } // namespace
 
 DLX::DLX(StopFlag stop) : GridCover(CellCount, standardUnits(), std::move(stop)) {}
 
-/// Hands the figures to the search as candidates, and returns the empty grid to search from.
-Cells DLX::applyFigures() {
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const LEDNumber& figure = _ledNumbers[cell];
-        DigitSet digits;
-        if (!figure.isValid())
-            std::ranges::for_each(figure.getProbableNumber(), [&](int digit) { digits.insert(digit); });
-        else if (figure.getDstNumber() > 0)
-            digits.insert(figure.getDstNumber());
-        setCandidates(cell, digits);
-    }
-    return Cells(CellCount);
-}
-
-SudokuAnswer DLX::getSudokuAnswer(CellView puzzle, AnswerSearch kind) {
-    allowAllCandidates();
-    return GridCover::getSudokuAnswer(puzzle, kind);
+int DLX::countAnswers(BandSearch::Options options) {
+    constexpr std::array<int, CellCount> NoGivens{};
+    std::array<DigitSet, CellCount> candidates;
+    std::ranges::transform(_ledNumbers, candidates.begin(), digitsOf);
+    options.candidates = candidates;
+    return _bands.count(NoGivens, options);
 }
 
 SudokuAnswer DLX::getSudokuAnswer(ByteView figures) {
     std::ranges::transform(figures.first(CellCount), _ledNumbers.begin(), LEDNumber::fromBits);
-    return GridCover::getSudokuAnswer(applyFigures());
+    const int count = countAnswers({.digitOrder = randomDigits()});
+    return count > 0 ? SudokuAnswer{count, _bands.solution()} : SudokuAnswer{-1, {}};
 }
 
 bool DLX::isSudokuOnlyOneAnswer() {
-    return isSudokuOnlyOneAnswer(applyFigures());
+    return countAnswers({}) == 1;
 }
 
 std::optional<Cells> DLX::generateCompleteSudoku() {
-    allowAllCandidates();
-    std::optional<Cells> grid = GridCover::generateCompleteSudoku();
-    for (int cell = 0; grid && cell < CellCount; ++cell)
-        _ledNumbers[cell].setDstNumber((*grid)[cell]);
+    if (isStopped())
+        return std::nullopt;
+    Cells grid = toCells(Sudoku::generateCompleteSudoku());
+    for (int cell = 0; cell < CellCount; ++cell)
+        _ledNumbers[cell].setDstNumber(grid[cell]);
     return grid;
 }
 
@@ -71,7 +75,7 @@ void DLX::makeSudokuIncomplete(int level) {
         LEDNumber& figure = _ledNumbers[cell];
         for (int removed = 0; removed < dimming.segments; ++removed)
             figure.removeRandomBit();
-        while (figure.getProbableNumber().size() < dimming.candidates)
+        while (digitsOf(figure).size() < dimming.candidates)
             figure.removeRandomBit();
     }
 }

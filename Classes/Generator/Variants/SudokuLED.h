@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Storage/Bytes.h"
+#include "Generator/Search/BandSearch.h"
 #include "Generator/Search/GridCover.h"
 #include "Rules/LEDNumber.h"
 
@@ -18,7 +19,7 @@ public:
     explicit DLX(StopFlag stop = {});
 
     /// Solves a puzzle of digits by the standard rules alone.
-    SudokuAnswer getSudokuAnswer(CellView puzzle, AnswerSearch kind = AnswerSearch::Counted) override;
+    using GridCover::getSudokuAnswer;
 
     /// Takes up a puzzle of 81 bit bytes and counts its answers. A whole figure that is no digit 1..9 leaves none.
     SudokuAnswer getSudokuAnswer(ByteView figures);
@@ -43,10 +44,11 @@ public:
     void makeSudokuIncomplete(int level);
 
 private:
-    Cells applyFigures();
+    int countAnswers(BandSearch::Options options);
     void switchOffSpareSegments();
 
     std::array<LEDNumber, CellCount> _ledNumbers;
+    BandSearch _bands;
 };
 
 } // namespace tilvaro::SudokuLED
