@@ -138,11 +138,31 @@ TEST_F(Calculator, TellsNoneOneAndSeveralAnswersApart) {
     EXPECT_FALSE(SudokuMgr::getSudokuAnswer(Killer, Bytes(324)));
 }
 
-TEST_F(Calculator, SeesAContradictionInTheLastCellWithoutFillingTheOthers) {
-    Grid grid{};
-    grid[8] = {1, 2, 3, 4, 5, 6, 7, 8, 0};
-    grid[0][8] = 9;
-    EXPECT_EQ(SudokuMgr::getSudokuAnswer(AntiKnight, packValues<std::int32_t>(toCells(grid))).value().count, 0);
+// A search that overlooks these contradictions tries every filling of the other cells, and the screen freezes.
+TEST_F(Calculator, FindsAContradictionOnANearlyEmptyBoard) {
+    const auto countOf = [](SudokuType type, const Grid& grid) {
+        return SudokuMgr::getSudokuAnswer(type, packValues<std::int32_t>(toCells(grid))).value().count;
+    };
+
+    Grid lastCell{};
+    lastCell[8] = {1, 2, 3, 4, 5, 6, 7, 8, 0};
+    lastCell[0][8] = 9;
+    EXPECT_EQ(countOf(AntiKnight, lastCell), 0);
+
+    Grid noNineInTopRow{};
+    noNineInTopRow[0][7] = noNineInTopRow[3][6] = 9;
+    noNineInTopRow[6][8] = 1;
+    noNineInTopRow[7][8] = 2;
+    noNineInTopRow[8][8] = 3;
+    EXPECT_EQ(countOf(Standard, noNineInTopRow), -1);
+
+    const auto windows = parseGrid("000050000000000000000000200000000000000000006000020000030000000000401000620000000");
+    EXPECT_EQ(countOf(Window, windows.value()), -1);
+
+    Bytes noOneInTopRow(CellCount);
+    for (int x = 0; x < GridSize; ++x)
+        noOneInTopRow[Cell{x, 8}.bufferIndex()] = 1; // the top bar
+    EXPECT_EQ(SudokuMgr::getSudokuAnswer(LED, noOneInTopRow).value().count, -1);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(ShippedPacks, HoldWhatTheirNamesPromise) {
     const std::vector<Grid> levels = readyManager().getSudoku17Levels();
     EXPECT_EQ(std::set(levels.begin(), levels.end()).size(), 49'151);
     // Players' progress is stored by level, so the forms that the packer draws must never change.
-    EXPECT_EQ(toString(levels.back()), "LASTLEVEL");
+    EXPECT_EQ(toString(levels.back()), "000002060700000004010080000609000030005030000000100000040000801000700000000006000");
 
     EXPECT_THAT(collections().getCollections(), ElementsAre(Hardest, CollectionEasy, CollectionLockCandidates));
     EXPECT_EQ(collections().getCollectionLevelCount(CollectionLockCandidates), 100);

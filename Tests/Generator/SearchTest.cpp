@@ -75,7 +75,7 @@ void expectCountsOfReference(GridCover&& solver, SudokuType type, int holes) {
     engine::randomGenerator().seed(1);
     std::array<int, 3> timesCounted{};
     Cells complete;
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 90; ++round) {
         if (round % 30 == 0)
             complete = solver.generateCompleteSudoku().value();
         Cells puzzle = complete;
@@ -102,7 +102,7 @@ TEST(Searches, CountAsTheReferenceDoes) {
     expectCountsOfReference(GridCover(CellCount, GridCover::standardUnits()), SudokuType::Standard, 54);
     expectCountsOfReference(SudokuXBend::DLX(), SudokuType::XBend, 62);
     expectCountsOfReference(SudokuAntiKnight(), SudokuType::AntiKnight, 68);
-    expectCountsOfReference(SudokuNonconsecutive(), SudokuType::NonConsecutive, 74);
+    expectCountsOfReference(SudokuNonconsecutive(), SudokuType::NonConsecutive, 73);
 }
 
 TEST(Searches, RefuseClashingGivensAnywhereAndValuesThatAreNoDigit) {

@@ -18,17 +18,23 @@ TypedAnswer toTypedAnswer(const SudokuAnswer& found) {
 }
 
 template <class Solver>
-std::optional<TypedAnswer> solveDigits(Solver solver, ByteView puzzle, size_t grids = 1) {
+std::optional<TypedAnswer> solveDigits(Solver&& solver, ByteView puzzle, size_t grids = 1) {
     const Cells cells = unpackValues<std::int32_t>(puzzle);
     if (cells.size() < grids * CellCount)
         return std::nullopt;
     return toTypedAnswer(solver.getSudokuAnswer(CellView(cells).first(grids * CellCount)));
 }
 
+std::optional<TypedAnswer> solveStandard(ByteView puzzle) {
+    // Setting this solver up takes far longer than solving with it.
+    thread_local StandardCover solver;
+    return solveDigits(solver, puzzle);
+}
+
 std::optional<TypedAnswer> solveTwoGrids(SudokuType type, ByteView puzzle) {
     SudokuMulti2::DLX solver;
     solver.setSudokuPosition(SudokuHelper::getMultiSudokuPosition(type));
-    return solveDigits(std::move(solver), puzzle, 2);
+    return solveDigits(solver, puzzle, 2);
 }
 
 std::optional<TypedAnswer> solveFigures(ByteView figures) {
@@ -42,7 +48,7 @@ std::optional<TypedAnswer> solveFigures(ByteView figures) {
 std::optional<TypedAnswer> SudokuMgr::getSudokuAnswer(SudokuType type, ByteView puzzle) {
     switch (type) {
     case SudokuType::Standard:
-    case SudokuType::Ring: return solveDigits(StandardCover(), puzzle);
+    case SudokuType::Ring: return solveStandard(puzzle);
     case SudokuType::X: return solveDigits(SudokuX::DLX(), puzzle);
     case SudokuType::Window: return solveDigits(SudokuWindow::DLX(), puzzle);
     case SudokuType::Percent: return solveDigits(SudokuPercent::DLX(), puzzle);

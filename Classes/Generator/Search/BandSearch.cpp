@@ -98,6 +98,7 @@ struct Tally {
 
 int BandSearch::count(CellView puzzle, const Options& options) {
     _found = 0;
+    _guessesLeft = options.guesses;
     State state;
     if (!load(state, puzzle))
         return 0;
@@ -227,7 +228,7 @@ int BandSearch::fewestCandidates(const State& state) {
 }
 
 void BandSearch::descend(State& state, const Options& options) {
-    while (_found < options.solutions && propagate(state)) {
+    while (_found < options.solutions && !gaveUp() && propagate(state)) {
         const int cell = fewestCandidates(state);
         if (cell < 0) {
             _solution = state.places;
@@ -242,6 +243,7 @@ void BandSearch::descend(State& state, const Options& options) {
         const int digit = prefers ? options.preferred[cell] : *std::ranges::find_if(options.digitOrder, fits);
 
         // Either the digit stands here, or it does not.
+        --_guessesLeft;
         State guess = state;
         guess.places[band][digit - 1] &= ~BandPeers[cell % BandCells];
         descend(guess, options);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace tilvaro {
@@ -24,11 +25,15 @@ public:
         CellView preferred;                                            ///< an answer whose digits are guessed first
         std::optional<Placement> banned;                               ///< of an empty cell
         std::span<const DigitSet> candidates; ///< what each cell is limited to, if there are limits
+        std::int64_t guesses = std::numeric_limits<std::int64_t>::max(); ///< give up after so many
     };
 
     /// The number of answers, up to `options.solutions`. A value above 9 leaves the puzzle without answer.
     int count(CellView puzzle, const Options& options);
     int count(CellView puzzle) { return count(puzzle, Options()); }
+
+    /// Whether the last count ran out of guesses, and so may be too low.
+    bool gaveUp() const { return _guessesLeft < 0; }
 
     /// The last answer found.
     Cells solution() const;
@@ -54,6 +59,7 @@ private:
 
     Words _solution{};
     int _found = 0;
+    std::int64_t _guessesLeft = 0;
 };
 
 } // namespace tilvaro

@@ -8,6 +8,9 @@ namespace tilvaro {
 namespace {
 constexpr int Root = 0;
 constexpr int StepsBetweenPolls = 1024;
+
+/// Before the first restart. Nearly all searches end sooner.
+constexpr int PlainSteps = 2000;
 } // namespace
 
 void ExactCover::init(int requiredColumns, int optionalColumns) {
@@ -112,63 +115,73 @@ void ExactCover::uncoverHead(int head) {
     nodes[nodes[head].left].right = nodes[nodes[head].right].left = head;
 }
 
-/// The first column with fewest rows. One that leaves no choice is as good as any, so it ends the scan.
-int ExactCover::smallestColumn() const {
+/// The first column with fewest rows for its weight. One that leaves no choice is as good as any, so it ends the scan.
+int ExactCover::chooseColumn() const {
     const Node* const nodes = _nodes.data();
     const int* const sizes = _sizes.data();
+    const std::int64_t* const weights = _weights.data();
     int best = nodes[Root].right;
-    int bestSize = sizes[best];
-    for (int head = nodes[best].right; head != Root && bestSize > 1; head = nodes[head].right) {
-        if (sizes[head] < bestSize) {
+    for (int head = best; head != Root; head = nodes[head].right) {
+        if (sizes[head] <= 1)
+            return head;
+        if (sizes[head] * weights[best] < sizes[best] * weights[head])
             best = head;
-            bestSize = sizes[head];
-        }
     }
     return best;
 }
 
+// A contradiction in one corner of a sparse board would be met again under every filling of the rest. So a long search
+// weighs each column by how often it ran dry, and starts over from time to time to take up the heavy ones first.
 ExactCover::Outcome ExactCover::dlx(const Limits& limits) {
     _outcome = {};
     _steps = 0;
     _partialAnswer.clear();
-    if (!_contradictory)
-        descend(limits);
+    _weights.assign(_requiredColumns + 1, 1);
+    for (_restartAt = PlainSteps; !_contradictory && descend(limits) == Progress::Restart;)
+        _restartAt += _restartAt / 2;
     return _outcome;
 }
 
-bool ExactCover::mayStep(const Limits& limits) {
+ExactCover::Progress ExactCover::step(const Limits& limits) {
     ++_steps;
     _outcome.cutShort = _steps > limits.steps || (_steps % StepsBetweenPolls == 0 && limits.stop.stop_requested());
-    return !_outcome.cutShort;
+    if (_outcome.cutShort)
+        return Progress::Over;
+    // Starting over after a solution would count it twice.
+    return _steps > _restartAt && _outcome.solutions == 0 ? Progress::Restart : Progress::Going;
 }
 
-/// True when the whole search is over, which leaves the matrix as it stands.
-bool ExactCover::descend(const Limits& limits) {
+/// Restores the matrix unless the search is over.
+ExactCover::Progress ExactCover::descend(const Limits& limits) {
     const Node* const nodes = _nodes.data();
     if (nodes[Root].right == Root) {
         _solution = _partialAnswer;
-        return ++_outcome.solutions >= limits.solutions;
+        return ++_outcome.solutions >= limits.solutions ? Progress::Over : Progress::Going;
     }
 
-    const int head = smallestColumn();
-    if (_sizes[head] == 0)
-        return false;
+    const int head = chooseColumn();
+    if (_sizes[head] == 0) {
+        _weights[head] += _steps > PlainSteps / 2 ? 1 : 0;
+        return Progress::Going;
+    }
 
+    Progress progress = Progress::Going;
     coverHead(head);
-    for (int row = nodes[head].down; row != head; row = nodes[row].down) {
-        if (!mayStep(limits))
-            return true;
+    for (int row = nodes[head].down; row != head && progress == Progress::Going; row = nodes[row].down) {
         _partialAnswer.push_back(nodes[row].tag);
         for (int i = nodes[row].right; i != row; i = nodes[i].right)
             coverHead(nodes[i].head);
-        if (descend(limits))
-            return true;
+        progress = step(limits);
+        if (progress == Progress::Going)
+            progress = descend(limits);
+        if (progress == Progress::Over)
+            return progress;
         for (int i = nodes[row].left; i != row; i = nodes[i].left)
             uncoverHead(nodes[i].head);
         _partialAnswer.pop_back();
     }
     uncoverHead(head);
-    return false;
+    return progress;
 }
 
 } // namespace tilvaro

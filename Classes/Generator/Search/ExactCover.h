@@ -78,12 +78,14 @@ private:
         int tag;
     };
 
+    enum class Progress { Going, Restart, Over };
+
     void coverHead(int head);
     void uncoverHead(int head);
     int appendToColumn(int column, int tag);
-    int smallestColumn() const;
-    bool mayStep(const Limits& limits);
-    bool descend(const Limits& limits);
+    int chooseColumn() const;
+    Progress step(const Limits& limits);
+    Progress descend(const Limits& limits);
 
     int _requiredColumns = 0;
     int _optionalColumns = 0;
@@ -94,7 +96,9 @@ private:
 
     std::vector<int> _partialAnswer;
     std::vector<int> _solution;
+    std::vector<std::int64_t> _weights; ///< by head
     std::int64_t _steps = 0;
+    std::int64_t _restartAt = 0;
     Outcome _outcome;
 };
 

@@ -24,6 +24,7 @@ public:
 
 protected:
     Found search(CellView puzzle, const Query& query) override;
+    bool isRedundant(Cells& puzzle, int cell) override;
 
 private:
     BandSearch _bands;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <limits>
+#include <optional>
 #include <stop_token>
 
 namespace tilvaro {
@@ -13,14 +13,17 @@ using StopFlag = std::stop_token;
 /// The time that a recipe may spend, counted from construction. Unlike the frame clock it serves any thread.
 class TimeBudget {
 public:
+    /// No limit.
     TimeBudget() = default;
-    explicit TimeBudget(double seconds) : _allowed(seconds) {}
+    explicit TimeBudget(double seconds) : _end(Clock::now() + Seconds(seconds)) {}
 
-    bool isSpent() const { return std::chrono::steady_clock::now() - _start > _allowed; }
+    bool isSpent() const { return _end && Clock::now() > *_end; }
 
 private:
-    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
-    std::chrono::duration<double> _allowed{std::numeric_limits<double>::infinity()};
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+
+    std::optional<std::chrono::time_point<Clock, Seconds>> _end;
 };
 
 } // namespace tilvaro

@@ -1,5 +1,6 @@
 #include "Generator/Variants/SudokuLED.h"
 
+#include "Generator/Search/BandSearch.h"
 #include "Generator/Search/Sudoku.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ struct Dimming {
     int segments;      ///< switched off in each of those cells...
     int candidates; ///< ...and then more, until the figure could be so many digits
 };
+
+constexpr std::array<int, CellCount> NoGivens{};
 
 constexpr int ExpertLevel = 4;
 constexpr std::array<Dimming, ExpertLevel> Dimmings{{{55, 2, 0}, {54, 3, 0}, {72, 1, 5}, {CellCount, 1, 3}}};
@@ -35,22 +38,21 @@ DigitSet digitsOf(const LEDNumber& figure) {
 
 DLX::DLX(StopFlag stop) : GridCover(CellCount, standardUnits(), std::move(stop)) {}
 
-int DLX::countAnswers(BandSearch::Options options) {
-    constexpr std::array<int, CellCount> NoGivens{};
-    std::array<DigitSet, CellCount> candidates;
-    std::ranges::transform(_ledNumbers, candidates.begin(), digitsOf);
-    options.candidates = candidates;
-    return _bands.count(NoGivens, options);
-}
-
+/// Typed-in figures can contradict each other in ways that only the exact cover finds quickly.
 SudokuAnswer DLX::getSudokuAnswer(ByteView figures) {
-    std::ranges::transform(figures.first(CellCount), _ledNumbers.begin(), LEDNumber::fromBits);
-    const int count = countAnswers({.digitOrder = randomDigits()});
-    return count > 0 ? SudokuAnswer{count, _bands.solution()} : SudokuAnswer{-1, {}};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        _ledNumbers[cell] = LEDNumber::fromBits(figures[cell]);
+        setCandidates(cell, digitsOf(_ledNumbers[cell]));
+    }
+    SudokuAnswer found = getSudokuAnswer(NoGivens);
+    allowAllCandidates();
+    return found;
 }
 
 bool DLX::isSudokuOnlyOneAnswer() {
-    return countAnswers({}) == 1;
+    std::array<DigitSet, CellCount> candidates;
+    std::ranges::transform(_ledNumbers, candidates.begin(), digitsOf);
+    return BandSearch().count(NoGivens, {.candidates = candidates}) == 1;
 }
 
 std::optional<Cells> DLX::generateCompleteSudoku() {

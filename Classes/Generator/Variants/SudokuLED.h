@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/Storage/Bytes.h"
-#include "Generator/Search/BandSearch.h"
 #include "Generator/Search/GridCover.h"
 #include "Rules/LEDNumber.h"
 
@@ -44,11 +43,9 @@ public:
     void makeSudokuIncomplete(int level);
 
 private:
-    int countAnswers(BandSearch::Options options);
     void switchOffSpareSegments();
 
     std::array<LEDNumber, CellCount> _ledNumbers;
-    BandSearch _bands;
 };
 
 } // namespace tilvaro::SudokuLED
