@@ -129,7 +129,9 @@ TEST_F(History, ShowsEveryVariantOnItsOwnBoard) {
         choose(type);
         EXPECT_TRUE(showsRecord("1/1", seconds)) << name;
         ASSERT_EQ(findAll<PreviewBoard>().size(), 1U) << name;
-        EXPECT_EQ(find<PreviewBoard>()->board().getSudokuType(), type);
+        const ISudokuLayer& shown = find<PreviewBoard>()->board();
+        EXPECT_EQ(shown.getSudokuType(), type);
+        EXPECT_GE(std::ranges::count_if(shown.getCellStates(), &CellState::digit), 72) << name;
         saveScreenshot("history-of-" + name);
     }
 }

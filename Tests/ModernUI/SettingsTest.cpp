@@ -10,6 +10,7 @@
 #include "ModernUI/Widgets/MenuRows.h"
 #include "ModernUI/Widgets/OptionItems.h"
 #include "ModernUI/Widgets/SwitchModern.h"
+#include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Game/GameHarness.h"
 #include "XUI/Interface/IXPopSettingLayer.h"
 
@@ -212,6 +213,22 @@ TEST_F(Settings, ThePopUpReportsEachRowAndClosesOnce) {
     tap(findByName("btn-restart.png"));
     settle();
     EXPECT_THAT(reports, ElementsAre("off", "same", "notes", "remove", "count", "restart", "closed"));
+}
+
+TEST_F(Settings, ASwitchInThePopUpChangesTheRunningGameAtOnce) {
+    launch();
+    startGame();
+    tapCell(unsolvedCells().front());
+    const auto litCells = [this] {
+        return std::ranges::count_if(board().getAllSudokuItem(), &ISudokuItem::isItemSelected);
+    };
+    ASSERT_EQ(litCells(), 17) << "its row and its column";
+
+    tapName("btn-more-2.png");
+    tap(switchOf(findByName("highlight-area.png")));
+    EXPECT_LE(litCells(), 1);
+    pressBack();
+    EXPECT_EQ(find<IXPopSettingLayer>(), nullptr);
 }
 
 } // namespace

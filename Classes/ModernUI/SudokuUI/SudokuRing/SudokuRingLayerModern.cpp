@@ -53,18 +53,10 @@ bool SudokuRingLayerModern::createLayerLaszy(NodeCallback created) {
     ISudokuLayer::createLayerLaszy(std::move(created)); // NOLINT(bugprone-parent-virtual-call): no grid of tiles
     if (!_disc)
         buildDisc();
-    buildSteps().cancel();
     for (const Cell cell : AllCells)
         if (!getSudokuItem(cell))
-            buildSteps().addLaszyFunc([this, cell] {
-                addCell(cell);
-                return true;
-            });
-    buildSteps().addLaszyFunc([this] {
-        finishCreation();
-        return true;
-    });
-    buildSteps().runLaszyFunc();
+            addCell(cell);
+    finishCreation();
     return true;
 }
 
@@ -145,7 +137,8 @@ void SudokuRingLayerModern::updateHub() {
     const auto* item = dynamic_cast<SudokuRingItemModern*>(getCurSudokuItem());
     _hubNumber->setText(item && item->getNumber() != 0 ? std::to_string(item->getNumber()) : "");
     if (item)
-        _hubNumber->setColor(item->getSudokuItemType() == SudokuItemType::Given ? ColorMgrModern::Text : item->numberColor());
+        _hubNumber->setColor(item->getSudokuItemType() == SudokuItemType::Given ? ColorMgrModern::Text
+                                                                                : item->numberColor());
     for (int digit = 1; digit <= GridSize; ++digit)
         _hubNotes[digit - 1]->setText(item && item->isNoteShow(digit) ? std::to_string(digit) : "");
 }

@@ -13,7 +13,6 @@ namespace tilvaro {
 /// picture of the disc, and the hub repeats the selected cell's number or notes in a readable size.
 class SudokuRingLayerModern : public VariantBoard<ISudokuLayerModern, SudokuType::Ring> {
 public:
-    /// Makes one cell a frame.
     bool createLayerLaszy(engine::NodeCallback created) override;
 
     /// The disc has no grid: always (0, 0).
