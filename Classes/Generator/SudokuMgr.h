@@ -33,8 +33,9 @@ public:
     GenerationTicket generateSudoku(const PuzzleRequest& request, GenerationTicket::Callback callback);
 
     /// Solves a typed-in puzzle at once, on any thread. Nothing for a type without a calculator, or a puzzle that is
-    /// too short for its type.
-    static std::optional<TypedAnswer> getSudokuAnswer(SudokuType type, ByteView puzzle);
+    /// too short for its type. What it says once `stop` is raised means nothing.
+    static std::optional<TypedAnswer> getSudokuAnswer(SudokuType type, ByteView puzzle,
+                                                      const std::stop_token& stop = {});
 
     /// A complete grid of the type, as both puzzle and answer, with its extra data. Empty for a type without a sample,
     /// and until the manager is ready.

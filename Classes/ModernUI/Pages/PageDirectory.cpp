@@ -11,6 +11,7 @@
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
 #include "ModernUI/Pages/Training/SudokuSkillListLayer.h"
 #include "ModernUI/Pages/Training/TrainCompletedLayer.h"
+#include "ModernUI/Tools/SudokuLabLayer.h"
 
 namespace tilvaro::pages {
 
@@ -24,8 +25,8 @@ ILayer* createCollections(Size size) {
     return SudokuCollectionLayerModern::createLayer(size);
 }
 
-ILayer* createTools(Size /*size*/) {
-    return nullptr;
+ILayer* createTools(Size size) {
+    return SudokuLabLayer::createLayer(size);
 }
 
 ILayer* createTrainingList(Size size) {

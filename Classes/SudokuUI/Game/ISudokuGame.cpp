@@ -1,10 +1,8 @@
 #include "SudokuUI/Game/ISudokuGame.h"
 
 #include "Core/Looks/ThemeMgr.h"
-#include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
-#include "Engine/Scene/Stage.h"
 #include "SudokuUI/Controls/HintBudget.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
 #include "SudokuUI/Controls/ISudokuKeyboard.h"
@@ -12,7 +10,6 @@
 #include "SudokuUI/Game/LiveHintBoard.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Toolkit/Callback.h"
-#include "Toolkit/UIBase.h"
 
 namespace tilvaro {
 
@@ -20,32 +17,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float StepInterval = 0.01F;
-constexpr int KeyboardZOrder = 100;
-constexpr int MaskZOrder = 200;
-constexpr int MaskOpacity = 220;
-
-// The layout runs from the top down. Gaps are shares of the height that the parts leave free.
-constexpr float BannerRoom = 110;
-constexpr float TopMargin = 4;
-constexpr float BoardOverlap = 3;
-constexpr float TopGap = 0.13F;
-constexpr float ToolbarGap = 0.22F;
-constexpr float SmallestGapForFullIcons = 10;
-constexpr float TipHeight = 0.55F;
-
 float heightOf(const Node* part) {
     return part->getContentSize().height;
-}
-
-void centreAcross(Node& part, float width) {
-    part.setPositionX((width - part.getContentSize().width) / 2);
-}
-
-/// Returns the part's lower edge.
-float placeBelow(Node& part, float top) {
-    part.setPositionY(top - heightOf(&part));
-    return part.getPosition().y;
 }
 
 bool hasLevels(SudokuType type) {
@@ -55,22 +28,9 @@ bool hasLevels(SudokuType type) {
 
 } // namespace
 
-ISudokuGame::ISudokuGame() : _laszyFuncs(*this, StepInterval) {}
+ISudokuGame::ISudokuGame() = default;
 
 ISudokuGame::~ISudokuGame() = default;
-
-bool ISudokuGame::init() {
-    initUI();
-    enableTouch(true, true);
-    return true;
-}
-
-void ISudokuGame::initUI() {
-    _contentLayer = add<Node>();
-    _contentLayer->setAnchor(anchor::Center);
-    _maskLayer = make<ColorLayer>();
-    addChild(_maskLayer, MaskZOrder);
-}
 
 void ISudokuGame::onExit() {
     _request.cancelGenerateSudoku();
@@ -114,8 +74,7 @@ bool ISudokuGame::buildKeyboard() {
     _keyboard = ISudokuKeyboard::createKeyboard(ThemeMgr::getInstance()->getCurTheme(), _padTheme, _sudokuType);
     if (!_keyboard)
         return false;
-    _contentLayer->addChild(_keyboard, KeyboardZOrder);
-    centreAcross(*_keyboard, stage().getVisibleSize().width);
+    addPart(*_keyboard, KeyboardZOrder);
     _keyboard->setCallbackInterface([this](IKeyItem* key, int code) { onKeyboardClick(key, code); },
                                     [this](int digit) { highlightDigit(digit, true, false); },
                                     [this](int digit) { highlightDigit(digit, false, true); },
@@ -127,7 +86,7 @@ bool ISudokuGame::buildToolbar() {
     _toolbar = IToolbarLayer::createToolbarLayer(_sudokuType);
     if (!_toolbar)
         return false;
-    _contentLayer->addChild(_toolbar);
+    addPart(*_toolbar);
     _toolbar->setHintCount(HintBudget::MaxHints);
     _toolbar->setCallbackInterface([this](Node*) { onUndo(); }, [this](Node*) { onKeyboardChanged(); },
                                    [this](Node*) { onHint(); }, [this](Node*) { onErase(); });
@@ -167,8 +126,7 @@ bool ISudokuGame::buildBoard() {
             : ISudokuLayer::createSudokuLayer(_sudokuType, ThemeMgr::getInstance()->getCurTheme(), _padTheme);
     if (!_sudokuLayer)
         return false;
-    _contentLayer->addChild(_sudokuLayer);
-    centreAcross(*_sudokuLayer, stage().getVisibleSize().width);
+    addPart(*_sudokuLayer);
     _hintBoard = std::make_unique<LiveHintBoard>(*this, *_sudokuLayer);
     _sudokuLayer->setCallbackInterface([this](ISudokuItem* item, Cell) { onItemClick(item); },
                                        [this](Node*) { onSudokuCompleted(); });
@@ -183,49 +141,8 @@ float ISudokuGame::getPartsHeight() const {
 }
 
 void ISudokuGame::onCreateSudokuLayerCompleted() {
-    if (!getParent())
-        return;
-    const Size size = getParent()->getContentSize();
-    setContentSize(size);
-
-    const bool tallScreen = PlatformSupport::getDisplayRatio() >= PlatformSupport::StandardDisplayRatio;
-    const float needed =
-        stage().getSafeArea().minY() + (tallScreen ? BannerRoom : 0) + getPartsHeight() + 2 * TopMargin;
-    const float height = std::max(size.height, needed);
-    const float free = height - needed;
-    _contentLayer->setContentSize({size.width, height});
-    _contentLayer->setPosition(size.center());
-    _contentLayer->setScale(size.height / height);
-
-    float y = placeBelow(*_gameInfoLayer, height - TopGap * free - TopMargin);
-    y = placeBelow(*_sudokuLayer, y + BoardOverlap);
-    y = placeBelow(*_toolbar, y - ToolbarGap * free);
-    y = placeBelow(*_keyboard, y - ToolbarGap * free);
-    centreAcross(*_toolbar, size.width);
-    if (ToolbarGap * free < SmallestGapForFullIcons)
+    if (getParent() && !stackParts({_toolbar, _keyboard}))
         _toolbar->setSmallIcon();
-    _tipPositionY = std::lerp(y, size.height, TipHeight) / size.height;
-}
-
-void ISudokuGame::showMaskLayer(bool show, float duration) {
-    const int opacity = show ? MaskOpacity : 0;
-    _maskLayer->stopAllActions();
-    if (duration > 0)
-        _maskLayer->runAction(act::fadeTo(duration, opacity));
-    else
-        _maskLayer->setOpacity(opacity);
-}
-
-void ISudokuGame::showTips(const std::string& text) {
-    UIBase::showTips(text, this, _tipPositionY);
-}
-
-bool ISudokuGame::onTouchBegan(const Touch& touch) {
-    if (!_bSudokuLayerCreated || !isShown())
-        return false;
-    if (!getBounds().contains(convertToNodeSpace(touch.location)))
-        _sudokuLayer->cancelSelect();
-    return true;
 }
 
 } // namespace tilvaro

@@ -4,8 +4,7 @@
 #include "Core/SudokuSkillType.h"
 #include "Engine/Rendering/Image.h"
 #include "Generator/GenerationTicket.h"
-#include "SudokuUI/StepQueue.h"
-#include "Toolkit/TouchLayer.h"
+#include "SudokuUI/BoardScreen.h"
 
 #include <limits>
 #include <memory>
@@ -16,12 +15,10 @@ class Sprite;
 
 namespace tilvaro {
 
-class IGameInfoLayer;
 class IHint;
 class IKeyItem;
 class ISudokuItem;
 class ISudokuKeyboard;
-class ISudokuLayer;
 class IToolbarLayer;
 class LiveHintBoard;
 
@@ -30,18 +27,15 @@ class LiveHintBoard;
 ///
 /// A page adds it, calls `createLayerLaszy` and then one of `loadLevel`, `loadLevelByInput` and `restoreGame`. When
 /// that has called back, the page sets the switches and calls `resumeGame`. Callbacks are told the controller.
-class ISudokuGame : public TouchLayer {
+class ISudokuGame : public BoardScreen {
 public:
     ISudokuGame();
 
     // Building and layout: ISudokuGame.cpp
 
-    bool init();
     /// Builds one part a frame and then calls `created`. In training, `level` is the `SudokuSkillType`.
     void createLayerLaszy(SudokuType type, SudokuDifficulty difficulty, SudokuGameMode mode, int level,
                           SudokuPadTheme padTheme, engine::NodeCallback created);
-    /// Darkens the game, or lets it show again.
-    void showMaskLayer(bool show, float duration);
 
     SudokuType getSudokuType() const { return _sudokuType; }
     SudokuDifficulty getSudokuDifficulty() const { return _sudokuDifficulty; }
@@ -51,12 +45,8 @@ public:
     SudokuSkillType getSkill() const { return static_cast<SudokuSkillType>(_level); }
 
     // Each is null until it has been built.
-    ISudokuLayer* getSudokuLayer() const { return _sudokuLayer; }
     ISudokuKeyboard* getKeyboard() const { return _keyboard; }
     IToolbarLayer* getToolbar() const { return _toolbar; }
-    IGameInfoLayer* getGameInfoLayer() const { return _gameInfoLayer; }
-
-    bool onTouchBegan(const engine::Touch& touch) override;
 
     // Loading and saving: ISudokuGameRecords.cpp
 
@@ -142,7 +132,6 @@ protected:
     /// Overrides must call this one.
     void onExit() override;
 
-    virtual void initUI();
     /// Lays the four parts out in the parent's area.
     virtual void onCreateSudokuLayerCompleted();
     /// Of the four parts together.
@@ -154,15 +143,9 @@ protected:
     virtual void onGameOverBeforeAnimation();
     virtual void onGameOver();
 
-    void showTips(const std::string& text);
-
-    engine::Node* _contentLayer = nullptr;
     ISudokuKeyboard* _keyboard = nullptr;
     IToolbarLayer* _toolbar = nullptr;
-    IGameInfoLayer* _gameInfoLayer = nullptr;
-    ISudokuLayer* _sudokuLayer = nullptr;
     SudokuPadTheme _padTheme = SudokuPadTheme::Modern;
-    float _tipPositionY = 0.7F; ///< As a share of the height.
 
 private:
     friend LiveHintBoard;
@@ -187,10 +170,8 @@ private:
     GameRecord getSaveDataTemp() const;
     std::optional<GameRecord> getPuzzleRecord() const;
 
-    void highlightDigit(int digit, bool amongNumbers, bool amongNotes);
     void changeSwitch(bool& stored, bool on, void (ISudokuLayer::*passOn)(bool));
     void applySwitches();
-    void refuse(const std::string& reason);
 
     void enableInput(bool enable);
     void run_time();
@@ -205,10 +186,6 @@ private:
     SudokuDifficulty _sudokuDifficulty = SudokuDifficulty::Easy;
     SudokuGameMode _sudokuGameMode = SudokuGameMode::Practise;
     int _level = 0;
-
-    engine::Node* _maskLayer = nullptr;
-    StepQueue _laszyFuncs;
-    bool _bSudokuLayerCreated = false;
 
     GenerationTicket _request;
     PuzzleData _puzzle;

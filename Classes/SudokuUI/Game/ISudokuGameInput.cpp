@@ -26,11 +26,6 @@ bool ISudokuGame::onKeyboardClick(IKeyItem* key, int code) {
     return true;
 }
 
-void ISudokuGame::refuse(const std::string& reason) {
-    SoundMgr::getInstance()->playError();
-    showTips(reason);
-}
-
 void ISudokuGame::onErase() {
     onKeyboardClick(nullptr, KeyCode::Erase);
 }
@@ -55,16 +50,6 @@ void ISudokuGame::onItemClick(const ISudokuItem* item) {
     const bool takesInput = item && item->getSudokuItemType() == SudokuItemType::Player;
     if (_keyboard)
         _keyboard->setKeyboardMode(takesInput ? KEYBOARD_MODE::Input : KEYBOARD_MODE::Select);
-}
-
-void ISudokuGame::highlightDigit(int digit, bool amongNumbers, bool amongNotes) {
-    if (!_bSudokuLayerCreated)
-        return;
-    _sudokuLayer->cancelSelect();
-    if (amongNumbers)
-        _sudokuLayer->selectNumber(digit, true);
-    if (amongNotes)
-        _sudokuLayer->selectNote(digit, true);
 }
 
 void ISudokuGame::highlightArea(bool on) {
@@ -103,11 +88,8 @@ void ISudokuGame::showNumberCount(bool on) {
 void ISudokuGame::showNumberCount() {
     if (!_loaded)
         return;
-    const std::vector<CellState> cells = _sudokuLayer->getCellStates();
-    for (const int digit : DigitSet::all()) {
-        const auto missing = std::ssize(cells) / GridSize - std::ranges::count(cells, digit, &CellState::digit);
-        _keyboard->setKeyNumCount(digit, _bShowNumberCount ? static_cast<int>(missing) : 0);
-    }
+    for (const int digit : DigitSet::all())
+        _keyboard->setKeyNumCount(digit, _bShowNumberCount ? countMissing(digit) : 0);
 }
 
 void ISudokuGame::showNote(bool show) {

@@ -1,0 +1,30 @@
+#include "ModernUI/Tools/SudokuCalculatorLayerModern.h"
+
+#include "Core/Texts/StringMgr.h"
+#include "ModernUI/Tools/ISudokuCalculatorModern.h"
+#include "Toolkit/Callback.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+constexpr float ShortestLoad = 1.5F;
+}
+
+void SudokuCalculatorLayerModern::loadLayerLaszy(NodeCallback done, NodeCallback cancelled) {
+    ISudokuCalculatorModern* screen = ISudokuCalculatorModern::create();
+    addChild(screen);
+    screen->setVisible(false); // The loading screen has no backdrop to hide it.
+    createLoadingUI(std::move(cancelled));
+    screen->createLayerLaszy(_type, [this, screen, done = std::move(done)](Node*) {
+        finishLoading(
+            ShortestLoad, [screen] { screen->setVisible(true); }, [this, done] { notify(done, this); });
+    });
+}
+
+std::string SudokuCalculatorLayerModern::getTitle() const {
+    return StringMgr::getInstance()->getTextOfCalculator();
+}
+
+} // namespace tilvaro

@@ -1,0 +1,61 @@
+#include "ModernUI/Tools/SudokuGenerateLayer.h"
+
+#include "Core/Feedback/SoundMgr.h"
+#include "Core/Platform/AdSupport.h"
+#include "Core/Platform/PlatformSupport.h"
+#include "Core/Texts/StringMgr.h"
+#include "ModernUI/Tools/ISudokuGenerate.h"
+#include "ModernUI/Tools/ISudokuPadLayer.h"
+#include "Toolkit/Callback.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+constexpr float ShortestLoad = 0.4F;
+}
+
+SudokuGenerateLayer::SudokuGenerateLayer(Size size, SudokuToolType tool) : ToolPage(size), _tool(tool) {
+    switch (tool) {
+    case SudokuToolType::Generator: createGeneratorLayer(); break;
+    case SudokuToolType::Editor: createPadLayer(); break;
+    }
+}
+
+void SudokuGenerateLayer::createGeneratorLayer() {
+    load(ISudokuGenerate::create());
+}
+
+void SudokuGenerateLayer::createPadLayer() {
+    load(ISudokuPadLayer::create());
+}
+
+void SudokuGenerateLayer::load(ToolScreen* screen) {
+    addChild(screen);
+    screen->setPosition({getContentSize().width, 0});
+    createLoadingUI({});
+
+    const auto slideIn = [screen] {
+        SoundMgr::getInstance()->playStart();
+        screen->runAction(act::moveTo(SlideTime, {}));
+    };
+    screen->createLayerLaszy(SudokuType::Standard, [this, slideIn](Node*) {
+        finishLoading(ShortestLoad, slideIn, [this] { notify(_createCompleted, this); });
+    });
+}
+
+void SudokuGenerateLayer::showBanner(bool show) {
+    if (!PlatformSupport::isIpad())
+        AdSupport::getInstance()->showAdBanner(show);
+}
+
+std::string SudokuGenerateLayer::getTitle() const {
+    return StringMgr::getInstance()->getTextOfGenerator();
+}
+
+TOP_RIGHT_BUTTON_TYPE SudokuGenerateLayer::getTopRightButtonType() const {
+    return _tool == SudokuToolType::Editor ? TOP_RIGHT_BUTTON_TYPE::More : TOP_RIGHT_BUTTON_TYPE::Share;
+}
+
+} // namespace tilvaro

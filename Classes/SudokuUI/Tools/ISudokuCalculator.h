@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SudokuUI/Tools/ToolScreen.h"
+
+#include <stop_token>
+
+namespace tilvaro {
+
+class ICalculatorKeyboard;
+struct TypedAnswer;
+
+/// The calculator, in any look: the player types a puzzle into an empty board and has it solved. Typed digits are the
+/// player's cells and computed ones are givens, which is how the two are told apart.
+class ISudokuCalculator : public ToolScreen {
+public:
+    static ISudokuCalculator* create() { return engine::create<ISudokuCalculator>(); }
+
+    /// Passes a `KeyCode` to the board, where it may also replace a computed digit. False when it is refused.
+    bool onKeyboardClick(IKeyItem* key, int code);
+    void onUndo();
+    /// Looks for an answer on the worker, shows it, and tells whether there are none, one or several. Any change to
+    /// the board before that calls the search off.
+    void onCalc();
+    /// Removes the computed digits; without any, everything.
+    void onClear();
+
+    /// Brings the counts on the keys up to date, in a look that shows them.
+    void showNumberCount();
+
+protected:
+    /// Overrides must call this one.
+    void onExit() override { stopSearch(); }
+
+    bool buildControls() override;
+    void onCreateSudokuLayerCompleted() override;
+
+    bool _bShowNumberCount = false;
+
+private:
+    void showAnswer(ByteView puzzle, const TypedAnswer& found);
+    void stopSearch();
+    void refreshBoard();
+
+    ICalculatorKeyboard* _keyboard = nullptr;
+    std::stop_source _search;
+};
+
+} // namespace tilvaro
