@@ -7,6 +7,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace tilvaro {
@@ -42,14 +43,15 @@ double millisecondsPerFrame(GameHarness& game) {
 void launchToTheMenu(benchmark::State& state) {
     GameHarness game;
     game.draw(); // The window is there before the program is launched.
-    const double start = cpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] auto iteration : state) {
         game.beginLaunch();
         game.runUntil([] { return GameHarness::page<SudokuMainMenu>() != nullptr; });
     }
-    bench::Goals(state).atMost("menu built", cpuSeconds() - start, 0.5, " s");
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    bench::Goals(state).atMost("menu built", elapsed.count(), 0.5, " s");
 }
-BENCHMARK(launchToTheMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(launchToTheMenu)->MeasureProcessCPUTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The worst of all variants, one after the other in one process, each with notes in every open cell.
 void gamePages(benchmark::State& state) {

@@ -26,7 +26,7 @@ public:
 
     /// Only "1" is true and only "0" is false; anything else, such as no value at all, gives `fallback`.
     bool getBool(bool fallback) const { return fallback ? _curData != "0" : _curData == "1"; }
-    void setBool(bool value) { _curData = value ? "1" : "0"; }
+    void setBool(bool value) { _curData = std::string(value ? "1" : "0"); }
 
     /// The decimal number that the value starts with; 0 when it starts with none.
     int getInt() const;
