@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Installs the game from a build tree and runs it as a user would, in a real window on a virtual display.
+# Usage: window.sh <cmake> <build tree>
+set -euo pipefail
+
+home=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$home"' EXIT
+"$1" --install "$2" --prefix "$home/prefix" >/dev/null
+game=$home/prefix/bin/tilvaro
+database=$home/data/tilvaro/sudoku_collection_game.db
+unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
+export XDG_DATA_HOME=$home/data SDL_AUDIODRIVER=none LANGUAGE=en
+cd /
+
+fail() {
+    echo "FAILED: $1" >&2
+    cat "$home/log" >&2
+    exit 1
+}
+
+# refuses <what the message must mention> <command...>
+refuses() {
+    local status=0
+    "${@:2}" 2>"$home/log" || status=$?
+    ((status == 1)) || fail "exit status $status without $1"
+    [[ $(wc -l <"$home/log") == 1 ]] && grep -q "$1" "$home/log" || fail "no single clear line about $1"
+}
+
+# eventually <command...>
+eventually() {
+    for _ in $(seq 120); do
+        "$@" && return
+        sleep 0.5
+    done
+    fail "gave up on: $*"
+}
+
+Xvfb -displayfd 3 -screen 0 1200x1000x24 3>"$home/display" 2>/dev/null &
+eventually test -s "$home/display"
+
+test -f "$home/prefix/share/applications/tilvaro.desktop" -a -f "$home/prefix/share/icons/hicolor/scalable/apps/tilvaro.svg"
+cp "$game" "$home/data-less"
+refuses assets "$home/data-less"
+refuses display "$game"
+export DISPLAY=:$(cat "$home/display")
+refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 MESA_GL_VERSION_OVERRIDE=2.1 "$game"
+
+# Clicks Play and then Easy, at shares of the window, and takes the focus away so that the game saves.
+starts_a_game() {
+    local window WIDTH HEIGHT
+    window=$(xdotool search --name '^Tilvaro$') || return
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    xdotool windowfocus "$window" mousemove --window "$window" $((WIDTH * 35 / 100)) $((HEIGHT * 68 / 100)) click 1
+    xdotool sleep 1 windowfocus "$(xdotool search --maxdepth 0 '' 2>/dev/null)" sleep 0.3
+    grep -qs compressdata "$database"
+}
+
+for signal in TERM INT; do
+    rm -rf "$home/data"
+    "$game" 2>"$home/log" &
+    eventually starts_a_game
+    kill -s "$signal" $!
+    wait $! || fail "exit status $? after SIG$signal"
+    grep -q silent "$home/log" || fail "no word about the missing sound device"
+done
