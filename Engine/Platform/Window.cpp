@@ -31,7 +31,8 @@ int whole(float value) {
 Window::Window(const std::string& title, Kind kind) {
     const bool desktop = kind == Kind::Desktop;
     // Left to itself, SDL would settle for the offscreen driver when there is no display.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, desktop ? "x11,wayland" : "offscreen",
+    const char* displays = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, desktop ? displays : "offscreen",
                             desktop ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -68,6 +68,8 @@ void Stage::wheel(Vec2 location, float steps) {
 }
 
 void Stage::backKey() {
+    // The key may open or close a window, which a finger that is still down must not act behind.
+    _input->cancelTouch();
     if (_scene)
         InputDispatcher::backKey(*_scene);
 }

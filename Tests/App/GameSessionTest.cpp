@@ -77,6 +77,14 @@ TEST_F(Games, ASolvedGameIsRecordedAndShown) {
     }
 }
 
+TEST_F(Games, ASolvedGameCountsEvenIfTheProgramEndsBeforeItsResultWindow) {
+    launch();
+    startGame();
+    solve();
+    relaunch();
+    EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Easy), 1);
+}
+
 TEST_F(Games, TheResultWindowSavesThePictureOnShow) {
     launch();
     startGiven(&LayerMgr::startSudokuByGenerator);

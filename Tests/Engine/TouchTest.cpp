@@ -94,8 +94,13 @@ TEST_F(TouchTest, ListenersMayChangeDuringDispatch) {
     EXPECT_EQ(trace, "caA");
 }
 
-TEST_F(TouchTest, ReplacingTheSceneCancelsTheTouch) {
+TEST_F(TouchTest, TheBackKeyAndAChangeOfSceneCancelTheTouch) {
     listen(scene(), 'a');
+    press({1, 1});
+    back();
+    release();
+    EXPECT_EQ(std::exchange(trace, ""), "a!");
+
     press({1, 1});
     stage().runScene(make<Scene>());
     EXPECT_EQ(trace, "a");

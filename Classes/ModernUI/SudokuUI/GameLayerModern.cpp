@@ -136,8 +136,8 @@ void GameLayerModern::onBack(bool& /*handled*/) {
         return;
     const StringMgr& texts = *StringMgr::getInstance();
     ModernUIBase::showDialog(texts.getTextOfExitGame(), texts.getTextOfExitConfirmTitle(), guard([this](Node*) {
-                                 // A load that has failed meanwhile has left the page already.
-                                 if (!std::exchange(_abandoned, true))
+                                 // A load that has failed meanwhile has left the page already, and a game that was solved meanwhile leaves by its result window.
+                                 if (!_completed && !std::exchange(_abandoned, true))
                                      runExitCallback();
                              }));
 }

@@ -68,7 +68,9 @@ void ISudokuGame::restartGame() {
 void ISudokuGame::confirmRestart() {
     const StringMgr& texts = *StringMgr::getInstance();
     UIBase::showDialog(texts.getTextOfRestart(), texts.getTextOfRestartConfirmTitle(),
-                       guard([this](Node*) { restartGame(); }));
+                       guard([this, endedBefore = _ended](Node*) {
+// A game that ends under the question is on its way to its result.
+if (_ended == endedBefore) restartGame(); }));
 }
 
 void ISudokuGame::setSudokuChallengeTime(int seconds) {

@@ -123,6 +123,8 @@ void GameSession::onPlayBegan() const {
 }
 
 void GameSession::onSolved() const {
+    // Not only with the result window: the program may end in the pause before it.
+    recordResult();
     storeInSlot(RecordTag::Result);
     SoundMgr::getInstance()->playCompleted();
     setGameRunning(false);

@@ -22,7 +22,6 @@ void GameSession::onSudokuCompleted() {
         onSudokuCompletedFromTrainLayer();
         return;
     }
-    recordResult();
 
     const StringMgr& texts = *StringMgr::getInstance();
     IXResultLayer* window = IXResultLayer::createLayer(ThemeMgr::getInstance()->getSudokuPadTheme());
