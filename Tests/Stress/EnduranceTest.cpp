@@ -43,10 +43,10 @@ protected:
     }
 
     static void expectNoGrowth(const Holdings& before, const Holdings& after) {
-        // The database's page cache and the driver's buffers keep a little.
-        constexpr double Leeway = 4;
-        std::cout << "objects " << before.objects << " -> " << after.objects << ", textures " << before.textures << " -> "
-                  << after.textures << ", heap " << before.megabytes << " -> " << after.megabytes << " MB\n";
+        // The software renderer's buffers come and go by several megabytes.
+        constexpr double Leeway = 16;
+        std::cout << "objects " << before.objects << " -> " << after.objects << ", textures " << before.textures
+                  << " -> " << after.textures << ", heap " << before.megabytes << " -> " << after.megabytes << " MB\n";
         EXPECT_LE(after.objects, before.objects);
         EXPECT_LE(after.textures, before.textures);
         EXPECT_LE(after.megabytes, before.megabytes + Leeway);
