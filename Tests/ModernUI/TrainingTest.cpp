@@ -14,6 +14,8 @@
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Game/GameHarness.h"
+#include "Hint/HintApplier.h"
+#include "Hint/PlainHintBoard.h"
 
 #include <gmock/gmock.h>
 
@@ -126,6 +128,25 @@ protected:
         }
     }
 
+    void expectHintOfTheStep() {
+        tap(find<HintButtonModern>());
+        const IHint& hint = *waitFor<HintLayer>().getHints();
+        EXPECT_THAT(shownTexts(), testing::Contains(testing::HasSubstr(nameOf(GetParam()))).Times(testing::Ge(2)))
+            << "in the hint as well as in the info bar";
+
+        // On a copy, which leaves the step for the player to make.
+        PlainHintBoard copy({}, {});
+        for (const Cell cell : AllCells)
+            if (const CellState state = item(cell).getCellState(); state.inNotesMode)
+                copy.setNotes(cell, state.digits);
+            else
+                copy.setNumber(cell, state.digit(), state.owner);
+        const GridOf<CellState> before = copy.cells();
+        HintApplier(copy).applyHint(hint);
+        EXPECT_THAT(BoardChange(before, copy.cells()).removed, testing::UnorderedElementsAreArray(notesToStrike()));
+        pressBack();
+    }
+
     void strikeTheNotes() {
         for (const auto [cell, digit] : notesToStrike()) {
             ASSERT_FALSE(gamePage().isCompleted());
@@ -138,21 +159,12 @@ TEST_P(EachTechnique, OpensAPuzzleThatItsStepCompletesAndItsHintShows) {
     const SudokuSkillType skill = GetParam();
     train(skill);
     EXPECT_TRUE(showsText(nameOf(skill)));
-    if (skill <= NakedSingle)
+    if (skill <= NakedSingle) {
         solveBySingles();
-    else
+    } else {
+        expectHintOfTheStep();
         strikeTheNotes();
-    waitFor<TrainCompletedLayer>();
-    if (skill <= NakedSingle)
-        return;
-
-    seedWorker(skill);
-    tapText(texts().getTextOfNewGame());
-    begin(skill);
-    readHint();
-    EXPECT_THAT(shownTexts(), testing::Contains(testing::HasSubstr(nameOf(skill))).Times(testing::Ge(2)))
-        << "in the hint as well as in the info bar";
-    tapText(texts().getTextOfHintExecute());
+    }
     waitFor<TrainCompletedLayer>();
 }
 
@@ -234,7 +246,26 @@ TEST_F(Training, ALastCandidateMayBeEnteredAsADigitWithoutLosingOtherNotes) {
     ASSERT_EQ(left.size(), 1);
 
     enterNumber(step[0].cell, left.first());
-    EXPECT_TRUE(gamePage().isCompleted());
+    waitFor<TrainCompletedLayer>();
+}
+
+TEST_F(Training, NewGameBringsAnotherPuzzleOfTheSameTechnique) {
+    launch(Language::German);
+    choose(ExoFinnedFish3);
+    begin(ExoFinnedFish3);
+    const std::vector<CellState> first = board().getCellStates();
+    game().applyHint(*game().getHint());
+    waitFor<TrainCompletedLayer>();
+    saveScreenshot("training-completed-german");
+
+    tapText(texts().getTextOfNewGame());
+    begin(ExoFinnedFish3);
+    EXPECT_NE(board().getCellStates(), first);
+    EXPECT_TRUE(showsText(nameOf(ExoFinnedFish3)));
+    game().applyHint(*game().getHint());
+    waitFor<TrainCompletedLayer>();
+    tapText(texts().getTextOfBack());
+    saveScreenshot("skills-german");
 }
 
 TEST_F(Training, TheNameOpensTheDescriptionAndChineseRowsAreAlsoInEnglish) {
