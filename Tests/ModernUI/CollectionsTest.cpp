@@ -31,10 +31,7 @@ const StringMgr& texts() {
 
 class Collections : public testing::Test, public GameHarness {
 protected:
-    void openList() {
-        tapName("Button_collection");
-        runUntil([] { return false; }, 0.5); // The thumbnails come one a frame.
-    }
+    void openList() { tapName("Button_collection"); }
 
     void scrollToEnd() {
         drag({375, 300}, {375, 1100});

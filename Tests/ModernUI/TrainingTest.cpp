@@ -4,7 +4,10 @@
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Tasks.h"
 #include "Engine/Widgets/ScrollView.h"
+#include "Generator/TrainingSkills.h"
+#include "Hint/HintApplier.h"
 #include "Hint/IHint.h"
+#include "Hint/PlainHintBoard.h"
 #include "ModernUI/Pages/Training/SudokuSkillListLayer.h"
 #include "ModernUI/Pages/Training/TrainCompletedLayer.h"
 #include "ModernUI/SudokuUI/Controls/ToolButtonModern.h"
@@ -14,8 +17,6 @@
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Game/GameHarness.h"
-#include "Hint/HintApplier.h"
-#include "Hint/PlainHintBoard.h"
 
 #include <gmock/gmock.h>
 
@@ -50,7 +51,7 @@ protected:
     void choose(SudokuSkillType skill) {
         tapName("Button_sudoku_skill");
         auto* list = find<engine::ScrollView>();
-        for (int row = 0; row < std::ssize(SudokuSkillListLayer::skills()) && !showsText(nameOf(skill)); row += 4)
+        for (int row = 0; row < std::ssize(TrainingSkills) && !showsText(nameOf(skill)); row += 4)
             list->jumpTo(120.0F * static_cast<float>(row));
         seedWorker(skill);
         tapText(nameOf(skill));
@@ -168,9 +169,7 @@ TEST_P(EachTechnique, OpensAPuzzleThatItsStepCompletesAndItsHintShows) {
     waitFor<TrainCompletedLayer>();
 }
 
-INSTANTIATE_TEST_SUITE_P(, EachTechnique,
-                         testing::ValuesIn(SudokuSkillListLayer::skills().begin(),
-                                           SudokuSkillListLayer::skills().end()),
+INSTANTIATE_TEST_SUITE_P(, EachTechnique, testing::ValuesIn(TrainingSkills),
                          [](const auto& test) { return "Skill" + std::to_string(static_cast<int>(test.param)); });
 
 TEST_F(Training, MistakesAreMarkedUntilTheyAreTakenBack) {

@@ -17,11 +17,11 @@ namespace tilvaro {
 
 using namespace engine;
 
-CollectionPuzzlePage::CollectionPuzzlePage(SudokuType type, Size size) : _type(type) {
+CollectionPuzzlePage::CollectionPuzzlePage(SudokuType type, Size size)
+    : TitledPage(size, StringMgr::getInstance()->getSudokuName(type)), _type(type) {
     constexpr float BoardSide = ISudokuLayerModern::BoardSide;
     constexpr float TextRoom = 72;
     constexpr float BarHeight = 100;
-    ILayer::setContentSize(size);
 
     auto* content = add<Node>();
     content->setContentSize({BoardSide, BoardSide + TextRoom});
@@ -38,10 +38,6 @@ CollectionPuzzlePage::CollectionPuzzlePage(SudokuType type, Size size) : _type(t
 void CollectionPuzzlePage::onExit() {
     _request.cancelGenCallback();
     ILayer::onExit();
-}
-
-std::string CollectionPuzzlePage::getTitle() const {
-    return StringMgr::getInstance()->getSudokuName(_type);
 }
 
 void CollectionPuzzlePage::onShare(bool& handled) {

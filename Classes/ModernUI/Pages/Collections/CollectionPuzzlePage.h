@@ -2,7 +2,7 @@
 
 #include "Core/Storage/GameRecord.h"
 #include "Generator/GenerationTicket.h"
-#include "Toolkit/ILayer.h"
+#include "ModernUI/Pages/TitledPage.h"
 
 namespace engine {
 class Button;
@@ -14,14 +14,11 @@ namespace tilvaro {
 class PreviewBoard;
 
 /// A page that shows a puzzle of a collection before it is played: the board, a line of text, and buttons below.
-class CollectionPuzzlePage : public ILayer {
+class CollectionPuzzlePage : public TitledPage {
 public:
     PreviewBoard& preview() const { return *_preview; }
 
     void onShare(bool& handled) override;
-    std::string getTitle() const override;
-    TOP_RIGHT_BUTTON_TYPE getTopRightButtonType() const override { return TOP_RIGHT_BUTTON_TYPE::Share; }
-    int getLayerOpacity() const override { return FaintBackground; }
 
 protected:
     static constexpr float ButtonHeight = 88;

@@ -27,8 +27,8 @@ ILayer* createChooser(SudokuType type, Size size) {
 
 } // namespace
 
-SudokuCollectionLayerModern::SudokuCollectionLayerModern(Size size) : _list(addPageList(*this, size)) {
-    ILayer::setContentSize(size);
+SudokuCollectionLayerModern::SudokuCollectionLayerModern(Size size)
+    : TitledPage(size, StringMgr::getInstance()->getTextOfCollection()), _list(addPageList(*this, size)) {
     const StringMgr& texts = *StringMgr::getInstance();
     initCollectionList();
     addCard(SudokuType::Sudoku17, texts.getSudokuName(SudokuType::Sudoku17), texts.getTextOfCollectionSudoku17());
@@ -73,10 +73,6 @@ void SudokuCollectionLayerModern::repositionCards() {
 void SudokuCollectionLayerModern::updateLayer() {
     for (const auto& [type, card] : _cards)
         card->setCompleted(collections::isCompleted(type));
-}
-
-std::string SudokuCollectionLayerModern::getTitle() const {
-    return StringMgr::getInstance()->getTextOfCollection();
 }
 
 } // namespace tilvaro

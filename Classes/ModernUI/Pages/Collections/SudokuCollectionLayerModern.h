@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Names.h"
-#include "Toolkit/ILayer.h"
+#include "ModernUI/Pages/TitledPage.h"
 
 #include <map>
 
@@ -14,7 +14,7 @@ namespace tilvaro {
 class CollectionItem;
 
 /// The collections of fixed puzzles, a card each: those of the pack, the one of 17 givens, and the hardest puzzle.
-class SudokuCollectionLayerModern : public ILayer {
+class SudokuCollectionLayerModern : public TitledPage {
 public:
     static SudokuCollectionLayerModern* createLayer(engine::Size size) {
         return engine::make<SudokuCollectionLayerModern>(size);
@@ -23,9 +23,6 @@ public:
 
     /// Marks the collections that have been solved to their end.
     void updateLayer() override;
-    std::string getTitle() const override;
-    TOP_RIGHT_BUTTON_TYPE getTopRightButtonType() const override { return TOP_RIGHT_BUTTON_TYPE::Share; }
-    int getLayerOpacity() const override { return FaintBackground; }
 
 private:
     void initCollectionList();

@@ -5,6 +5,7 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/ScrollView.h"
+#include "Generator/TrainingSkills.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "ModernUI/Widgets/PageLayout.h"
 #include "ModernUI/Widgets/Style.h"
@@ -20,24 +21,6 @@ namespace {
 constexpr Size RowSize{564, 88};
 constexpr float RowPitch = 120;
 
-constexpr auto Skills = [] {
-    using enum SudokuSkillType;
-    // clang-format off
-    return std::array{
-        NakedSingle, HiddenSingleInRow, HiddenSingleInColumn, HiddenSingleInBox,
-        Pointing, Claiming,
-        NakedPair, NakedTriple, NakedQuadruple, HiddenPair, HiddenTriple, HiddenQuadruple,
-        Fish2, Fish3, Fish4, ExoFinnedFish2, ExoFinnedFish3, ExoFinnedFish4, FrankenFish3, FrankenFish4,
-        Skyscraper, Kite, Alp, EmptyRectangle,
-        UniqueRectangle1, UniqueRectangle2, UniqueRectangle3, UniqueRectangle4, UniqueRectangle5, UniqueRectangle6,
-        UniqueLoop1, UniqueLoop2, UniqueLoop3, UniqueLoop4,
-        Bug1, Bug2, Bug3, Bug4,
-        XYWing, XYZWing, WXYZWing, WWing, MWing, SWing, LWing, HWing,
-        XChain, XYChain, ContinuousNiceLoop,
-    };
-    // clang-format on
-}();
-
 /// Most writing on the techniques is in English, so Chinese players are told those names too.
 void addEnglishName(Button& row, SudokuSkillType skill) {
     constexpr Size Area{0.95F * RowSize.width, 0.3F * RowSize.height};
@@ -49,19 +32,11 @@ void addEnglishName(Button& row, SudokuSkillType skill) {
 
 } // namespace
 
-SudokuSkillListLayer::SudokuSkillListLayer(Size size) : _list(addPageList(*this, size)) {
-    ILayer::setContentSize(size);
-    for (const SudokuSkillType skill : Skills)
+SudokuSkillListLayer::SudokuSkillListLayer(Size size)
+    : TitledPage(size, StringMgr::getInstance()->getTextOfSudokuTrain()), _list(addPageList(*this, size)) {
+    for (const SudokuSkillType skill : TrainingSkills)
         addSkill(skill);
     repositionAllItems();
-}
-
-std::span<const SudokuSkillType> SudokuSkillListLayer::skills() {
-    return Skills;
-}
-
-std::string SudokuSkillListLayer::getTitle() const {
-    return StringMgr::getInstance()->getTextOfSudokuTrain();
 }
 
 void SudokuSkillListLayer::addSkill(SudokuSkillType skill) {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Core/SudokuSkillType.h"
-#include "Toolkit/ILayer.h"
-
-#include <span>
+#include "ModernUI/Pages/TitledPage.h"
 
 namespace engine {
 class Button;
@@ -13,17 +11,10 @@ class ScrollView;
 namespace tilvaro {
 
 /// The techniques that can be trained, a button each.
-class SudokuSkillListLayer : public ILayer {
+class SudokuSkillListLayer : public TitledPage {
 public:
     static SudokuSkillListLayer* createLayer(engine::Size size) { return engine::make<SudokuSkillListLayer>(size); }
     explicit SudokuSkillListLayer(engine::Size size);
-
-    /// From the top of the list down.
-    static std::span<const SudokuSkillType> skills();
-
-    std::string getTitle() const override;
-    TOP_RIGHT_BUTTON_TYPE getTopRightButtonType() const override { return TOP_RIGHT_BUTTON_TYPE::Share; }
-    int getLayerOpacity() const override { return FaintBackground; }
 
 private:
     void addSkill(SudokuSkillType skill);
