@@ -24,7 +24,8 @@ SudokuAnswer StandardCover::getSudokuAnswer(CellView puzzle, AnswerSearch kind) 
 std::optional<Cells> StandardCover::generateCompleteSudoku() {
     if (isStopped())
         return std::nullopt;
-    return toCells(Sudoku::generateCompleteSudoku());
+    _lastGrid = toCells(Sudoku::generateCompleteSudoku());
+    return _lastGrid;
 }
 
 void StandardCover::printSudoku(CellView cells) const {
@@ -34,7 +35,8 @@ void StandardCover::printSudoku(CellView cells) const {
 
 GridCover::Found StandardCover::search(CellView puzzle, const Query& query) {
     Found found;
-    found.solutions = _bands.count(puzzle, {query.solutions, _digitOrder, query.preferred, query.banned, {}, MaxGuesses});
+    found.solutions =
+        _bands.count(puzzle, {query.solutions, _digitOrder, query.preferred, query.banned, {}, MaxGuesses});
     if (_bands.gaveUp())
         return GridCover::search(puzzle, query);
     if (found.solutions > 0)
@@ -45,7 +47,7 @@ GridCover::Found StandardCover::search(CellView puzzle, const Query& query) {
 /// As the general test, without spelling out the rival answers: thinning is half the time of finding a graded puzzle.
 bool StandardCover::isRedundant(Cells& puzzle, int cell) {
     const int digit = std::exchange(puzzle[cell], 0);
-    const int rivals = _bands.count(puzzle, {.solutions = 1, .banned = Placement{cell, digit}});
+    const int rivals = _bands.count(puzzle, {.solutions = 1, .preferred = _lastGrid, .banned = Placement{cell, digit}});
     puzzle[cell] = digit;
     return rivals == 0;
 }

@@ -29,6 +29,7 @@ protected:
 private:
     BandSearch _bands;
     DigitOrder _digitOrder = randomDigits();
+    Cells _lastGrid; ///< guides the guesses while thinning: a rival answer mostly agrees with it
 };
 
 } // namespace tilvaro

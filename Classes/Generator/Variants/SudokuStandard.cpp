@@ -36,7 +36,9 @@ public:
     }
 
     /// `last` unless a puzzle of at least that score was offered.
-    DLX::Result bestOr(DLX::Result last, int leastScore) const { return _score >= leastScore ? _best : std::move(last); }
+    DLX::Result bestOr(DLX::Result last, int leastScore) const {
+        return _score >= leastScore ? _best : std::move(last);
+    }
 
 private:
     DLX::Result _best;
@@ -77,6 +79,17 @@ DLX::Result DLX::generateMinimalUntil(int randomHoles, const std::function<bool(
     return std::nullopt;
 }
 
+/// Passes over the half of all minimal puzzles that singles and locked candidates solve, far quicker than a grader can.
+DLX::Result DLX::generateDemanding() {
+    BandSearch probe;
+    while (Result made = generateMinimal(QuickHoles)) {
+        probe.count(made->puzzle, {.guesses = 0});
+        if (probe.gaveUp())
+            return made;
+    }
+    return std::nullopt;
+}
+
 DLX::Result DLX::generateSudokuWithLessNumAndFast() {
     return generateMinimal(QuickHoles);
 }
@@ -88,7 +101,7 @@ DLX::Result DLX::generateSudokuMedium() {
 DLX::Result DLX::generateSudokuHard(double seconds) {
     const TimeBudget budget(seconds);
     RunnerUp runnerUp;
-    while (Result made = generateMinimal(QuickHoles)) {
+    while (Result made = generateDemanding()) {
         Grid grid = toGrid(made->puzzle);
         _solve_solution_data_ stats;
         const AdvanceGrade grade = SudokuSolver().autoSolveByAdvance(grid, stats);
@@ -105,7 +118,7 @@ DLX::Result DLX::generateSudokuHard(double seconds) {
 DLX::Result DLX::generateSudokuExpert(double seconds) {
     const TimeBudget budget(seconds);
     RunnerUp runnerUp;
-    while (Result made = generateMinimal(QuickHoles)) {
+    while (Result made = generateDemanding()) {
         Grid grid = toGrid(made->puzzle);
         _solve_solution_data_ stats;
         const ExpertGrade grade = SudokuSolver().autoSolveByExpert(grid, stats);

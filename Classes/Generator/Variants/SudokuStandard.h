@@ -51,7 +51,8 @@ public:
     /// Has its givens where `map` is not 0.
     Result generateSudokuByMap(CellView map);
 
-    /// Empties up to `holes` random cells of a complete grid, but leaves a given in every line and box and of every digit.
+    /// Empties up to `holes` random cells of a complete grid, but leaves a given in every line and box and of every
+    /// digit.
     static void makeSudokuIncomplete2(Cells& cells, int holes);
 
     /// Empties the first cells of a random order, whether they hold a digit or not.
@@ -61,6 +62,7 @@ private:
     Result generateBasic(int holes);
     Result generateMinimal(int randomHoles);
     Result generateMinimalUntil(int randomHoles, const std::function<bool(Grid&)>& accepts);
+    Result generateDemanding();
     Result adjustGivens(int givens, const Dig& dig);
 };
 
