@@ -27,6 +27,7 @@ namespace {
 constexpr float CaptionFontSize = 32;
 constexpr Size CaptionSize{702, 40};
 constexpr Size SliderSize{500, 88};
+constexpr float SliderGap = 24;
 constexpr int FullPercent = 100;
 
 constexpr Size ButtonSize{702, 88};
@@ -49,7 +50,7 @@ void ISudokuGenerate::onCreateSudokuLayerCompleted() {
 
     const float sliderY = captionY - SliderSize.height;
     addSlider(sliderY);
-    addButtons(sliderY - SliderSize.height / 2);
+    addButtons(sliderY - SliderSize.height / 2 - SliderGap);
 }
 
 Label* ISudokuGenerate::addCaption(const std::string& text, bool alignRight, float y) {

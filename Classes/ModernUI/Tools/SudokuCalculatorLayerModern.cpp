@@ -12,6 +12,9 @@ namespace {
 constexpr float ShortestLoad = 1.5F;
 }
 
+SudokuCalculatorLayerModern::SudokuCalculatorLayerModern(Size size, SudokuType type)
+    : ToolPage(size, StringMgr::getInstance()->getTextOfCalculator()), _type(type) {}
+
 void SudokuCalculatorLayerModern::loadLayerLaszy(NodeCallback done, NodeCallback cancelled) {
     ISudokuCalculatorModern* screen = ISudokuCalculatorModern::create();
     addChild(screen);
@@ -21,10 +24,6 @@ void SudokuCalculatorLayerModern::loadLayerLaszy(NodeCallback done, NodeCallback
         finishLoading(
             ShortestLoad, [screen] { screen->setVisible(true); }, [this, done] { notify(done, this); });
     });
-}
-
-std::string SudokuCalculatorLayerModern::getTitle() const {
-    return StringMgr::getInstance()->getTextOfCalculator();
 }
 
 } // namespace tilvaro

@@ -11,13 +11,10 @@ public:
     static SudokuCalculatorLayerModern* createCalculatorLayer(engine::Size size, SudokuType type) {
         return engine::make<SudokuCalculatorLayerModern>(size, type);
     }
-    SudokuCalculatorLayerModern(engine::Size size, SudokuType type) : ToolPage(size), _type(type) {}
+    SudokuCalculatorLayerModern(engine::Size size, SudokuType type);
 
     /// Builds the calculator behind the loading screen, and calls `done` when that has gone. Both are told the page.
     void loadLayerLaszy(engine::NodeCallback done, engine::NodeCallback cancelled);
-
-    std::string getTitle() const override;
-    int getLayerOpacity() const override { return FaintBackground; }
 
 private:
     SudokuType _type;

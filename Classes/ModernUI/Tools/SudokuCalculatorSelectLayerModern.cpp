@@ -20,8 +20,8 @@ constexpr float ListHeightShare = 0.96F;
 
 } // namespace
 
-SudokuCalculatorSelectLayerModern::SudokuCalculatorSelectLayerModern(Size size) {
-    ILayer::setContentSize(size);
+SudokuCalculatorSelectLayerModern::SudokuCalculatorSelectLayerModern(Size size)
+    : TitledPage(size, StringMgr::getInstance()->getTextOfCalculator()) {
     addChild(SudokuListItem::createList({size.width, ListHeightShare * size.height}, Variants,
                                         [this](SudokuType type) { startSudoku(type); }));
 }
@@ -30,10 +30,6 @@ void SudokuCalculatorSelectLayerModern::startSudoku(SudokuType type) {
     auto* page = SudokuCalculatorLayerModern::createCalculatorLayer(getContentSize(), type);
     page->loadLayerLaszy({}, {});
     LayerMgr::getInstance()->openPage(page);
-}
-
-std::string SudokuCalculatorSelectLayerModern::getTitle() const {
-    return StringMgr::getInstance()->getTextOfCalculator();
 }
 
 } // namespace tilvaro

@@ -1,11 +1,10 @@
 #include "ModernUI/Tools/SudokuGenerateLayer.h"
 
 #include "Core/Feedback/SoundMgr.h"
-#include "Core/Platform/AdSupport.h"
-#include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/StringMgr.h"
 #include "ModernUI/Tools/ISudokuGenerate.h"
 #include "ModernUI/Tools/ISudokuPadLayer.h"
+#include "Toolkit/Banner.h"
 #include "Toolkit/Callback.h"
 
 namespace tilvaro {
@@ -16,7 +15,8 @@ namespace {
 constexpr float ShortestLoad = 0.4F;
 }
 
-SudokuGenerateLayer::SudokuGenerateLayer(Size size, SudokuToolType tool) : ToolPage(size), _tool(tool) {
+SudokuGenerateLayer::SudokuGenerateLayer(Size size, SudokuToolType tool)
+    : ToolPage(size, StringMgr::getInstance()->getTextOfGenerator()), _tool(tool) {
     switch (tool) {
     case SudokuToolType::Generator: createGeneratorLayer(); break;
     case SudokuToolType::Editor: createPadLayer(); break;
@@ -45,13 +45,8 @@ void SudokuGenerateLayer::load(ToolScreen* screen) {
     });
 }
 
-void SudokuGenerateLayer::showBanner(bool show) {
-    if (!PlatformSupport::isIpad())
-        AdSupport::getInstance()->showAdBanner(show);
-}
-
-std::string SudokuGenerateLayer::getTitle() const {
-    return StringMgr::getInstance()->getTextOfGenerator();
+void SudokuGenerateLayer::updateLayer() {
+    showBanner(true);
 }
 
 TOP_RIGHT_BUTTON_TYPE SudokuGenerateLayer::getTopRightButtonType() const {

@@ -16,11 +16,8 @@ public:
     }
     SudokuGenerateLayer(engine::Size size, SudokuToolType tool);
 
-    /// The page leaves room for the ad banner, which tablets do without.
-    static void showBanner(bool show);
-
-    void updateLayer() override { showBanner(true); }
-    std::string getTitle() const override;
+    void updateLayer() override;
+    int getLayerOpacity() const override { return FullBackground; }
     TOP_RIGHT_BUTTON_TYPE getTopRightButtonType() const override;
 
     /// Is told the page when the tool has slid in.

@@ -7,6 +7,8 @@
 #include "ModernUI/Tools/SudokuCalculatorSelectLayerModern.h"
 #include "ModernUI/Tools/SudokuGenerateLayer.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
+#include "ModernUI/Widgets/PageLayout.h"
+#include "Toolkit/Banner.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/LayerMgr.h"
 
@@ -16,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float TopMarginShare = 0.0123F;
 constexpr Size ButtonSize{564, 88};
 constexpr float RowHeight = 120;
 
@@ -27,10 +28,7 @@ SudokuLabLayer* SudokuLabLayer::createLayer(Size size) {
 }
 
 SudokuLabLayer::SudokuLabLayer(Size size, bool withEditor)
-    : _list(add<ScrollView>(Size{size.width, (1 - TopMarginShare) * size.height})) {
-    ILayer::setContentSize(size);
-    _list->setBounce(true);
-
+    : TitledPage(size, StringMgr::getInstance()->getTextOfTools()), _list(addPageList(*this, size)) {
     const StringMgr& texts = *StringMgr::getInstance();
     addMenuItem(texts.getTextOfCalculator(), [this] { onCalc(); });
     addMenuItem(texts.getTextOfGenerator(), [this] { onSudokuGenerate(); });
@@ -72,17 +70,13 @@ void SudokuLabLayer::openTool(SudokuToolType tool) {
     // A page that is left at once finishes loading while it slides out.
     page->_createCompleted = [page](Node*) {
         if (LayerMgr::getInstance()->getCurLayer() == page)
-            SudokuGenerateLayer::showBanner(true);
+            showBanner(true);
     };
     page->setExitCallback([](Node*) {
-        SudokuGenerateLayer::showBanner(false);
+        showBanner(false);
         LayerMgr::getInstance()->exitCurLayer();
     });
     LayerMgr::getInstance()->addLayerAndShow(page);
-}
-
-std::string SudokuLabLayer::getTitle() const {
-    return StringMgr::getInstance()->getTextOfTools();
 }
 
 } // namespace tilvaro

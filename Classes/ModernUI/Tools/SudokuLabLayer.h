@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Toolkit/ILayer.h"
+#include "ModernUI/Pages/TitledPage.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace tilvaro {
 enum class SudokuToolType;
 
 /// The tools, as a column of buttons.
-class SudokuLabLayer : public ILayer {
+class SudokuLabLayer : public TitledPage {
 public:
     /// Offers the editor only while the debug switch is on.
     static SudokuLabLayer* createLayer(engine::Size size);
@@ -25,10 +25,6 @@ public:
     void onCalc();
     void onSudokuGenerate();
     void onSudokuPad();
-
-    std::string getTitle() const override;
-    TOP_RIGHT_BUTTON_TYPE getTopRightButtonType() const override { return TOP_RIGHT_BUTTON_TYPE::Share; }
-    int getLayerOpacity() const override { return FaintBackground; }
 
 private:
     void openTool(SudokuToolType tool);

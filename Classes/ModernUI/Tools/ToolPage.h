@@ -1,21 +1,19 @@
 #pragma once
 
-#include "Toolkit/ILayer.h"
+#include "ModernUI/Pages/TitledPage.h"
 
 namespace tilvaro {
 
 class LoadingUIModern;
 
 /// A page that shows a loading screen while its tool is built.
-class ToolPage : public ILayer {
+class ToolPage : public TitledPage {
 public:
     /// Shows the loading screen. Should that ever be called off, it stays, and `cancelled` is told the page.
     void createLoadingUI(engine::NodeCallback cancelled);
 
-    TOP_RIGHT_BUTTON_TYPE getTopRightButtonType() const override { return TOP_RIGHT_BUTTON_TYPE::Share; }
-
 protected:
-    explicit ToolPage(engine::Size size) { ILayer::setContentSize(size); }
+    using TitledPage::TitledPage;
 
     /// Once the loading screen has been up for `seconds`, calls `reveal`, fades the screen out and calls `done`.
     void finishLoading(float seconds, std::function<void()> reveal, std::function<void()> done);

@@ -3,13 +3,13 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Feedback/SoundMgr.h"
 #include "Core/Looks/ThemeMgr.h"
-#include "Core/Platform/AdSupport.h"
 #include "Core/Platform/PerformanceMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
 #include "Engine/Base/Tasks.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
+#include "Toolkit/Banner.h"
 #include "Toolkit/LayerMgr.h"
 
 namespace tilvaro {
@@ -154,11 +154,6 @@ void GameSession::storeInSlot(RecordTag tag) const {
         return;
     if (const std::optional<GameRecord> record = _page->getSudokuData(tag))
         SudokuRunningDataMgr::getInstance()->setSudokuRunningData(_game.type, record->serialize());
-}
-
-void GameSession::showBanner(bool show) {
-    if (!PlatformSupport::isIpad())
-        AdSupport::getInstance()->showAdBanner(show);
 }
 
 } // namespace tilvaro

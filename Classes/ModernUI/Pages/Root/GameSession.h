@@ -60,7 +60,6 @@ private:
     void onLeft();
     void leave();
     void storeInSlot(RecordTag tag) const;
-    static void showBanner(bool show);
 
     // The end of a game: GameSessionResults.cpp
 

@@ -8,6 +8,7 @@
 #include "ModernUI/Pages/Root/GameSession.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "SudokuUI/Game/ISudokuGame.h"
+#include "Toolkit/Banner.h"
 #include "Toolkit/LayerMgr.h"
 #include "XUI/Interface/IXResultLayer.h"
 
