@@ -2,8 +2,9 @@
 #include "Generator/Entries/TrainingEntries.h"
 #include "Generator/Entries/VariantEntries.h"
 #include "Generator/Packs/CollectionRecipes.h"
-#include "Generator/TrainingSkills.h"
+#include "Generator/Search/MinimalPuzzles.h"
 #include "Generator/Search/Sudoku.h"
+#include "Generator/TrainingSkills.h"
 #include "Generator/Variants/JigsawPartition.h"
 #include "Generator/Variants/PairRuleVariants.h"
 #include "Generator/Variants/SudokuHuiwen.h"
@@ -60,6 +61,13 @@ TEST_F(Recipes, EachStandardDifficultyPassesItsGrader) {
     grid = checkedMinimal(standard.generateSudokuExpert(AmpleSeconds));
     stats = {};
     EXPECT_TRUE(solver.autoSolveByExpert(grid, stats).accepted);
+}
+
+TEST_F(Recipes, PuzzlesThatShareAnAnswerAreAllMinimal) {
+    MinimalPuzzles puzzles(40);
+    for (int made = 0; made < 1200; ++made)
+        if (const GeneratedPuzzle next = puzzles.next(); made % 40 == 0)
+            checkedMinimal(next);
 }
 
 TEST_F(Recipes, HardAndExpertStillDeliverWhenTheTimeIsUp) {

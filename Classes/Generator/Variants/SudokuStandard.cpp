@@ -1,6 +1,7 @@
 #include "Generator/Variants/SudokuStandard.h"
 
 #include "Core/Grid/SudokuHelper.h"
+#include "Generator/Search/MinimalPuzzles.h"
 #include "Solver/SudokuSolver.h"
 
 #include <algorithm>
@@ -23,6 +24,18 @@ constexpr int MaxRandomHoles = 55;
 std::vector<int> pooledCellOrder() {
     const auto order = SudokuHelper::getRandom81Ptr();
     return {order.begin(), order.end()};
+}
+
+/// Passes over the half of all minimal puzzles that singles and locked candidates solve, quicker than a grader can.
+DLX::Result nextDemanding(MinimalPuzzles& tries, const StopFlag& stop) {
+    BandSearch probe;
+    while (!stop.stop_requested()) {
+        GeneratedPuzzle made = tries.next();
+        probe.count(made.puzzle, {.guesses = 0});
+        if (probe.gaveUp())
+            return made;
+    }
+    return std::nullopt;
 }
 
 /// The best of the puzzles that a grader turned down.
@@ -79,17 +92,6 @@ DLX::Result DLX::generateMinimalUntil(int randomHoles, const std::function<bool(
     return std::nullopt;
 }
 
-/// Passes over the half of all minimal puzzles that singles and locked candidates solve, far quicker than a grader can.
-DLX::Result DLX::generateDemanding() {
-    BandSearch probe;
-    while (Result made = generateMinimal(QuickHoles)) {
-        probe.count(made->puzzle, {.guesses = 0});
-        if (probe.gaveUp())
-            return made;
-    }
-    return std::nullopt;
-}
-
 DLX::Result DLX::generateSudokuWithLessNumAndFast() {
     return generateMinimal(QuickHoles);
 }
@@ -100,8 +102,9 @@ DLX::Result DLX::generateSudokuMedium() {
 
 DLX::Result DLX::generateSudokuHard(double seconds) {
     const TimeBudget budget(seconds);
+    MinimalPuzzles tries(QuickHoles);
     RunnerUp runnerUp;
-    while (Result made = generateDemanding()) {
+    while (Result made = nextDemanding(tries, stopFlag())) {
         Grid grid = toGrid(made->puzzle);
         _solve_solution_data_ stats;
         const AdvanceGrade grade = SudokuSolver().autoSolveByAdvance(grid, stats);
@@ -117,8 +120,9 @@ DLX::Result DLX::generateSudokuHard(double seconds) {
 
 DLX::Result DLX::generateSudokuExpert(double seconds) {
     const TimeBudget budget(seconds);
+    MinimalPuzzles tries(QuickHoles);
     RunnerUp runnerUp;
-    while (Result made = generateDemanding()) {
+    while (Result made = nextDemanding(tries, stopFlag())) {
         Grid grid = toGrid(made->puzzle);
         _solve_solution_data_ stats;
         const ExpertGrade grade = SudokuSolver().autoSolveByExpert(grid, stats);

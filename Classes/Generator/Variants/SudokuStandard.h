@@ -62,7 +62,6 @@ private:
     Result generateBasic(int holes);
     Result generateMinimal(int randomHoles);
     Result generateMinimalUntil(int randomHoles, const std::function<bool(Grid&)>& accepts);
-    Result generateDemanding();
     Result adjustGivens(int givens, const Dig& dig);
 };
 
