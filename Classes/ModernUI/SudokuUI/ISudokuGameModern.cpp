@@ -2,8 +2,8 @@
 
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/HintString.h"
-#include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
+#include "ModernUI/Drawing/ScratchPaper.h"
 #include "ModernUI/Pages/ShareLayerModern.h"
 #include "ModernUI/Widgets/MessageBoxInPage.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
@@ -51,14 +51,18 @@ void ISudokuGameModern::onLoadSudokuCompleted() {
         onSkillInfo();
 }
 
+SharedPuzzle ISudokuGameModern::getSharedPuzzle() const {
+    return {getSudokuType(), getSudokuGameMode(), getSudokuDifficulty(), getLevel()};
+}
+
 void ISudokuGameModern::onDrawingBoard() {
     playClickSound();
-    showTips(StringMgr::getInstance()->getTextOfTipFunctionUnavailable());
+    ScratchPaper::open(*this, *_sudokuLayer, getSharedPuzzle());
 }
 
 void ISudokuGameModern::onShare() {
     playClickSound();
-    ShareLayerModern::open(*_sudokuLayer, {getSudokuType(), getSudokuGameMode(), getSudokuDifficulty(), getLevel()});
+    ShareLayerModern::open(*_sudokuLayer, getSharedPuzzle());
 }
 
 void ISudokuGameModern::onRestart() {

@@ -4,6 +4,8 @@
 
 namespace tilvaro {
 
+struct SharedPuzzle;
+
 /// The controller of the modern look: its layout, and what the info bar's buttons open.
 class ISudokuGameModern : public ISudokuGame {
 public:
@@ -15,6 +17,7 @@ protected:
 
 private:
     void layOut();
+    SharedPuzzle getSharedPuzzle() const;
 
     void onDrawingBoard();
     void onShare();

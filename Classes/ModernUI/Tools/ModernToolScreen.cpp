@@ -1,6 +1,6 @@
 #include "ModernUI/Tools/ModernToolScreen.h"
 
-#include "Core/Texts/StringMgr.h"
+#include "ModernUI/Drawing/ScratchPaper.h"
 #include "ModernUI/Pages/ShareLayerModern.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
 #include "SudokuUI/ISudokuLayer.h"
@@ -11,6 +11,14 @@ namespace tilvaro {
 
 using namespace engine;
 
+namespace {
+
+SharedPuzzle toolPuzzle(SudokuType type) {
+    return {type, SudokuGameMode::Calculator, SudokuDifficulty::Unrated};
+}
+
+} // namespace
+
 template <std::derived_from<ToolScreen> Screen>
 void ModernToolScreen<Screen>::wireGameInfo() {
     this->_gameInfoLayer->_drawingboardCallback = [this](Node*) { onDrawingBoard(); };
@@ -20,14 +28,13 @@ void ModernToolScreen<Screen>::wireGameInfo() {
 template <std::derived_from<ToolScreen> Screen>
 void ModernToolScreen<Screen>::onDrawingBoard() {
     playClickSound();
-    this->showTips(StringMgr::getInstance()->getTextOfTipFunctionUnavailable());
+    ScratchPaper::open(*this, *this->_sudokuLayer, toolPuzzle(this->_sudokuType));
 }
 
 template <std::derived_from<ToolScreen> Screen>
 void ModernToolScreen<Screen>::onShare() {
     playClickSound();
-    ShareLayerModern::open(*this->_sudokuLayer,
-                           {this->_sudokuType, SudokuGameMode::Calculator, SudokuDifficulty::Unrated});
+    ShareLayerModern::open(*this->_sudokuLayer, toolPuzzle(this->_sudokuType));
 }
 
 template class ModernToolScreen<ToolScreen>;

@@ -61,6 +61,11 @@ void DragSheet::show(std::function<void()> done) {
         slideTo(0, Dimmed, std::move(done));
 }
 
+void DragSheet::reopen() {
+    _closing = false;
+    show();
+}
+
 void DragSheet::close(std::function<void()> done) {
     if (std::exchange(_closing, true))
         return;

@@ -35,7 +35,9 @@ public:
 
     /// Slides in, then calls `done`.
     void show(std::function<void()> done = {});
-    /// Slides out for good, then calls `done` and not the dismiss callback. Only the first request to close counts.
+    /// Slides in, also after a `close`. For an overlay that is kept, and does not block while closing.
+    void reopen();
+    /// Slides out, then calls `done` and not the dismiss callback. Only the first request to close counts.
     void close(std::function<void()> done);
     /// Closes and then runs the dismiss callback, which should remove the overlay.
     void dismiss();

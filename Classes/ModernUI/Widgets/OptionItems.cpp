@@ -53,8 +53,8 @@ OptionItemModern::OptionItemModern(const std::string& text) : MarkedOptionItem(C
 }
 
 OptionItemModern2::OptionItemModern2(const std::string& selection, const std::string& icon)
-    : MarkedOptionItem(selection, BoxSize) {
-    placeMark(*add<Sprite>(icon), BoxSize.center());
+    : MarkedOptionItem(selection, BoxSize), _icon(add<Sprite>(icon)) {
+    placeMark(*_icon, BoxSize.center());
 }
 
 OptionMenuItemModern::OptionMenuItemModern(const std::string& text)

@@ -10,6 +10,7 @@ namespace tilvaro {
 class MarkedOptionItem : public IOptionItem {
 public:
     bool isSelected() const { return _mark->isVisible(); }
+    engine::Node& mark() const { return *_mark; }
 
     void selectItem(bool select) override { _mark->setVisible(select); }
     void updateAppearance() override {}
@@ -40,6 +41,11 @@ public:
         return engine::make<OptionItemModern2>(selection, icon);
     }
     OptionItemModern2(const std::string& selection, const std::string& icon);
+
+    engine::Node& icon() const { return *_icon; }
+
+private:
+    engine::Node* _icon;
 };
 
 /// A menu row with a check box.

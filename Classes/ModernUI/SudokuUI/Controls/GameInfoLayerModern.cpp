@@ -71,6 +71,7 @@ Widget* GameInfoLayerModern::addIconButton(const std::string& picture, float wid
     icon->setAnchor(alignment);
     icon->setPosition(size.at(alignment));
     Widget* button = addButton(icon, callback);
+    button->setName(picture);
     button->setContentSize(size);
     button->setPosition({getContentSize().width - static_cast<float>(placeFromRight) * width, 0});
     return button;
