@@ -12,6 +12,7 @@
 #include "ModernUI/Pages/Training/SudokuSkillListLayer.h"
 #include "ModernUI/Pages/Training/TrainCompletedLayer.h"
 #include "ModernUI/Tools/SudokuLabLayer.h"
+#include "ModernUI/Pages/TutorialLayerModern.h"
 
 namespace tilvaro::pages {
 
@@ -57,8 +58,8 @@ ILayer* createAbout(Size size) {
     return AboutLayerModern::createLayer(size);
 }
 
-ILayer* createTutorial(Size /*size*/, SudokuType /*type*/) {
-    return nullptr;
+ILayer* createTutorial(Size size, SudokuType type) {
+    return TutorialLayerModern::createLayer(size, type);
 }
 
 Node* createPrivacyConsent(const NodeCallback& agree, const NodeCallback& refuse) {
