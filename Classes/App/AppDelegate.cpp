@@ -1,5 +1,6 @@
 #include "App/AppDelegate.h"
 
+#include "Core/Grid/CombinationSupport.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/SaveCoreData.h"
@@ -56,6 +57,7 @@ std::int64_t localTimeOfDay() {
 } // namespace
 
 bool AppDelegate::onLaunch() {
+    CombinationSupport::getInstance();
     stage().setClearColor(RootBackground::Ground);
     stage().setFrameInterval(1.0 / 60);
 

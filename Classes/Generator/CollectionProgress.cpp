@@ -1,11 +1,7 @@
 #include "Generator/CollectionProgress.h"
 
-#include "Core/ConfigStringMgr.h"
-#include "Core/Storage/DataBaseSupport.h"
 #include "Generator/Packs/SudokuCollectionDataMgr.h"
 #include "Generator/SudokuMgr.h"
-
-#include <charconv>
 
 namespace tilvaro::collections {
 
@@ -32,8 +28,7 @@ bool isCompleted(SudokuType type) {
 
 void recordSolved(SudokuType type, int level, std::int64_t seconds) {
     if (type == SudokuType::Hardest) {
-        DataBaseSupport::getInstance()->setKeyValue(ConfigStringMgr::getKeyNameOfHardestSudokuSpentTime(),
-                                                    std::to_string(seconds));
+        SudokuCollectionDataMgr::getInstance()->setHardestSpentTime(seconds);
         return;
     }
     if (level != currentLevel(type))
@@ -45,11 +40,7 @@ void recordSolved(SudokuType type, int level, std::int64_t seconds) {
 }
 
 std::optional<int> hardestSpentTime() {
-    const std::string text =
-        DataBaseSupport::getInstance()->getKeyValue(ConfigStringMgr::getKeyNameOfHardestSudokuSpentTime());
-    int seconds = 0;
-    std::from_chars(text.data(), text.data() + text.size(), seconds);
-    return text.empty() ? std::nullopt : std::optional(seconds);
+    return SudokuCollectionDataMgr::getInstance()->getHardestSpentTime();
 }
 
 } // namespace tilvaro::collections

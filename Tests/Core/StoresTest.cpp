@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 namespace tilvaro {
 namespace {
@@ -176,6 +177,48 @@ TEST_F(Stores, TheHistoryRecoversFromAFileLockedAtTheFirstLaunch) {
         history();
     }
     EXPECT_TRUE(history().saveSudokuRecordData(X, Easy, Bytes{1}));
+}
+
+TEST_F(Stores, ALaunchSitsOutAnotherProcessThatHoldsTheFile) {
+    ASSERT_TRUE(database().setKeyValue("app_running_times", "7"));
+    relaunch();
+    for (const char* step : {"opening", "reading"}) {
+        std::jthread rival([lock = lockDatabase(Lock::Everything)]() mutable {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            lock.reset();
+        });
+        EXPECT_EQ(database().getKeyValue("app_running_times"), "7") << step;
+    }
+    EXPECT_TRUE(database().setKeyValue("app_running_times", "8"));
+}
+
+TEST_F(Stores, ARunThatCouldNotReadNeverSavesOverTheProgress) {
+    PlatformSupport::getInstance();
+    slots().setSudokuRunningData(Killer, Bytes{1});
+    scores().submitScore(Standard, 250);
+    ASSERT_TRUE(saveCoreData());
+
+    for (const bool lockedOnceOpen : {false, true}) {
+        relaunch();
+        if (lockedOnceOpen) {
+            database();
+        }
+        {
+            const auto lock = lockDatabase(Lock::Everything);
+            PlatformSupport::getInstance();
+            scores().submitScore(Standard, 900);
+        }
+        slots().setSudokuRunningData(Killer, Bytes{2});
+        EXPECT_FALSE(saveCoreData());
+        if (lockedOnceOpen) {
+            EXPECT_FALSE(PlatformSupport::getInstance()->isFirstLaunch());
+            EXPECT_TRUE(history().saveSudokuRecordData(X, Easy, Bytes{1}));
+        }
+
+        relaunch();
+        EXPECT_EQ(bestTime(), 250);
+        EXPECT_EQ(slots().getSudokuRunningData(Killer), Bytes{1});
+    }
 }
 
 TEST_F(Stores, OnlyABetterScoreCounts) {

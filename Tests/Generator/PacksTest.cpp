@@ -1,4 +1,5 @@
 #include "Core/Storage/CompressSupport.h"
+#include "Core/Storage/DataBaseSupport.h"
 #include "Engine/Files/Files.h"
 #include "Generator/Packs/CollectionRecipes.h"
 #include "Generator/Packs/CollectionRecord.h"
@@ -50,7 +51,8 @@ TEST_F(ShippedPacks, ServeTheirLevelsWithTheOnlyAnswer) {
         EXPECT_EQ(reference::countSolutions(puzzle), 1);
         EXPECT_EQ(reference::solve(puzzle), toGrid(valuesOf(data.answer)));
     }
-    for (const auto& [type, level] : {std::pair{Sudoku17, 0}, {Sudoku17, 49'152}, {CollectionEasy, 101}, {CollectionLockCandidates, -1}})
+    for (const auto& [type, level] :
+         {std::pair{Sudoku17, 0}, {Sudoku17, 49'152}, {CollectionEasy, 101}, {CollectionLockCandidates, -1}})
         EXPECT_TRUE(fetchLevel(type, level).empty());
 }
 
@@ -58,7 +60,8 @@ TEST_F(ShippedPacks, HoldWhatTheirNamesPromise) {
     const std::vector<Grid> levels = readyManager().getSudoku17Levels();
     EXPECT_EQ(std::set(levels.begin(), levels.end()).size(), 49'151);
     // Players' progress is stored by level, so the forms that the packer draws must never change.
-    EXPECT_EQ(toString(levels.back()), "000002060700000004010080000609000030005030000000100000040000801000700000000006000");
+    EXPECT_EQ(toString(levels.back()),
+              "000002060700000004010080000609000030005030000000100000040000801000700000000006000");
 
     EXPECT_THAT(collections().getCollections(), ElementsAre(Hardest, CollectionEasy, CollectionLockCandidates));
     EXPECT_EQ(collections().getCollectionLevelCount(CollectionLockCandidates), 100);
@@ -89,6 +92,17 @@ TEST_F(ShippedPacks, CollectionProgressOnlyRisesAndSurvivesARestart) {
     EXPECT_EQ(collections().getCollectionCurLevel(CollectionLockCandidates), 1);
 }
 
+TEST_F(ShippedPacks, TheHardestPuzzleStaysSolvedThoughTheFileWasLocked) {
+    EXPECT_FALSE(collections().getHardestSpentTime());
+    {
+        const auto lock = installation.lockDatabase();
+        collections().setHardestSpentTime(4321);
+    }
+    collections().saveDataToDisk();
+    Installation::relaunch();
+    EXPECT_EQ(collections().getHardestSpentTime(), 4321);
+}
+
 /// Takes its assets from the empty data directory.
 class OwnPacks : public ManagerFixture {
 protected:
@@ -110,8 +124,8 @@ TEST_F(OwnPacks, AMissingOrDamagedSudoku17PackServesNothing) {
     const Bytes file = engine::files::read(_assets / Sudoku17Pack::FileName);
     Bytes records = CompressSupport::dataUncompress(file).value();
     ASSERT_EQ(records.size(), 1'671'134);
-    for (const Bytes& damaged : {Bytes(file.begin(), file.end() - 100),
-                                 CompressSupport::dataCompress2(ByteView(records).first(34)).value()}) {
+    for (const Bytes& damaged :
+         {Bytes(file.begin(), file.end() - 100), CompressSupport::dataCompress2(ByteView(records).first(34)).value()}) {
         install(Sudoku17Pack::FileName, damaged);
         EXPECT_TRUE(fetchLevel(Sudoku17, 1).empty());
         EXPECT_EQ(readyManager().getSudoku17LevelCount(), 0);

@@ -4,6 +4,7 @@
 #include "Core/Platform/PlatformHooks.h"
 #include "Core/Settings/BuildSettings.h"
 #include "Core/Settings/SettingMgr.h"
+#include "Core/Storage/DataBaseSupport.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Rendering/Image.h"
 #include "Engine/Scene/Stage.h"
@@ -45,6 +46,9 @@ bool openStoreLink(const std::string& link, std::string_view subject) {
 } // namespace
 
 void PlatformSupport::initPlatformInfo() {
+    if (DataBaseSupport::getInstance()->hasMissedData()) {
+        return; // An unread count is no first launch.
+    }
     if (getRunningTimes() < LastCountedLaunch) {
         _runningTimes.setInt(getRunningTimes() + 1);
         _runningTimes.saveData();

@@ -3,15 +3,18 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
 
+#include <sqlite3.h>
+
 #include <cctype>
 #include <cstdlib>
-#include <sqlite3.h>
 
 namespace tilvaro {
 namespace {
 
-/// Long enough to sit out another process's write, short enough not to freeze the screen.
-constexpr int BusyTimeoutMilliseconds = 100;
+// How long to wait for another process's lock. A write that fails is tried again by the next save, so it should not
+// freeze the screen; opening the file and loading from it get only one chance.
+constexpr int UsualWaitMilliseconds = 100;
+constexpr int LoadWaitMilliseconds = 3000;
 
 constexpr const char* Schema = "CREATE TABLE IF NOT EXISTS Config (key VARCHAR(256) PRIMARY KEY, value VARCHAR(256));"
                                "CREATE TABLE IF NOT EXISTS Data_table (key VARCHAR(256) PRIMARY KEY, data BLOB);";
@@ -35,8 +38,8 @@ std::string whereKey(const DataBaseSupport::Row& row) {
 }
 
 template <class Value>
-std::optional<Value> firstValue(Statement statement, Value (Statement::*get)() const) {
-    return statement.nextRow() ? std::optional((statement.*get)()) : std::nullopt;
+std::optional<Value> firstValue(const Statement& statement, Value (Statement::*get)() const) {
+    return statement.hasRow() ? std::optional((statement.*get)()) : std::nullopt;
 }
 
 } // namespace
@@ -63,6 +66,7 @@ std::unique_ptr<DataBaseSupport> DataBaseSupport::openDataBaseInstance(const std
 
 bool DataBaseSupport::initDatabase(const std::filesystem::path& path, bool readOnly) {
     closeDatabase();
+    _missedData = false;
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error && !createDatabase(path)) {
         std::filesystem::remove(path, error);
@@ -84,11 +88,12 @@ DataBaseSupport::Connection DataBaseSupport::connect(const std::filesystem::path
     // Opening reads nothing; the first statement shows whether the file is a database. Making the tables every time
     // also completes a file whose creation was cut short.
     if (result == SQLITE_OK) {
-        sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds);
+        sqlite3_busy_timeout(opened, LoadWaitMilliseconds);
         const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
         result = sqlite3_exec(opened, readOnly ? "SELECT 1 FROM sqlite_master" : Schema, nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(opened, UsualWaitMilliseconds);
     }
-    if (result != SQLITE_OK && result != SQLITE_BUSY) {
+    if (result != SQLITE_OK) {
         engine::logError("Cannot open ", path.string(), ": ", sqlite3_errstr(result), ". Nothing will be saved.");
         return nullptr;
     }
@@ -104,7 +109,7 @@ bool DataBaseSupport::setKeyValue(std::string_view key, std::string_view value) 
 }
 
 std::string DataBaseSupport::getKeyValue(std::string_view key) const {
-    return readTableString(configRow(key), "value").value_or("");
+    return firstValue(load(configRow(key), "value"), &Statement::text).value_or("");
 }
 
 bool DataBaseSupport::isConfigRecordExisted(std::string_view key) const {
@@ -116,11 +121,11 @@ bool DataBaseSupport::saveData(std::string_view key, ByteView data) {
 }
 
 std::optional<Bytes> DataBaseSupport::readData(std::string_view key) const {
-    return readTableData(dataRow(key), "data");
+    return firstValue(load(dataRow(key), "data"), &Statement::blob);
 }
 
 bool DataBaseSupport::isTableExisted(std::string_view name) const {
-    return Statement(_db.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).nextRow();
+    return query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).hasRow();
 }
 
 bool DataBaseSupport::isKeyExisted(std::string_view table, std::string_view key) const {
@@ -128,7 +133,7 @@ bool DataBaseSupport::isKeyExisted(std::string_view table, std::string_view key)
 }
 
 bool DataBaseSupport::isKeyValueExisted(const Row& row) const {
-    return select(row, row.keyColumn).nextRow();
+    return select(row, row.keyColumn).hasRow();
 }
 
 std::optional<Bytes> DataBaseSupport::readTableData(const Row& row, std::string_view column) const {
@@ -196,14 +201,37 @@ int DataBaseSupport::SqliteCallback(void* flag, int columns, char** values, char
     return 0;
 }
 
+Statement DataBaseSupport::query(const std::string& sql, std::initializer_list<Statement::Parameter> parameters) const {
+    Statement statement(_db.get(), sql, parameters);
+    statement.nextRow();
+    return statement;
+}
+
 Statement DataBaseSupport::select(const Row& row, std::string_view column) const {
-    return {
-        _db.get(), "SELECT " + identifier(column) + " FROM " + identifier(row.table) + whereKey(row), {row.keyValue}};
+    return query("SELECT " + identifier(column) + " FROM " + identifier(row.table) + whereKey(row), {row.keyValue});
+}
+
+Statement DataBaseSupport::load(const Row& row, std::string_view column) const {
+    Statement statement = select(row, column);
+    // A launch loads dozens of keys; only the first to meet a lock sits it out.
+    for (int waited = UsualWaitMilliseconds; waited < LoadWaitMilliseconds; waited += UsualWaitMilliseconds) {
+        if (statement.result() != SQLITE_BUSY || _missedData) {
+            break;
+        }
+        statement = select(row, column);
+    }
+    // Only what may pass counts: a damaged row stays so, and must not stop the saving at every launch.
+    const int result = statement.result();
+    if ((result == SQLITE_BUSY || result == SQLITE_IOERR) && !_missedData.exchange(true)) {
+        engine::logError("Cannot read ", row.keyValue, ": ", sqlite3_errstr(result),
+                         ". Settings and games will not be saved until the next launch.");
+    }
+    return statement;
 }
 
 int DataBaseSupport::selectInteger(std::string_view expression, std::string_view table) const {
     const std::string sql = "SELECT " + std::string(expression) + " FROM " + identifier(table);
-    return firstValue(Statement(_db.get(), sql), &Statement::integer).value_or(0);
+    return firstValue(query(sql), &Statement::integer).value_or(0);
 }
 
 bool DataBaseSupport::insert(const Row& row, std::string_view column, const Statement::Parameter& value) {
@@ -213,7 +241,11 @@ bool DataBaseSupport::insert(const Row& row, std::string_view column, const Stat
 }
 
 bool DataBaseSupport::save(const Row& row, std::string_view column, const Statement::Parameter& value) {
-    const std::string update = "UPDATE " + identifier(row.table) + " SET " + identifier(column) + " = ?" + whereKey(row);
+    if (_missedData) {
+        return false;
+    }
+    const std::string update =
+        "UPDATE " + identifier(row.table) + " SET " + identifier(column) + " = ?" + whereKey(row);
     return write(update, {value, row.keyValue}) && (sqlite3_changes(_db.get()) > 0 || insert(row, column, value));
 }
 

@@ -3,6 +3,7 @@
 #include "Core/Singleton.h"
 #include "Core/Storage/Statement.h"
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 
@@ -13,6 +14,9 @@ namespace tilvaro {
 ///
 /// A failed operation changes nothing and leaves the connection open. When the file cannot be opened at all, the reason
 /// is logged, the file is left alone and every operation fails. The worker may read while the main thread writes.
+///
+/// When `getKeyValue` or `readData` cannot get at the file, the game goes on with defaults. So that these never replace
+/// the player's real progress, every `save` and `set` fails from then on; rows can still be inserted.
 class DataBaseSupport : public Singleton<DataBaseSupport> {
 public:
     static constexpr std::string_view FileName = "sudoku_collection_game.db";
@@ -38,6 +42,8 @@ public:
 
     void closeDatabase() { _db.reset(); }
     bool isOpen() const { return _db != nullptr; }
+    /// Whether a key has looked missing only because the file could not be read.
+    bool hasMissedData() const { return _missedData; }
 
     bool setKeyValue(std::string_view key, std::string_view value);
 
@@ -99,13 +105,18 @@ private:
 
     static Connection connect(const std::filesystem::path& path, int flags);
 
+    /// The answer at its first row, if it has one.
+    Statement query(const std::string& sql, std::initializer_list<Statement::Parameter> parameters = {}) const;
     Statement select(const Row& row, std::string_view column) const;
+    /// A `select` of something that its owner will later save over.
+    Statement load(const Row& row, std::string_view column) const;
     int selectInteger(std::string_view expression, std::string_view table) const;
     bool insert(const Row& row, std::string_view column, const Statement::Parameter& value);
     bool save(const Row& row, std::string_view column, const Statement::Parameter& value);
     bool write(const std::string& sql, std::initializer_list<Statement::Parameter> parameters = {});
 
     Connection _db;
+    mutable std::atomic<bool> _missedData = false;
 };
 
 } // namespace tilvaro

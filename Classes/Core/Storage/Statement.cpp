@@ -45,6 +45,10 @@ bool Statement::nextRow() {
     if (_result == SQLITE_OK || _result == SQLITE_ROW) {
         _result = sqlite3_step(_statement.get());
     }
+    return hasRow();
+}
+
+bool Statement::hasRow() const {
     return _result == SQLITE_ROW;
 }
 

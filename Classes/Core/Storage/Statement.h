@@ -24,6 +24,7 @@ public:
 
     /// Moves to the next row of the answer; false when there is none.
     bool nextRow();
+    bool hasRow() const;
 
     /// SQLite's code for the last thing done.
     int result() const { return _result; }

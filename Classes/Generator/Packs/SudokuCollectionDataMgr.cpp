@@ -1,7 +1,6 @@
 #include "Generator/Packs/SudokuCollectionDataMgr.h"
 
 #include "Core/ConfigStringMgr.h"
-#include "Core/Settings/ConfigData.h"
 #include "Engine/Files/Files.h"
 #include "Generator/Packs/CollectionRecipes.h"
 #include "Generator/Packs/CollectionRecord.h"
@@ -11,11 +10,10 @@
 
 namespace tilvaro {
 
-SudokuCollectionDataMgr::SudokuCollectionDataMgr() {
+SudokuCollectionDataMgr::SudokuCollectionDataMgr()
+    : _hardestSpentTime(ConfigStringMgr::getKeyNameOfHardestSudokuSpentTime()) {
     init();
 }
-
-SudokuCollectionDataMgr::~SudokuCollectionDataMgr() = default;
 
 void SudokuCollectionDataMgr::init() {
     for (const CollectionRecord& record : CollectionRecord::readAll(engine::files::read(CollectionPackName)))
@@ -28,7 +26,7 @@ void SudokuCollectionDataMgr::parseCollection(const CollectionRecord& record) {
         return;
     const SudokuType type = getCollectionType(record.name);
     _collectionDataMap[type] = std::move(*puzzles);
-    _curLevelMap.try_emplace(type, std::make_unique<ConfigData>(record.name + "_cur_level"));
+    _curLevelMap.try_emplace(type, record.name + "_cur_level");
 }
 
 std::vector<SudokuType> SudokuCollectionDataMgr::getCollections() const {
@@ -62,20 +60,30 @@ std::optional<Grid> SudokuCollectionDataMgr::getCollectionLevelData(SudokuType t
 
 int SudokuCollectionDataMgr::getCollectionCurLevel(SudokuType type) const {
     const auto found = _curLevelMap.find(type);
-    return found != _curLevelMap.end() ? std::max(found->second->getInt(), 1) : 1;
+    return found != _curLevelMap.end() ? std::max(found->second.getInt(), 1) : 1;
 }
 
 bool SudokuCollectionDataMgr::setCollectionCurLevel(SudokuType type, int level) {
     const auto found = _curLevelMap.find(type);
     if (found == _curLevelMap.end() || level <= getCollectionCurLevel(type))
         return false;
-    found->second->setInt(level);
+    found->second.setInt(level);
     return true;
 }
 
+std::optional<int> SudokuCollectionDataMgr::getHardestSpentTime() const {
+    return _hardestSpentTime.getCurData().empty() ? std::nullopt : std::optional(_hardestSpentTime.getInt());
+}
+
+void SudokuCollectionDataMgr::setHardestSpentTime(std::int64_t seconds) {
+    _hardestSpentTime.setInt(seconds);
+    _hardestSpentTime.saveData();
+}
+
 void SudokuCollectionDataMgr::saveDataToDisk() {
-    for (const auto& [type, level] : _curLevelMap)
-        level->saveData();
+    for (auto& [type, level] : _curLevelMap)
+        level.saveData();
+    _hardestSpentTime.saveData();
 }
 
 Bytes SudokuCollectionDataMgr::generateEasyCollection() {

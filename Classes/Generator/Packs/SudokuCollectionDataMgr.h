@@ -2,11 +2,11 @@
 
 #include "Core/Grid/Grid.h"
 #include "Core/Names.h"
+#include "Core/Settings/ConfigData.h"
 #include "Core/Singleton.h"
 #include "Core/Storage/Bytes.h"
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +14,6 @@
 
 namespace tilvaro {
 
-class ConfigData;
 struct CollectionRecord;
 
 /// The collections of fixed puzzles in "collection.db", and the level that the player has reached in each.
@@ -22,8 +21,6 @@ struct CollectionRecord;
 /// The puzzles never change after construction, so any thread may read them. The levels are for the main thread.
 class SudokuCollectionDataMgr : public Singleton<SudokuCollectionDataMgr> {
 public:
-    ~SudokuCollectionDataMgr();
-
     /// The types held, ascending.
     std::vector<SudokuType> getCollections() const;
 
@@ -45,6 +42,12 @@ public:
     /// Raises the level reached; false when it is that high already, or the type is not held.
     bool setCollectionCurLevel(SudokuType type, int level);
 
+    /// The seconds that the hardest puzzle took when it was last solved.
+    std::optional<int> getHardestSpentTime() const;
+    /// Takes effect and is stored at once.
+    void setHardestSpentTime(std::int64_t seconds);
+
+    /// Writes the progress that changed; what fails is tried again next time.
     void saveDataToDisk();
 
     /// A tool: a hundred puzzles of 81 bytes that singles solve, from 56 givens down to 17. Empty unless the puzzle
@@ -64,7 +67,8 @@ private:
     void parseCollection(const CollectionRecord& record);
 
     std::map<SudokuType, Bytes> _collectionDataMap;
-    std::map<SudokuType, std::unique_ptr<ConfigData>> _curLevelMap;
+    std::map<SudokuType, ConfigData> _curLevelMap;
+    ConfigData _hardestSpentTime;
 };
 
 } // namespace tilvaro

@@ -38,25 +38,30 @@ DLX::Result nextDemanding(MinimalPuzzles& tries, const StopFlag& stop) {
     return std::nullopt;
 }
 
-/// The best of the puzzles that a grader turned down.
-class RunnerUp {
-public:
-    void offer(const GeneratedPuzzle& made, int score) {
-        if (score <= _score)
-            return;
-        _score = score;
-        _best = made;
-    }
-
-    /// `last` unless a puzzle of at least that score was offered.
-    DLX::Result bestOr(DLX::Result last, int leastScore) const {
-        return _score >= leastScore ? _best : std::move(last);
-    }
-
-private:
-    DLX::Result _best;
-    int _score = -1;
+struct Verdict {
+    bool accepted = false;
+    int merit = 0; ///< how near the puzzle came
 };
+
+/// The first minimal puzzle that `grade` accepts. When the time runs out, the one of most merit, or else the last.
+DLX::Result findGraded(double seconds, const StopFlag& stop, Verdict (*grade)(Grid puzzle)) {
+    const TimeBudget budget(seconds);
+    MinimalPuzzles tries(QuickHoles);
+    DLX::Result best;
+    int bestMerit = 0;
+    while (DLX::Result made = nextDemanding(tries, stop)) {
+        const Verdict verdict = grade(toGrid(made->puzzle));
+        if (verdict.accepted)
+            return made;
+        if (verdict.merit > bestMerit) {
+            bestMerit = verdict.merit;
+            best = made;
+        }
+        if (budget.isSpent())
+            return best ? best : made;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -101,38 +106,19 @@ DLX::Result DLX::generateSudokuMedium() {
 }
 
 DLX::Result DLX::generateSudokuHard(double seconds) {
-    const TimeBudget budget(seconds);
-    MinimalPuzzles tries(QuickHoles);
-    RunnerUp runnerUp;
-    while (Result made = nextDemanding(tries, stopFlag())) {
-        Grid grid = toGrid(made->puzzle);
+    return finish(findGraded(seconds, stopFlag(), [](Grid puzzle) {
         _solve_solution_data_ stats;
-        const AdvanceGrade grade = SudokuSolver().autoSolveByAdvance(grid, stats);
-        if (grade.accepted)
-            return finish(std::move(made));
-        if (grade.solved)
-            runnerUp.offer(*made, grade.kinds);
-        if (budget.isSpent())
-            return finish(runnerUp.bestOr(std::move(made), 1));
-    }
-    return std::nullopt;
+        const AdvanceGrade grade = SudokuSolver().autoSolveByAdvance(puzzle, stats);
+        return Verdict{grade.accepted, grade.solved ? grade.kinds : 0};
+    }));
 }
 
 DLX::Result DLX::generateSudokuExpert(double seconds) {
-    const TimeBudget budget(seconds);
-    MinimalPuzzles tries(QuickHoles);
-    RunnerUp runnerUp;
-    while (Result made = nextDemanding(tries, stopFlag())) {
-        Grid grid = toGrid(made->puzzle);
+    return finish(findGraded(seconds, stopFlag(), [](Grid puzzle) {
         _solve_solution_data_ stats;
-        const ExpertGrade grade = SudokuSolver().autoSolveByExpert(grid, stats);
-        if (grade.accepted)
-            return finish(std::move(made));
-        runnerUp.offer(*made, grade.score);
-        if (budget.isSpent())
-            return finish(runnerUp.bestOr(std::move(made), 0));
-    }
-    return std::nullopt;
+        const ExpertGrade grade = SudokuSolver().autoSolveByExpert(puzzle, stats);
+        return Verdict{grade.accepted, grade.score};
+    }));
 }
 
 DLX::Result DLX::generateSudokuTest() {

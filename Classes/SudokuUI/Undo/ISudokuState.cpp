@@ -116,10 +116,11 @@ void ISudokuState::append(UndoRecord record) {
 }
 
 std::optional<UndoRecord> ISudokuState::popSudokuState() {
-    if (_records.empty())
-        return std::nullopt;
-    UndoRecord record = std::move(_records.back());
-    _records.pop_back();
+    std::optional<UndoRecord> record;
+    if (!_records.empty()) {
+        record = std::move(_records.back());
+        _records.pop_back();
+    }
     return record;
 }
 

@@ -50,9 +50,9 @@ std::filesystem::path Installation::databasePath() const {
     return _directory / DataBaseSupport::FileName;
 }
 
-std::unique_ptr<DataBaseSupport> Installation::lockDatabase() const {
+std::unique_ptr<DataBaseSupport> Installation::lockDatabase(Lock lock) const {
     auto rival = std::make_unique<DataBaseSupport>(databasePath(), false);
-    EXPECT_TRUE(rival->beginTranction());
+    EXPECT_TRUE(lock == Lock::Writing ? rival->beginTranction() : rival->executeSql("BEGIN EXCLUSIVE"));
     return rival;
 }
 

@@ -28,8 +28,9 @@ public:
 
     std::filesystem::path databasePath() const;
 
-    /// Keeps the game from writing, as another process would, until the result is destroyed.
-    [[nodiscard]] std::unique_ptr<DataBaseSupport> lockDatabase() const;
+    enum class Lock { Writing, Everything };
+    /// Keeps the game from writing, or also from reading, as another process would, until the result is destroyed.
+    [[nodiscard]] std::unique_ptr<DataBaseSupport> lockDatabase(Lock lock = Lock::Writing) const;
 
     FakeDevice device;
 
