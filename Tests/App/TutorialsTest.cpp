@@ -56,6 +56,9 @@ protected:
             EXPECT_NE(text->getText(), "");
             EXPECT_LE(text->getTextSize().height, text->getContentSize().height) << text->getText();
             EXPECT_LE(text->getTextSize().width, text->getContentSize().width) << text->getText();
+            if (const auto breaks = std::ranges::count(text->getText(), '\n'); breaks > 0) {
+                EXPECT_EQ(text->getLineCount(), breaks + 1) << "A line broken by hand wraps: " << text->getText();
+            }
             // Drawing is slow, and there are hundreds of pages.
             if (std::getenv("TILVARO_SCREENSHOTS")) {
                 finishFading();
@@ -199,18 +202,20 @@ TEST_F(Tutorials, WithoutASampleOrAClassShowNothingAndCanBeLeft) {
 
 TEST_F(Tutorials, OpenFromAGameByItsMenuAndItsTitleAndLeadBackToIt) {
     launch();
-    startGame(Killer);
+    LayerMgr::getInstance()->startSudoku(CollectionLockCandidates, SudokuDifficulty::Easy, 1,
+                                         SudokuGameMode::Collection);
+    waitForGame();
     const GameLayerModern* game = &gamePage();
 
     tapTopRight();
     tapText(texts().getTextOfTutorial());
-    EXPECT_EQ(waitFor<ITutorial>().getSudokuType(), Killer);
+    EXPECT_EQ(waitFor<ITutorial>().getSudokuType(), CollectionLockCandidates);
     tapText(texts().getTextOfNext());
     tapText(texts().getTextOfPrev());
     readToTheEnd("from-game");
     EXPECT_EQ(page<GameLayerModern>(), game);
 
-    tapText(texts().getSudokuName(Killer));
+    tapText(texts().getSudokuName(CollectionLockCandidates));
     waitFor<ITutorial>();
     pressBack();
     EXPECT_EQ(page<GameLayerModern>(), game);

@@ -24,7 +24,6 @@ namespace {
 constexpr float BarHeight = 88;
 constexpr float BoardAreaHeight = 822;
 constexpr Size BoardSize{702, 702};
-constexpr int IdleOpacity = 51;
 
 } // namespace
 
@@ -130,10 +129,8 @@ void HistoryLayerModern::showBoard(PreviewBoard* board) {
     _noRecordText->setVisible(!hasRecords);
     _timeText->setVisible(hasRecords);
     _hintsText->setVisible(hasRecords);
-    for (Button* button : {_prevButton, _showHideButton, _nextButton}) {
-        button->setTouchEnabled(hasRecords);
-        button->setOpacity(hasRecords ? 255 : IdleOpacity);
-    }
+    for (Button* button : {_prevButton, _showHideButton, _nextButton})
+        style::setAvailable(*button, hasRecords);
 }
 
 void HistoryLayerModern::updateSudokuData() {

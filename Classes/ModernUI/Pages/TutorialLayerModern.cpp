@@ -19,17 +19,11 @@ constexpr float ButtonMargin = 32;
 constexpr float BottomReserve = 120;
 constexpr float TitleHeight = 80;
 constexpr float TitleFontSize = 64;
-constexpr int DimmedOpacity = 51;
 
 // The gaps, as shares of the height that is left free.
 constexpr float GapBelowButtons = 0.3184F;
 constexpr float GapBelowTutorial = 0.4825F;
 constexpr float GapBelowTitle = 0.0796F;
-
-void setAvailable(Button& button, bool available) {
-    button.setTouchEnabled(available);
-    button.setOpacity(available ? 255 : DimmedOpacity);
-}
 
 } // namespace
 
@@ -87,8 +81,8 @@ bool TutorialLayerModern::isOnLastPage() const {
 void TutorialLayerModern::updateButtonState() {
     const StringMgr& texts = *StringMgr::getInstance();
     const bool canTurn = _tutorial && _tutorial->getPageCount() > 1;
-    setAvailable(*_prevButton, canTurn && _tutorial->getCurPageIndex() > 0);
-    setAvailable(*_nextButton, canTurn);
+    style::setAvailable(*_prevButton, canTurn && _tutorial->getCurPageIndex() > 0);
+    style::setAvailable(*_nextButton, canTurn);
     _nextButton->title().setText(canTurn && isOnLastPage() ? texts.getTextOfBack() : texts.getTextOfNext());
 }
 

@@ -40,6 +40,12 @@ void addShadow(Label& label) {
     label.setShadow({0, 0, 0, 32}, {0, -3});
 }
 
+void setAvailable(Button& button, bool available) {
+    constexpr int Faint = 51;
+    button.setTouchEnabled(available);
+    button.setOpacity(available ? 255 : Faint);
+}
+
 void setPageButtonTitle(Button& button, const std::string& text, float fontSize) {
     constexpr float JapaneseLift = 3;
 

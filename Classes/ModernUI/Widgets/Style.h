@@ -38,6 +38,9 @@ engine::Button* addLink(engine::Node& parent, const std::string& text, float fon
 
 void addShadow(engine::Label& label);
 
+/// A button that is not available is faint and takes no touches.
+void setAvailable(engine::Button& button, bool available);
+
 /// Letters one of a page's main buttons: the heading font with a soft shadow, in the colour that its title has.
 void setPageButtonTitle(engine::Button& button, const std::string& text, float fontSize = 40);
 

@@ -5,6 +5,7 @@
 #include "Generator/CollectionProgress.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
 #include "ModernUI/Widgets/PreviewBoard.h"
+#include "ModernUI/Widgets/Style.h"
 
 namespace tilvaro {
 
@@ -61,9 +62,7 @@ void SudokuCollectionLevelSelectLayer::updatePageInfo() {
 }
 
 void SudokuCollectionLevelSelectLayer::updateShowHideAnswerButtonState() {
-    constexpr int Faded = 51;
-    _answerButton->setOpacity(isSolved() ? 255 : Faded);
-    _answerButton->setTouchEnabled(isSolved());
+    style::setAvailable(*_answerButton, isSolved());
 }
 
 bool SudokuCollectionLevelSelectLayer::isSolved() const {
