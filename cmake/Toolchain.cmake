@@ -17,7 +17,7 @@ if(TILVARO_WARNINGS_AS_ERRORS)
 endif()
 
 if(TILVARO_SANITIZE)
-    add_compile_options(-fsanitize=${TILVARO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-O1 -fsanitize=${TILVARO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TILVARO_SANITIZE})
 endif()
 

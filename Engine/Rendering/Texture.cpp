@@ -14,31 +14,42 @@ namespace {
 
 int textureCount = 0;
 
-} // namespace
-
-Texture::Texture(int width, int height, Format format, float density) : _width(width), _height(height), _density(density) {
+/// Leaves the new texture bound.
+GLuint createTexture() {
     ++textureCount;
-    glGenTextures(1, &_handle);
-    bind(0);
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    return handle;
+}
 
-    const bool coverage = format == Format::Coverage;
-    const std::vector<uint8_t> zeros(static_cast<size_t>(width) * height * (coverage ? 1 : sizeof(Color)));
+void fillTexture(int width, int height, Texture::Format format, const void* pixels) {
+    const bool coverage = format == Texture::Format::Coverage;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, width, height, 0, coverage ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, zeros.data());
+                 GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, coverage ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
     if (coverage)
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    _mipmapsStale = !coverage;
 }
 
-Texture::Texture(const Image& image, float density) : Texture(image.width(), image.height(), Format::Rgba, density) {
-    std::vector<Color> pixels(image.pixels().size());
-    std::ranges::transform(image.pixels(), pixels.begin(), premultiplied);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+} // namespace
+
+Texture::Texture(int width, int height, Format format, float density)
+    : _handle(createTexture()), _width(width), _height(height), _density(density), _mipmapsStale(format == Format::Rgba) {
+    const std::vector<uint8_t> zeros(static_cast<size_t>(width) * height * (format == Format::Rgba ? sizeof(Color) : 1));
+    fillTexture(width, height, format, zeros.data());
+}
+
+Texture::Texture(Image image, float density)
+    : _handle(createTexture()), _width(image.width()), _height(image.height()), _density(density), _mipmapsStale(true) {
+    for (Color& pixel : image.pixels())
+        if (pixel.a != 255)
+            pixel = premultiplied(pixel);
+    fillTexture(_width, _height, Format::Rgba, image.pixels().data());
 }
 
 Texture::~Texture() {
@@ -88,11 +99,11 @@ Texture* cached(const std::string& name) {
     return found == cache().end() ? nullptr : found->second.get();
 }
 
-Texture* store(const std::string& name, const std::optional<Image>& image) {
+Texture* store(const std::string& name, std::optional<Image> image) {
     if (!image)
         return nullptr;
     const float density = std::filesystem::path(name).is_absolute() ? 1 : AssetDensity;
-    return cache()[name] = make<Texture>(*image, density);
+    return cache()[name] = make<Texture>(std::move(*image), density);
 }
 
 } // namespace
@@ -112,7 +123,7 @@ void loadAsync(const std::string& name, std::function<void(Texture*)> completion
         },
         [image, name, known, completion = std::move(completion)] {
             Texture* texture = known ? known.get() : cached(name);
-            texture = texture ? texture : store(name, *image);
+            texture = texture ? texture : store(name, std::move(*image));
             if (completion)
                 completion(texture);
         });

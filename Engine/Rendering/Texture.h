@@ -21,7 +21,7 @@ public:
     };
 
     /// `density` is the number of pixels to a design point.
-    explicit Texture(const Image& image, float density = 1);
+    explicit Texture(Image image, float density = 1);
     /// A transparent texture.
     Texture(int width, int height, Format format, float density = 1);
 

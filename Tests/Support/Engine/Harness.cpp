@@ -148,8 +148,9 @@ std::vector<Node*> Harness::shownNodes() {
     const Rect screen{{}, stage().getVisibleSize()};
     std::vector<Node*> shown;
     for (Node* node : frontToBack(scene()))
-        if (node->isShown() && screen.contains(centerOf(*node)) && !node->isClippedAt(centerOf(*node)))
-            shown.push_back(node);
+        if (node->isShown())
+            if (const Vec2 center = centerOf(*node); screen.contains(center) && !node->isClippedAt(center))
+                shown.push_back(node);
     return shown;
 }
 
