@@ -12,6 +12,9 @@ set(TILVARO_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize ta
 option(TILVARO_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-Wno-deprecated-declarations) # Debian 12's own standard library sets it off.
+endif()
 if(TILVARO_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()

@@ -80,7 +80,9 @@ TEST(GameRecord, RefusesCountsAndLengthsThatPointOutside) {
 TEST(GameRecord, ANameWithoutAnEndStaysInItsField) {
     Bytes bytes = sampleSave().serialize();
     std::fill_n(bytes.begin() + 92, 31, 'x');
-    EXPECT_EQ(GameRecord::parse(bytes).value().blocks().front().name, std::string(16, 'x'));
+    const GameRecord record = GameRecord::parse(bytes).value();
+    EXPECT_EQ(record.blocks().front().name, std::string(16, 'x'));
+    EXPECT_EQ(GameRecord::parse(record.serialize()), record);
 }
 
 TEST(GameRecord, OnlyASaveOfKnownBlocksGivesAPreview) {

@@ -29,7 +29,7 @@ public:
 
     /// Fills exactly `width` bytes: the name, cut to leave room for a NUL, then NULs.
     void putName(std::string_view name, std::size_t width) {
-        name = name.substr(0, width - 1);
+        name = name.substr(0, width);
         _bytes.insert(_bytes.end(), name.begin(), name.end());
         putZeros(width - name.size());
     }
