@@ -27,7 +27,7 @@ public:
     void putBytes(ByteView bytes) { _bytes.insert(_bytes.end(), bytes.begin(), bytes.end()); }
     void putZeros(std::size_t count) { _bytes.resize(_bytes.size() + count); }
 
-    /// Fills exactly `width` bytes: the name, cut to leave room for a NUL, then NULs.
+    /// Fills exactly `width` bytes: the name, cut to fit, then NULs.
     void putName(std::string_view name, std::size_t width) {
         name = name.substr(0, width);
         _bytes.insert(_bytes.end(), name.begin(), name.end());
