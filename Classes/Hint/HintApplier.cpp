@@ -1,6 +1,7 @@
 #include "Hint/HintApplier.h"
 
 #include "Hint/Targets.h"
+#include "Solver/CandidateModel.h"
 
 namespace tilvaro {
 namespace {
@@ -75,7 +76,25 @@ void HintApplier::strikeListed(const IHint& hint) {
         strike(listedTargets(*record), ListedBase);
 }
 
+// In training the cells may have strayed from the position that the hint is about: emptied, or with notes added or
+// lost.
+void HintApplier::restoreSearchedNotes() {
+    const CandidateGrid noted = _board.candidates();
+    const CandidateGrid searched = _board.searchCandidates();
+    for (const Cell cell : AllCells) {
+        const CellState state = _board.cellState(cell);
+        const DigitSet notes = candidatesOf(at(state.digits.empty() ? searched : noted, cell));
+        if (state.digit() == 0 && state.digits != notes)
+            _board.setNotes(cell, notes);
+    }
+}
+
 void HintApplier::strike(std::span<const Candidate> targets, int baseKind) {
+    restoreSearchedNotes();
+    strikeNotes(targets, baseKind);
+}
+
+void HintApplier::strikeNotes(std::span<const Candidate> targets, int baseKind) {
     for (const auto [cell, digit] : targets) {
         if (const DigitSet notes = _board.notes(cell); notes.contains(digit)) {
             _board.setNotes(cell, notes.without(digit));
@@ -145,7 +164,7 @@ void HintApplier::applyAllNotes(const IHint& hint) {
 
 void HintApplier::applyEraseNotes(const IHint& hint) {
     if (const auto* placed = beginStep<Candidate>(hint))
-        strike(eachIn(peersOf(placed->cell), {placed->digit}), CoveredBase);
+        strikeNotes(eachIn(peersOf(placed->cell), {placed->digit}), CoveredBase);
 }
 
 void HintApplier::applyPointing(const IHint& hint) {
@@ -167,9 +186,8 @@ void HintApplier::applyFish(const IHint& hint) {
     const auto* fish = beginStep<_fish_data_>(hint);
     if (fish == nullptr)
         return;
-    const CellSet noted = cellsWhere([&](Cell cell) { return _board.notes(cell).contains(fish->digit); });
-    const CellSet placed = cellsWhere([&](Cell cell) { return _board.cellState(cell).digit() == fish->digit; });
-    strike(fishTargets(*fish, noted, placed), CoveredBase);
+    const CandidateModel searched(_board.searchCandidates());
+    strike(fishTargets(*fish, searched.holders(fish->digit)), CoveredBase);
 }
 
 void HintApplier::applySkyscrpaer(const IHint& hint) {

@@ -54,7 +54,10 @@ private:
     const Record* beginStep(const IHint& hint);
     template <class Record>
     void strikeListed(const IHint& hint);
+    /// Strikes the targets from the position that the technique was found in.
     void strike(std::span<const Candidate> targets, int baseKind);
+    void restoreSearchedNotes();
+    void strikeNotes(std::span<const Candidate> targets, int baseKind);
 
     HintBoard& _board;
 };

@@ -1,5 +1,7 @@
 #include "Hint/HintBoard.h"
 
+#include "Solver/CandidateModel.h"
+
 namespace tilvaro {
 
 DigitSet HintBoard::notes(Cell cell) const {
@@ -15,6 +17,17 @@ CandidateGrid HintBoard::candidates() const {
                                                   : openCell(state.digits.empty() ? DigitSet::all() : state.digits);
     }
     return candidates;
+}
+
+// Training goes straight to its technique, so notes that a number rules out may still be there. Two of them in a unit
+// would pass for a strong link, and prove something false.
+CandidateGrid HintBoard::searchCandidates() const {
+    CandidateGrid searched = candidates();
+    const CandidateModel possible(CandidateModel(searched).grid());
+    for (const Cell cell : AllCells)
+        if (CellCandidates& entry = at(searched, cell); digitOf(entry) == 0)
+            entry = openCell(candidatesOf(entry) & possible.candidates(cell));
+    return searched;
 }
 
 GameRecord HintBoard::toRecord() const {

@@ -24,6 +24,8 @@ public:
 
     /// The notes, and all nine digits in an empty cell that has none.
     virtual CandidateGrid candidates() const;
+    /// The same without those that a number rules out: what the techniques are looked for in.
+    CandidateGrid searchCandidates() const;
     /// The cells in the form that a hint takes them: a record with the "userdata" block.
     virtual GameRecord toRecord() const;
 

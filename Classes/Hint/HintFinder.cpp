@@ -106,7 +106,7 @@ HintFinder::Hint HintFinder::makeHint(HINT_TYPE type, const std::optional<Record
 /// Runs one of the solver's searches on a model of the notes.
 template <class Record, class Search>
 std::optional<Record> HintFinder::searchModel(Search search) const {
-    CandidateModel model = SudokuSolver::parseSudokuInfo(searchCandidates());
+    CandidateModel model = SudokuSolver::parseSudokuInfo(_board.searchCandidates());
     Record record;
     return search(model, nullptr, &record) ? std::optional(record) : std::nullopt;
 }
@@ -142,17 +142,6 @@ CandidateGrid HintFinder::getUserCandidates() const {
 
 CandidateGrid HintFinder::getFullCandidates() const {
     return SudokuSolver::getAllCandidates(numbers());
-}
-
-// Training goes straight to its technique, so notes that a number rules out may still be there. Two of them in a unit
-// would pass for a strong link, and prove something false.
-CandidateGrid HintFinder::searchCandidates() const {
-    CandidateGrid candidates = getUserCandidates();
-    const CandidateModel possible(CandidateModel(candidates).grid());
-    for (const Cell cell : AllCells)
-        if (CellCandidates& entry = at(candidates, cell); digitOf(entry) == 0)
-            entry = openCell(candidatesOf(entry) & possible.candidates(cell));
-    return candidates;
 }
 
 HintFinder::Hint HintFinder::hintByCheckError() const {
@@ -205,12 +194,12 @@ HintFinder::Hint HintFinder::hintByHandleCandidates() const {
 }
 
 HintFinder::Hint HintFinder::hintByPointint() const {
-    CandidateGrid candidates = searchCandidates();
+    CandidateGrid candidates = _board.searchCandidates();
     return makeHint(HINT_TYPE::Pointing, SudokuSolver::removeCandidatesByPointing(candidates));
 }
 
 HintFinder::Hint HintFinder::hintByClaiming() const {
-    CandidateGrid candidates = searchCandidates();
+    CandidateGrid candidates = _board.searchCandidates();
     return makeHint(HINT_TYPE::Claiming, SudokuSolver::removeCandidatesByClaiming(candidates));
 }
 
@@ -223,7 +212,7 @@ HintFinder::Hint HintFinder::hintByNumberSetHint(SudokuSkillType skill) const {
 }
 
 HintFinder::Hint HintFinder::findNumberSet(bool naked, bool hidden) const {
-    CandidateModel model = SudokuSolver::parseSudokuInfo(searchCandidates());
+    CandidateModel model = SudokuSolver::parseSudokuInfo(_board.searchCandidates());
     for (int size = SmallestSubset; size <= LargestSubset; ++size) {
         _number_set_data_ subset;
         if (NumberSetSolver::numberSet(model, size, naked, hidden, nullptr, &subset)) {
@@ -235,7 +224,7 @@ HintFinder::Hint HintFinder::findNumberSet(bool naked, bool hidden) const {
 }
 
 HintFinder::Hint HintFinder::hintByFish() const {
-    return makeHint(HINT_TYPE::Fish, SudokuSolver::removeCandidatesByFish(searchCandidates()));
+    return makeHint(HINT_TYPE::Fish, SudokuSolver::removeCandidatesByFish(_board.searchCandidates()));
 }
 
 HintFinder::Hint HintFinder::hintByALP() const {
@@ -272,11 +261,11 @@ HintFinder::Hint HintFinder::hintByExoFinnedFish() const {
 }
 
 HintFinder::Hint HintFinder::hintBySkyscraper() const {
-    return makeHint(HINT_TYPE::Skyscraper, SudokuSolver::removeCandidatesBySkyscraper(searchCandidates()));
+    return makeHint(HINT_TYPE::Skyscraper, SudokuSolver::removeCandidatesBySkyscraper(_board.searchCandidates()));
 }
 
 HintFinder::Hint HintFinder::hintByKite() const {
-    return makeHint(HINT_TYPE::Kite, SudokuSolver::removeCandidatesByKite(searchCandidates()));
+    return makeHint(HINT_TYPE::Kite, SudokuSolver::removeCandidatesByKite(_board.searchCandidates()));
 }
 
 HintFinder::Hint HintFinder::hintByXChain() const {
@@ -288,7 +277,7 @@ HintFinder::Hint HintFinder::hintByAic() const {
 }
 
 HintFinder::Hint HintFinder::hintByColouring() const {
-    CandidateModel model = SudokuSolver::parseSudokuInfo(searchCandidates());
+    CandidateModel model = SudokuSolver::parseSudokuInfo(_board.searchCandidates());
     const auto colouring = ColorSolver::colors(model, nullptr);
     if (!colouring)
         return nullptr;

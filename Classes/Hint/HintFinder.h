@@ -69,7 +69,6 @@ public:
 
 private:
     Grid numbers() const;
-    CandidateGrid searchCandidates() const;
 
     Hint makeHint(HINT_TYPE type, const HintData& data) const;
     template <class Record>

@@ -52,10 +52,10 @@ std::string IHint::unitList2String(PositionSet positions, SUDOKU_AREA area) {
     return text;
 }
 
-std::string IHint::numList2String(std::span<const int> numbers) {
+std::string IHint::numList2String(std::span<const int> numbers, const std::string& separator) {
     std::string text;
     for (const int number : numbers)
-        text += (text.empty() ? "" : ",") + std::to_string(number);
+        text += (text.empty() ? "" : separator) + std::to_string(number);
     return text;
 }
 

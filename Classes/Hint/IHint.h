@@ -49,8 +49,8 @@ public:
     /// Positions in a unit as the player counts them, ascending and run together: "137". Empty without an area.
     static std::string unitList2String(PositionSet positions, SUDOKU_AREA area);
 
-    /// The numbers in their order, with commas between: "1,5,9".
-    static std::string numList2String(std::span<const int> numbers);
+    /// The numbers in their order, with the separator between: "1,5,9".
+    static std::string numList2String(std::span<const int> numbers, const std::string& separator = ",");
 
     /// Removes the frame and puts every label at rest.
     static void resetSudokuState(HintStepData& state) { state.cancelAllSelect(); }

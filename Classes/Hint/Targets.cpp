@@ -68,13 +68,10 @@ Targets hiddenSubsetTargets(const _number_set_data_& subset) {
     return eachIn(subsetCells(subset), ~subsetDigits(subset));
 }
 
-Targets fishTargets(const _fish_data_& fish, CellSet noted, CellSet placed) {
-    for (const Cell cell : placed)
-        noted -= peersOf(cell);
-
+Targets fishTargets(const _fish_data_& fish, CellSet possible) {
     const CellSet base = fishBase(fish);
     CellSet cover;
-    for (const Cell cell : noted& base)
+    for (const Cell cell : base& possible)
         cover |= Unit::through(cell, crossing(fish.area)).cells();
     return eachIn(cover - base, {fish.digit});
 }

@@ -60,9 +60,8 @@ Targets lockedTargets(Unit confining, Unit other, int digit);
 Targets nakedSubsetTargets(const _number_set_data_& subset);
 Targets hiddenSubsetTargets(const _number_set_data_& subset);
 
-/// A basic fish does not list its cover lines. They follow from the cells in which its digit is `noted`, but for those
-/// that see a cell where it is `placed`.
-Targets fishTargets(const _fish_data_& fish, CellSet noted, CellSet placed);
+/// A basic fish does not list its cover lines. They follow from the cells in which its digit is `possible`.
+Targets fishTargets(const _fish_data_& fish, CellSet possible);
 
 Targets skyscraperTargets(const PatternData& pattern);
 Targets kiteTargets(const PatternData& pattern);

@@ -6,6 +6,9 @@
 
 namespace tilvaro {
 
+/// The address that no board has: that of the selection while no cell is selected.
+inline constexpr Cell NoCell{-1, -1};
+
 /// Which cells a type's board has, how they are addressed, and where their values lie in a record block.
 ///
 /// A cell's address is its (x, y), except on a board of overlapping grids: there cell (x, y) of grid g has the

@@ -27,7 +27,7 @@ TEST_F(Explanation, NakedSingleStrikesEachDigitOnce) {
     const auto hint = explain(HINT_TYPE::NakedSingle, Candidate{{0, 0}, 9});
 
     EXPECT_THAT(linesOf(*hint),
-                ElementsAre("Naked Single：C1R9 = 9", "● C1R9：which digits could go here?",
+                ElementsAre("Naked Single: C1R9 = 9", "● C1R9: which digits could go here?",
                             "   C1R9 = {1,2,3,4,5,6,7,8,9}", "● R9: a digit cannot repeat in a row",
                             "   C1R9 = {4,5,6,7,8,9}", "● C1: a digit cannot repeat in a column", "   C1R9 = {6,7,8,9}",
                             "● B7: a digit cannot repeat in a box", "   C1R9 = {9}", "● C1R9 = 9"));
@@ -43,10 +43,10 @@ TEST_F(Explanation, HiddenSingleInABoxNarrowsItsPlacesDown) {
     const auto hint = explain(HINT_TYPE::HiddenSingleInBox, Candidate{{1, 1}, 5});
 
     EXPECT_THAT(linesOf(*hint),
-                ElementsAre("Hidden Single in a Box：C2R8 = 5", "● B7：where in this box could 5 go?", "   B7N159 = 5",
-                            "● C1：a digit cannot repeat in a column", "   Rule out the marked 5,  B7N59 = 5",
-                            "● R9：a digit cannot repeat in a row", "   Rule out the marked 5,  B7N5 = 5",
-                            "● B7N5 = 5,  C2R8 = 5"));
+                ElementsAre("Hidden Single in a Box: C2R8 = 5", "● B7: where in this box could 5 go?", "   B7N159 = 5",
+                            "● C1: a digit cannot repeat in a column", "   rule out 5 where marked, B7N59 = 5",
+                            "● R9: a digit cannot repeat in a row", "   rule out 5 where marked, B7N5 = 5",
+                            "● B7N5 = 5, C2R8 = 5"));
     EXPECT_EQ((pictureOf(*hint, 2)[{0, 2}].getNumber()), 5);
     EXPECT_EQ((pictureOf(*hint, 3)[{0, 2}].getNumberBase()), NumberBase::RuledOut);
 }
@@ -56,10 +56,10 @@ TEST_F(Explanation, HiddenSingleInAColumnTriesBoxesBeforeRows) {
     const auto hint = explain(HINT_TYPE::HiddenSingleInCol, Candidate{{0, 0}, 5});
 
     EXPECT_THAT(linesOf(*hint),
-                ElementsAre("Hidden Single in a Column：C1R9 = 5", "● C1：where in this column could 5 go?",
-                            "   C1R12389 = 5", "● B1：a digit cannot repeat in a box",
-                            "   Rule out the marked 5, C1R89 = 5", "● R8：a digit cannot repeat in a row",
-                            "   Rule out the marked 5, C1R9 = 5", "● C1R9 = 5"));
+                ElementsAre("Hidden Single in a Column: C1R9 = 5", "● C1: where in this column could 5 go?",
+                            "   C1R12389 = 5", "● B1: a digit cannot repeat in a box",
+                            "   rule out 5 where marked, C1R89 = 5", "● R8: a digit cannot repeat in a row",
+                            "   rule out 5 where marked, C1R9 = 5", "● C1R9 = 5"));
     const HintStepData& byBox = pictureOf(*hint, 2);
     EXPECT_EQ(byBox.getHighLightBox(), 6);
     EXPECT_EQ(byBox.getRowColor(7), ColorId::Given);
@@ -72,32 +72,45 @@ TEST_F(Explanation, LockedCandidatesGoFromTheConfiningUnitToTheOther) {
     const LockedCandidates locked{.row = 1, .box = 0, .digit = 4};
 
     EXPECT_THAT(linesOf(*explain(HINT_TYPE::Pointing, locked)),
-                ElementsAre("Pointing", "● B7: must contain the 4", "   B7N46: must contain the 4",
-                            "● R8: must contain the 4", "   C13R8: must contain the 4",
-                            "● R8: the rest of the row cannot hold 4", "● R8: Rule out the marked 4"));
+                ElementsAre("Pointing", "● B7: 4 must be in one of these cells",
+                            "   B7N46: 4 must be in one of these cells", "● R8: 4 must be in one of these cells",
+                            "   C13R8: 4 must be in one of these cells", "● R8: the rest of the row cannot hold 4",
+                            "● R8: rule out 4 where marked"));
     EXPECT_THAT(linesOf(*explain(HINT_TYPE::Claiming, locked)),
-                ElementsAre("Claiming", "● R8: must contain the 4", "   C13R8: must contain the 4",
-                            "● B7: must contain the 4", "   B7N46: must contain the 4",
-                            "● B7: the rest of the box cannot hold 4", "● B7: Rule out the marked 4"));
+                ElementsAre("Claiming", "● R8: 4 must be in one of these cells",
+                            "   C13R8: 4 must be in one of these cells", "● B7: 4 must be in one of these cells",
+                            "   B7N46: 4 must be in one of these cells", "● B7: the rest of the box cannot hold 4",
+                            "● B7: rule out 4 where marked"));
 }
 
 TEST_F(Explanation, SubsetsNameTheirCellsAndDigits) {
     const _number_set_data_ pair{{0, 5}, {4, 4}, {2, 7}, false, 2, SUDOKU_AREA::Row};
     EXPECT_THAT(linesOf(*explain(HINT_TYPE::NakedPair, pair)),
-                ElementsAre("Naked Pair", "● R5:  R5C16 can hold nothing but 2,7, so these digits must go there",
-                            "● R5:  Rule out the marked 2,7"));
+                ElementsAre("Naked Pair", "● R5: R5C16 can hold nothing but 2, 7, so these digits must go there",
+                            "● R5: rule out 2, 7 where marked"));
 
     const _number_set_data_ triple{{2, 2, 2}, {8, 0, 3}, {9, 1, 5}, true, 3, SUDOKU_AREA::Column};
     EXPECT_THAT(linesOf(*explain(HINT_TYPE::HiddenTriple, triple)),
-                ElementsAre("Hidden Triple", "● C3:  9,1,5 fit only in C3R169, so these cells can hold nothing else",
-                            "● C3:  Rule out their other candidates"));
+                ElementsAre("Hidden Triple",
+                            "● C3: the digits 9, 1, 5 fit only in C3R169, so these cells can hold nothing else",
+                            "● C3: rule out their other candidates"));
+}
+
+TEST_F(Explanation, EachLanguageHasItsOwnPunctuation) {
+    const _number_set_data_ pair{{0, 5}, {4, 4}, {2, 7}, false, 2, SUDOKU_AREA::Row};
+    for (const auto& [language, line] : {std::pair{Language::French, "● R5\u00A0: éliminez 2, 7 aux endroits marqués"},
+                                         {Language::Chinese, "● R5：排除标出的2、7"}}) {
+        Installation::loadTexts(language);
+        EXPECT_EQ(linesOf(*explain(HINT_TYPE::NakedPair, pair)).back(), line);
+    }
 }
 
 TEST_F(Explanation, ErasingSkipsTheUnitsWithoutAWrongNote) {
     give({{{0, 0}, 5}});
     note({{1, 1}}, {5, 6});
-    EXPECT_THAT(linesOf(*explain(HINT_TYPE::EraseCandidates, Candidate{{0, 0}, 5})),
-                ElementsAre("Clean Up Candidates", "● a digit cannot repeat in a box。", "   Rule out the marked 5"));
+    EXPECT_THAT(
+        linesOf(*explain(HINT_TYPE::EraseCandidates, Candidate{{0, 0}, 5})),
+        ElementsAre("Clean Up Candidates", "● B7: a digit cannot repeat in a box", "   rule out 5 where marked"));
 }
 
 TEST_F(Explanation, AChainGrowsFromItsLastNodeWithStrongAndWeakLinksInTurn) {

@@ -142,7 +142,7 @@ void expectFullLines(const PlainHintBoard& /*board*/, const IHint& hint) {
     const bool wordless = hint.getHintType() == HINT_TYPE::Skyscraper || hint.getHintType() == HINT_TYPE::Kite;
     for (const std::string& line : wordless ? hint.getHint(0)->getHintTextList() : linesOf(hint)) {
         const bool gap = line.empty() || line.ends_with(' ') || line.starts_with("：") || line.ends_with("：") ||
-                         line.starts_with("   ,") || line == "● 。";
+                         line.starts_with(":") || line.starts_with("   ,");
         ASSERT_FALSE(gap || line.find('#') != std::string::npos) << '"' << line << '"';
     }
 }

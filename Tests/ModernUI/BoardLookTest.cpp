@@ -5,8 +5,11 @@
 #include "Engine/Text/Label.h"
 #include "ModernUI/SudokuUI/ChainLine.h"
 #include "ModernUI/SudokuUI/SudokuItemCache.h"
+#include "ModernUI/SudokuUI/SudokuLED/SudokuItemLEDModern.h"
 #include "SudokuUI/SudokuLED/LEDNumberItem.h"
 #include "Tests/Support/Game/BoardTest.h"
+
+#include <set>
 
 namespace tilvaro::test {
 namespace {
@@ -173,6 +176,36 @@ TEST_F(ModernBoard, AnLEDFigureLightsItsSegmentsOnly) {
     EXPECT_EQ(figure->getNumber(), 4);
     figure->reset();
     EXPECT_EQ(litHalves(), std::pair(false, false));
+}
+
+TEST_F(ModernBoard, AnLEDClueStaysInSightUntilADigitThatFitsCoversIt) {
+    constexpr Cell Clued{4, 4};
+    constexpr std::uint8_t MiddleBar = 0b10;
+    const Color clue = SudokuItemLEDModern::clueColor();
+    makeStandard();
+    Bytes segments(CellCount);
+    segments[Clued.bufferIndex()] = MiddleBar;
+    ASSERT_TRUE(makeBoard(SudokuType::LED).setSudokuData(segments, puzzle.answer));
+    EXPECT_TRUE(shows(clue, Clued));
+
+    for (const auto& [key, inSight] : {std::pair{KeyCode::Number + 7, true},
+                                       {KeyCode::Number + 4, false},
+                                       {KeyCode::Erase, true},
+                                       {KeyCode::Note + 4, false}}) {
+        enter(Clued, {key});
+        EXPECT_EQ(shows(clue, Clued), inSight) << key;
+    }
+    board->showInput(false);
+    EXPECT_TRUE(shows(clue, Clued)) << "the clue belongs to the puzzle";
+    board->showInput(true);
+    board->restartSudoku();
+    EXPECT_TRUE(shows(clue, Clued));
+}
+
+TEST_F(ModernBoard, EachOfTwoGridsHasTilesOfItsOwn) {
+    makeBoard(SudokuType::Multi2);
+    const std::set tiles{tileOf({0, 0}), tileOf({4, 4}), tileOf(addressInGrid(1, {8, 8}))};
+    EXPECT_EQ(tiles.size(), 3);
 }
 
 TEST_F(ModernBoard, TheCellPoolIsDrainedByBoardsAndRefilledBitByBit) {

@@ -235,6 +235,15 @@ TEST_F(Training, TheHintShowsTheWholeStepWhateverThePlayerHasDone) {
     EXPECT_FALSE(find<TrainCompletedLayer>());
 }
 
+TEST_F(Training, AnAppliedHintMakesItsStepEvenInCellsThatHaveLostTheirNotes) {
+    train(Fish2);
+    for (const Cell cell : AllCells)
+        if (item(cell).getSudokuItemType() == SudokuItemType::Player)
+            item(cell).setCellState({});
+    game().applyHint(*game().getHint());
+    EXPECT_TRUE(gamePage().isCompleted());
+}
+
 TEST_F(Training, ALastCandidateMayBeEnteredAsADigitWithoutLosingOtherNotes) {
     SettingMgr::getInstance()->setAutoRemoveCandidates(true);
     train(UniqueRectangle1);

@@ -1,3 +1,4 @@
+#include "Core/Looks/ColorMgrModern.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Text/Label.h"
@@ -78,6 +79,35 @@ TEST_F(GameControllerTest, KeysAndToolsEditTheSelectedCellAndTheCountsFollow) {
     EXPECT_FALSE(shows(texts().getTextOfTipNoRecord()));
     tapTool(texts().getTextOfUndo());
     EXPECT_TRUE(shows(texts().getTextOfTipNoRecord()));
+}
+
+TEST_F(GameControllerTest, ATapShowsInTheNextFrame) {
+    play();
+    const Cell cell = openCells().front();
+    const engine::Vec2 center = screen.centerOf(*board().getSudokuItem(cell));
+    const auto inputColorWithin = [&](int reach) {
+        const engine::Image picture = screen.screenshot();
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (picture.at(static_cast<int>(center.x) + dx, picture.height() - static_cast<int>(center.y)) ==
+                ColorMgrModern::Input)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(inputColorWithin(45));
+    screen.press(center);
+    EXPECT_TRUE(inputColorWithin(45)) << "the frame of the current cell";
+    screen.release();
+
+    screen.press(screen.centerOf(key(board().getAnswer(cell))));
+    ASSERT_FALSE(inputColorWithin(25));
+    screen.release();
+    EXPECT_TRUE(inputColorWithin(25)) << "the digit";
+}
+
+TEST_F(GameControllerTest, TheKeysOfThe8x8BoardKeepNoCounts) {
+    playGenerated(SudokuType::Sudoku8);
+    for (const int digit : DigitSet::all())
+        EXPECT_THAT(textsOn(digit), ElementsAre(std::to_string(digit)));
 }
 
 TEST_F(GameControllerTest, AHeldKeyHighlightsItsDigitInsteadOfEnteringIt) {

@@ -86,6 +86,19 @@ TEST_F(HintPanelTest, TapsOnTheTextStepThroughTheHintAndOnlyThenCanItBeApplied) 
     EXPECT_EQ(page->getUseHint(), 1);
 }
 
+TEST_F(HintPanelTest, TheBoxLabelShowsOnlyWhileAStepIsAboutABox) {
+    const auto namesABox = [this] {
+        return std::ranges::any_of(screen.shownTexts(),
+                                   [](const std::string& text) { return text.size() == 2 && text[0] == 'B'; });
+    };
+    play();
+    openPanel();
+    EXPECT_TRUE(namesABox());
+    screen.tap(OnTheText);
+    screen.tap(OnTheText);
+    EXPECT_FALSE(namesABox()) << "a naked single looks along its row first";
+}
+
 TEST_F(HintPanelTest, ClosingItAppliesNothingAndGivesNoHintBack) {
     play();
     const std::vector<CellState> before = board().getCellStates();

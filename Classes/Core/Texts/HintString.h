@@ -30,6 +30,11 @@ public:
     /// Any text of the table, by its key.
     const std::string& getText(std::string_view key) const { return _texts[key]; }
 
+    // Punctuation, with the spaces that the language puts round it.
+    const std::string& getTextOfColon() const { return _texts["Text_colon"]; }
+    const std::string& getTextOfComma() const { return _texts["Text_comma"]; }
+    const std::string& getTextOfListSeparator() const { return _texts["Text_list_separator"]; }
+
     const std::string& getTextOfProbableNum() const { return _texts["Text_probable_num"]; }
     const std::string& getTextOfNotRepeatInSameRow() const { return _texts["Text_not_repeat_in_same_row"]; }
     const std::string& getTextOfNotRepeatInSameCol() const { return _texts["Text_not_repeat_in_same_col"]; }

@@ -28,8 +28,11 @@ void FishHint::explain(const _fish_data_& fish, HintStepData& state) {
     const SudokuSkillType smallest = fish.isComplete ? SudokuSkillType::Fish2 : SudokuSkillType::IncompleteFish2;
     addStep(state, {skillName(smallest + (fish.size - SmallestFish))});
 
-    const CellSet placed = cellsWhere([&](Cell cell) { return boardNumber(cell) == fish.digit; });
-    explainFish(fish, fishTargets(fish, notedCells(state, fish.digit), placed), state);
+    CellSet possible = notedCells(state, fish.digit);
+    for (const Cell cell : AllCells)
+        if (boardNumber(cell) == fish.digit)
+            possible -= peersOf(cell);
+    explainFish(fish, fishTargets(fish, possible), state);
 }
 
 void ExoFinnedFishHint::explain(const _fish_data_& fish, HintStepData& state) {

@@ -38,10 +38,10 @@ void HiddenSingleHint::explain(const Candidate& single, HintStepData& state) {
 
     presentAnswer(state, single);
     state.setSelectColor(ColorId::Hint);
-    addStep(state, {skillName(plan.skill) + WideColon + equation(single)});
+    addStep(state, {about(skillName(plan.skill), equation(single))});
 
     showPlaces(state);
-    addStep(state, {aboutUnit(_unit, mentioning(plan.question, single.digit), colon()), Indent + openPlaces()});
+    addStep(state, {aboutUnit(_unit, mentioning(plan.question, single.digit)), Indent + openPlaces()});
 
     for (const SUDOKU_AREA area : plan.crossings)
         for (int index = 0; index < GridSize; ++index)
@@ -87,15 +87,14 @@ void HiddenSingleHint::ruleOutWith(Unit crossing, HintStepData& state) {
     markNumber(state, {holders.first(), digit}, ColorId::Hint);
     for (const Cell cell : places)
         markNumber(state, {cell, digit}, ColorId::Error);
-    addStep(state, {aboutUnit(crossing, mentioning(noRepeatSentence(crossing.area), digit), colon())});
+    addStep(state, {aboutUnit(crossing, mentioning(noRepeatSentence(crossing.area), digit))});
 
     for (const Cell cell : places) {
         state[cell].setNumberBase(NumberBase::RuledOut);
         state[cell].setNumberShow(digit, false);
     }
     _open -= places;
-    const char* comma = _unit.area == SUDOKU_AREA::Box ? ",  " : ", ";
-    addStep(state, {Indent + mentioning(texts().getTextOfExclude(), digit) + comma + openPlaces()});
+    addStep(state, {Indent + mentioning(texts().getTextOfExclude(), digit) + texts().getTextOfComma() + openPlaces()});
     restRowLabels();
 }
 
@@ -108,16 +107,12 @@ void HiddenSingleHint::conclude(HintStepData& state) {
             state[cell].setHighLight(false);
     presentAnswer(state, _single);
 
-    const std::string placeInBox = _unit.area == SUDOKU_AREA::Box ? openPlaces() + ",  " : "";
+    const std::string placeInBox = _unit.area == SUDOKU_AREA::Box ? openPlaces() + texts().getTextOfComma() : "";
     addStep(state, {Bullet + placeInBox + equation(_single)});
 }
 
 std::string HiddenSingleHint::openPlaces() const {
     return placesName(_unit, _open) + " = " + std::to_string(_single.digit);
-}
-
-const std::string& HiddenSingleHint::colon() const {
-    return _unit.area == SUDOKU_AREA::Row ? Colon : WideColon;
 }
 
 } // namespace tilvaro

@@ -18,7 +18,6 @@ private:
 
     /// "C137R5 = 4".
     std::string openPlaces() const;
-    const std::string& colon() const;
 
     /// In a column, the label of each row stays lit for as long as its place is open.
     bool keepsRowLabels() const { return _unit.area == SUDOKU_AREA::Column; }

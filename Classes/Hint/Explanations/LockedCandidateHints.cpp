@@ -23,7 +23,7 @@ void LockedCandidatesHint::explainLock(Unit confining, Unit other, int digit, Hi
     for (const Unit unit : {confining, other}) {
         state.cancelSelectArea();
         state.selectUnit(unit, ColorId::Hint, true);
-        addStep(state, {aboutUnit(unit, mustContain), Indent + placesName(unit, locked) + Colon + mustContain});
+        addStep(state, {aboutUnit(unit, mustContain), Indent + about(placesName(unit, locked), mustContain)});
     }
 
     const Targets targets = noted(state, lockedTargets(confining, other, digit));

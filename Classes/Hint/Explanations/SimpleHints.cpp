@@ -27,7 +27,7 @@ void ErrorHint::explain(const CellSet& wrongCells, HintStepData& state) {
 
     std::string line;
     for (const Cell cell : wrongCells) {
-        line += (line.empty() ? "" : ", ") + Bullet + cellName(cell);
+        line += (line.empty() ? "" : texts().getTextOfListSeparator()) + Bullet + cellName(cell);
         if (const int digit = boardNumber(cell); digit != 0) {
             state[cell].setNumberColor(digit, ColorId::Error);
             pointOut(state, cell, ColorId::Error);
@@ -58,7 +58,7 @@ void EraseCandidates::explain(const Candidate& placed, HintStepData& state) {
             continue;
         markNotes(state, wrongNotes, ColorId::Error);
         state.selectUnit(unit, ColorId::Error, true);
-        addStep(state, {Bullet + noRepeatSentence(unit.area) + "。"});
+        addStep(state, {aboutUnit(unit, noRepeatSentence(unit.area))});
 
         hideNotes(state, wrongNotes);
         addStep(state, {Indent + withDigit(texts().getTextOfExclude(), placed.digit)});

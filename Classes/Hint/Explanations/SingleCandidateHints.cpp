@@ -25,7 +25,7 @@ void LastNoteHint::explain(const Candidate& single, HintStepData& state) {
     state[single.cell].setCurItem(true);
     markNote(state, single, ColorId::Hint);
     if (_area == SUDOKU_AREA::None) {
-        addStep(state, {Bullet + cellName(single.cell) + Colon + digit});
+        addStep(state, {Bullet + about(cellName(single.cell), digit)});
     } else {
         const Unit unit = Unit::through(single.cell, _area);
         state.selectUnitAndIndex(unit, ColorId::Hint, true);
@@ -40,10 +40,10 @@ void LastNoteHint::explain(const Candidate& single, HintStepData& state) {
 void NakedSingleHint::explain(const Candidate& single, HintStepData& state) {
     const Cell cell = single.cell;
     presentAnswer(state, single);
-    addStep(state, {skillName(SudokuSkillType::NakedSingle) + WideColon + equation(single)});
+    addStep(state, {about(skillName(SudokuSkillType::NakedSingle), equation(single))});
 
     showNotes(state, cell, DigitSet::all());
-    addStep(state, {Bullet + cellName(cell) + WideColon + texts().getTextOfProbableNum(), notesLine(state, cell)});
+    addStep(state, {Bullet + about(cellName(cell), texts().getTextOfProbableNum()), notesLine(state, cell)});
 
     for (const Unit unit : unitsOf(cell))
         strikeDigitsOf(unit, cell, state);

@@ -10,7 +10,9 @@ namespace {
 constexpr int PairSize = 2;
 
 std::string withDigitsOf(const _number_set_data_& subset, const std::string& sentence) {
-    const std::string digits = IHint::numList2String(std::span(subset.digits).first(subset.cellCount));
+    // With a bare comma, two digits would read as a decimal fraction in half of the languages.
+    const std::string digits =
+        IHint::numList2String(std::span(subset.digits).first(subset.cellCount), texts().getTextOfListSeparator());
     return CommonFunc::replaceString(sentence, IHint::_strNumReplace, digits);
 }
 
@@ -27,7 +29,7 @@ void NumSetHint::explainSubset(const _number_set_data_& subset, const Argument& 
     const auto addUnitStep = [&](ColorId color, const std::string& sentence) {
         if (unit)
             state.selectUnitAndIndex(*unit, color, true);
-        addStep(state, {unit ? aboutUnit(*unit, sentence, ":  ") : sentence});
+        addStep(state, {unit ? aboutUnit(*unit, sentence) : sentence});
     };
     addStep(state, {skillName(argument.pairSkill + (subset.cellCount - PairSize))});
 

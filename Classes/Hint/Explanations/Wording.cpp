@@ -45,8 +45,12 @@ std::string equation(Candidate candidate) {
     return cellName(candidate.cell) + " = " + std::to_string(candidate.digit);
 }
 
-std::string aboutUnit(Unit unit, const std::string& sentence, const std::string& colon) {
-    return Bullet + unitName(unit) + colon + sentence;
+std::string about(const std::string& subject, const std::string& sentence) {
+    return subject + texts().getTextOfColon() + sentence;
+}
+
+std::string aboutUnit(Unit unit, const std::string& sentence) {
+    return Bullet + about(unitName(unit), sentence);
 }
 
 std::string withDigit(const std::string& sentence, int digit) {

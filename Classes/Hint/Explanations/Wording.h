@@ -10,8 +10,6 @@ namespace tilvaro {
 
 inline const std::string Bullet = "● ";
 inline const std::string Indent = "   ";
-inline const std::string Colon = ": ";
-inline const std::string WideColon = "：";
 
 /// The sentences of the current language.
 const HintString& texts();
@@ -33,8 +31,10 @@ std::string placesName(Unit unit, CellSet cells);
 /// "C1R9 = 7".
 std::string equation(Candidate candidate);
 
+/// "subject: sentence", with the language's own colon.
+std::string about(const std::string& subject, const std::string& sentence);
 /// "● R5: sentence".
-std::string aboutUnit(Unit unit, const std::string& sentence, const std::string& colon = Colon);
+std::string aboutUnit(Unit unit, const std::string& sentence);
 
 /// The sentence with the digit in its placeholder; empty when it has none.
 std::string withDigit(const std::string& sentence, int digit);

@@ -135,11 +135,13 @@ void GameLayerModern::onBack(bool& /*handled*/) {
     if (_completed || _abandoned)
         return;
     const StringMgr& texts = *StringMgr::getInstance();
-    ModernUIBase::showDialog(texts.getTextOfExitGame(), texts.getTextOfExitConfirmTitle(), guard([this](Node*) {
-                                 // A load that has failed meanwhile has left the page already, and a game that was solved meanwhile leaves by its result window.
-                                 if (!_completed && !std::exchange(_abandoned, true))
-                                     runExitCallback();
-                             }));
+    const auto leave = [this](Node*) {
+        // A load that has failed meanwhile has left the page already, and a game that was solved meanwhile leaves by
+        // its result window.
+        if (!_completed && !std::exchange(_abandoned, true))
+            runExitCallback();
+    };
+    ModernUIBase::showDialog(texts.getTextOfExitGame(), texts.getTextOfExitConfirmTitle(), guard(leave));
 }
 
 void GameLayerModern::onMore(bool& /*handled*/) {

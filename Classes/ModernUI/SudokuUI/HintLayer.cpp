@@ -92,7 +92,7 @@ void HintLayer::addUnitLabels(Node& area) {
         return label;
     };
     const Vec2 corner{LabelStrip / 2, BoardSide + LabelStrip / 2};
-    _boxLabel = addLabel(_boxLetter + "0", corner, HAlign::Left);
+    _boxLabel = addLabel("", corner, HAlign::Left);
     for (int i = 0; i < GridSize; ++i) {
         const Cell onDiagonal{i, GridSize - 1 - i};
         const Node& cell = *_board->getSudokuItem(onDiagonal);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr float CellSide = ISudokuItemModern::Side;
 constexpr Color DragFrameColor{235, 235, 235};
-constexpr float FrameInset = 3;
 constexpr float FrameCornerRadius = 8;
 constexpr float RegionEdgeWidth = 2.5F;
 constexpr int RegionEdgeOpacity = 190;
@@ -186,14 +185,14 @@ void ISudokuLayerModern::removeAreaFrame() {
         std::exchange(_areaFrame, nullptr)->removeFromParent();
 }
 
-DrawNode* ISudokuLayerModern::createFrame(std::span<const Cell> cells, float width) const {
+DrawNode* ISudokuLayerModern::createFrame(std::span<const Cell> cells, float width, float inset) const {
     Region places;
     for (const Cell cell : cells)
         if (layout().contains(cell))
             places.push_back(layout().placeOf(cell));
-    const auto insetBounds = [this](Cell place) {
-        constexpr float Side = CellSide - 2 * FrameInset;
-        return Rect{coordinate2Pixel(place) + Vec2{FrameInset, FrameInset}, Size{Side, Side}};
+    const auto insetBounds = [this, inset](Cell place) {
+        const float side = CellSide - 2 * inset;
+        return Rect{coordinate2Pixel(place) + Vec2{inset, inset}, Size{side, side}};
     };
     auto* frame = make<DrawNode>();
     for (const Loop& loop : traceOutline(places, insetBounds))

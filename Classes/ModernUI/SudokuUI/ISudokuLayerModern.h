@@ -92,8 +92,8 @@ protected:
     engine::Node* addCellFrame(engine::Color color);
     /// Tints a bar or a frame over a moment.
     static void lightUp(engine::Node& node, engine::Color color);
-    /// A white outline of the cells for the grid, along the edges of their tiles.
-    engine::DrawNode* createFrame(std::span<const Cell> cells, float width = 4) const;
+    /// A white outline of the cells for the grid, `inset` inside the edges of their boxes.
+    engine::DrawNode* createFrame(std::span<const Cell> cells, float width = 4, float inset = 3) const;
 
     /// The parent of all that `coordinate2Pixel` places.
     engine::Node& grid() const { return *_grid; }

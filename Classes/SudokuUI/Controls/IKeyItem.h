@@ -32,6 +32,7 @@ public:
     /// How many of the key's digit are still to be placed: 0 shows nothing, and below 0 there are too many.
     virtual void setNumberCount(int /*count*/) {}
     int getMaxNumCount() const { return _maxNumCount; }
+    /// A key whose maximum is 0 keeps no count.
     virtual void setMaxNumCount(int count) { _maxNumCount = count; }
 
     /// Shows that the board has refused the key.

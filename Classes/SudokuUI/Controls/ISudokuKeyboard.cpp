@@ -20,7 +20,7 @@ std::optional<int> ISudokuKeyboard::getMaxKeyNumCount(SudokuType type) {
     case Multi3: return 19;
     case Multi4: return 28;
     case Multi5: return 41;
-    case Sudoku8: return 0;
+    case Sudoku8: return 0; // How often each digit occurs is for the player to find out.
     case CollectionEasy:
     case CollectionLockCandidates:
     case AntiKnight:

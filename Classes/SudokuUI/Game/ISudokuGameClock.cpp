@@ -67,10 +67,12 @@ void ISudokuGame::restartGame() {
 
 void ISudokuGame::confirmRestart() {
     const StringMgr& texts = *StringMgr::getInstance();
-    UIBase::showDialog(texts.getTextOfRestart(), texts.getTextOfRestartConfirmTitle(),
-                       guard([this, endedBefore = _ended](Node*) {
-// A game that ends under the question is on its way to its result.
-if (_ended == endedBefore) restartGame(); }));
+    const auto restart = [this, endedBefore = _ended](Node*) {
+        // A game that ends under the question is on its way to its result.
+        if (_ended == endedBefore)
+            restartGame();
+    };
+    UIBase::showDialog(texts.getTextOfRestart(), texts.getTextOfRestartConfirmTitle(), guard(restart));
 }
 
 void ISudokuGame::setSudokuChallengeTime(int seconds) {

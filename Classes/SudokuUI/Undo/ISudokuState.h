@@ -8,8 +8,6 @@
 
 namespace tilvaro {
 
-class BoardLayout;
-
 /// A board's undo history, and its form in a saved game. It needs neither a board nor a window.
 ///
 ///     "v1.1", int32 count, the records from the oldest, zeros up to a multiple of 8 bytes

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Grid/Cell.h"
+#include "Rules/BoardLayout.h"
 #include "Rules/CellState.h"
 
 #include <array>
@@ -9,9 +9,6 @@
 #include <vector>
 
 namespace tilvaro {
-
-/// Where a board's selection is while no cell is selected.
-inline constexpr Cell NoCell{-1, -1};
 
 /// How one cell looked. Colours are the numbers of `ColorId`, with 0 for none.
 struct ItemSnapshot {

@@ -150,9 +150,11 @@ void IXHintLayer::showUnitLabels(const HintStepData& state) {
         _rowLabels[i]->setTextColor(getLabelColor(state.getRowColor(i)));
         _columnLabels[i]->setTextColor(getLabelColor(state.getColorColor(i)));
     }
+    // The one label serves all boxes, so it has nothing to say while the step is about none.
     const int box = state.getHighLightBox();
-    _boxLabel->setText(_boxLetter + std::to_string(box < 0 ? 0 : IHint::getShowBoxIndex(box)));
-    _boxLabel->setTextColor(getLabelColor(box < 0 ? ColorId::Given : state.getBoxColor()));
+    const bool named = box >= 0 && state.getBoxColor() != ColorId::Given;
+    _boxLabel->setText(named ? _boxLetter + std::to_string(IHint::getShowBoxIndex(box)) : "");
+    _boxLabel->setTextColor(getLabelColor(state.getBoxColor()));
 }
 
 void IXHintLayer::showChains(const HintStepData& state) {

@@ -58,7 +58,7 @@ void KeyModern::setKey(int key) {
 }
 
 void KeyModern::setNumberCount(int count) {
-    if (std::exchange(_shownCount, count) == count)
+    if (getMaxNumCount() == 0 || std::exchange(_shownCount, count) == count)
         return;
     _countNode->setVisible(count != 0);
     showCount(std::abs(count), count < 0);

@@ -1,5 +1,6 @@
 #include "ModernUI/SudokuUI/SudokuLED/SudokuItemLEDModern.h"
 
+#include "Core/Looks/ColorMgr.h"
 #include "Core/Looks/ColorMgrModern.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "SudokuUI/SudokuLED/LEDNumberItem.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float FigureScale = 0.7F;
 constexpr float NoteScale = 0.25F;
-constexpr float ClueHueTurn = 120;
 constexpr int UnderlayOpacity = 20;
 constexpr int AllSegments = 8;
 constexpr float TutorialFadeTime = 0.3F;
@@ -22,10 +22,18 @@ constexpr float BlinkPause = 0.3F;
 
 } // namespace
 
+Color SudokuItemLEDModern::clueColor() {
+    // At full strength the turned accent colour would pass for the red of an error.
+    constexpr float HueTurn = 120;
+    constexpr float Saturation = 0.5F;
+    constexpr float Lightness = 0.36F;
+    const Color turned = ThemeMgr::getInstance()->addDefaultColor(HueTurn);
+    return ColorMgr::setColorLightness(ColorMgr::setColorSaturation(turned, Saturation), Lightness);
+}
+
 SudokuItemLEDModern::SudokuItemLEDModern()
-    : _clueColor(ThemeMgr::getInstance()->addDefaultColor(ClueHueTurn)),
-      _underlay(addFigure(Center, FigureScale, ThemeMgr::getInstance()->getColorOfLEDNumberBase())),
-      _clue(addFigure(Center, FigureScale, _clueColor)),
+    : _underlay(addFigure(Center, FigureScale, ThemeMgr::getInstance()->getColorOfLEDNumberBase())),
+      _clue(addFigure(Center, FigureScale, clueColor())),
       _figure(addFigure(Center, FigureScale, ColorMgrModern::Input)) {
     _underlay->setOpacity(UnderlayOpacity);
 }
@@ -63,7 +71,7 @@ void SudokuItemLEDModern::showTutorialInfo(bool show) {
         LEDNumber sample = LEDNumber::fromBits(LEDNumber::bitsOf(9));
         sample.removeRandomBit();
         sample.removeRandomBit();
-        _tutorialFigure = addFigure(Center, FigureScale, _clueColor);
+        _tutorialFigure = addFigure(Center, FigureScale, clueColor());
         _tutorialFigure->setNumberBits(sample.getNumberBit());
         _tutorialFigure->setOpacity(0);
     }

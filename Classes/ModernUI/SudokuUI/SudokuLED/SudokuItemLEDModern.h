@@ -14,6 +14,9 @@ public:
     static SudokuItemLEDModern* create() { return engine::make<SudokuItemLEDModern>(); }
     SudokuItemLEDModern();
 
+    /// A deep, quiet shade that follows from the player's accent colour.
+    static engine::Color clueColor();
+
     /// A whole figure also becomes the cell's number. Any cell but the player's refuses, with a shake.
     void setNumberBits(std::uint8_t bits) override;
     std::uint8_t getOrgNumberBit() const override { return _bits; }
@@ -44,7 +47,6 @@ private:
     void refresh();
     void refreshNotes(bool inputShown);
 
-    engine::Color _clueColor;
     LEDNumberItem* _underlay;
     LEDNumberItem* _clue;
     LEDNumberItem* _figure;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Geometry.h"
-#include "SudokuUI/Undo/UndoRecord.h"
+#include "Rules/BoardLayout.h"
 
 /// The disc of the ring board. Cell (x, y) is sector x, counted clockwise from the top, of ring y, counted outwards.
 namespace tilvaro::ring {

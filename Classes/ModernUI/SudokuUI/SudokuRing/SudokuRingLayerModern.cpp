@@ -21,28 +21,33 @@ constexpr float HubNotePitch = 48.F * 2 / 7;
 /// The values of "u_items".
 enum Shade { Plain, Highlighted, Current };
 
-/// Darkens the highlighted cells, and draws an arc along the inner edge of the current one.
+/// Warms the highlighted cells, and lights and frames the current one. Lengths are in points of the disc.
 constexpr std::string_view DiscShader = R"(
 uniform int u_items[81];
 uniform vec3 u_mark;
 
-const float Hub = 33.0 / 750.0;
-const float Ring = 38.0 / 750.0;
+const float Side = 750.0;
+const float Hub = 33.0;
+const float Ring = 38.0;
+const float Sector = radians(40.0);
+const float FrameWidth = 4.0;
+const vec3 Warmth = vec3(1.0, 0.91, 0.72);
+const vec3 Light = vec3(1.0, 0.99, 0.95);
 
 void main() {
     vec4 color = texel(u_texture, v_texCoord);
-    vec2 offset = vec2(v_texCoord.x - 0.5, 0.5 - v_texCoord.y);
-    float depth = length(offset) - Hub;
-    int ring = int(floor(depth / Ring));
-    int sector = min(int(mod(degrees(atan(offset.x, offset.y)), 360.0) / 40.0), 8);
-    int shade = ring >= 0 && ring < 9 ? u_items[sector + 9 * ring] : 0;
-
+    vec2 offset = vec2(v_texCoord.x - 0.5, 0.5 - v_texCoord.y) * Side;
+    float radius = length(offset);
+    vec2 place = vec2(mod(atan(offset.x, offset.y) / Sector, 9.0), (radius - Hub) / Ring);
+    int ring = int(floor(place.y));
+    int shade = ring >= 0 && ring < 9 ? u_items[min(int(place.x), 8) + 9 * ring] : 0;
     if (shade == 1) {
-        color.rgb *= 0.91;
+        color.rgb *= Warmth;
     } else if (shade == 2) {
-        float height = depth - Ring * float(ring);
-        float arc = clamp(height / 0.001, 0.0, 1.0) * (1.0 - smoothstep(0.005, 0.008, height));
-        color.rgb = mix(color.rgb, u_mark * color.a, arc);
+        vec2 toEdge = (0.5 - abs(fract(place) - 0.5)) * vec2(Sector * radius, Ring);
+        float depth = min(toEdge.x, toEdge.y);
+        vec3 framed = mix(u_mark, Light, smoothstep(FrameWidth - 0.7, FrameWidth + 0.7, depth));
+        color.rgb = mix(color.rgb, framed * color.a, smoothstep(0.0, 1.0, depth));
     }
     fragColor = color * v_color;
 })";
