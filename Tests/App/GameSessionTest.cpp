@@ -6,6 +6,7 @@
 #include "Core/Texts/StringMgr.h"
 #include "Generator/Packs/SudokuCollectionDataMgr.h"
 #include "Generator/SudokuMgr.h"
+#include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/Pages/ResultLayerModern.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
@@ -153,6 +154,59 @@ TEST_F(Games, ARunningGameIsContinuedAtTheNextLaunch) {
     EXPECT_GE(gamePage().getSpentTime(), time);
     leaveGame();
     EXPECT_TRUE(page<SudokuMainMenu>());
+}
+
+TEST_F(Games, AGameOutlivesTheProgramAtEveryMomentOfItsRestoring) {
+    launch();
+    startGame();
+    const std::vector<CellState> played = playALittle();
+    quit();
+
+    for (const double seconds : {0.0, 0.1, 0.3, 0.5, 0.8}) {
+        beginLaunch();
+        ASSERT_TRUE(runUntil([] { return page<GameLayerModern>() != nullptr; }));
+        advance(seconds);
+        quit();
+    }
+    launch();
+    waitForGame();
+    EXPECT_EQ(board().getCellStates(), played);
+}
+
+TEST_F(Games, AGameThatIsLeftWhileItIsRestoredGoesToItsSlot) {
+    launch();
+    startGame();
+    const std::vector<CellState> played = playALittle();
+    quit();
+
+    beginLaunch();
+    ASSERT_TRUE(runUntil([] { return page<GameLayerModern>() != nullptr; }));
+    back();
+    ASSERT_FALSE(gamePage().isReady());
+    confirm();
+    waitForStart();
+    ASSERT_TRUE(page<SudokuMainMenu>());
+
+    // Nor does it get lost if the program ends while it is fetched from there.
+    tapName("Button_start");
+    tap(findByName("Button_continue"));
+    relaunch();
+    tapName("Button_start");
+    tapName("Button_continue");
+    waitForGame();
+    EXPECT_EQ(board().getCellStates(), played);
+}
+
+TEST_F(Games, AGameGoesOnLoadingUnderAnotherPage) {
+    launch();
+    startGame();
+    leaveGame();
+    tapName("Button_continue");
+    ASSERT_FALSE(gamePage().isReady());
+
+    LayerMgr::getInstance()->openPage(pages::createAbout(LayerMgr::getInstance()->getPageSize()));
+    pressBack();
+    waitForGame();
 }
 
 TEST_F(Games, ADamagedRunningGameLeadsToTheMenu) {

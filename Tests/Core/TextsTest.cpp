@@ -19,7 +19,7 @@ using testing::HasSubstr;
 constexpr std::array Tables{"TextInfo.csb", "hintstring.csb"};
 
 TextTable tableOf(Language language, const std::string& file) {
-    return TextTable(engine::files::read("res/" + ConfigStringMgr::getLanguageFolder(language) + "/" + file));
+    return TextTable(engine::files::read("res/" + ConfigStringMgr::getLanguageFolder(language) + "/" + file), file);
 }
 
 std::multiset<std::string> matches(const std::string& text, const std::regex& pattern) {

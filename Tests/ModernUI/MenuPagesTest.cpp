@@ -11,7 +11,10 @@
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
 #include "ModernUI/Widgets/DialogLayerModern.h"
 #include "ModernUI/Widgets/PreviewBoard.h"
+#include "Engine/Widgets/ScrollView.h"
+#include "ModernUI/Widgets/ModernUIBase.h"
 #include "Tests/Support/Game/GameHarness.h"
+#include "Toolkit/UIBase.h"
 
 #include <gmock/gmock.h>
 
@@ -153,6 +156,26 @@ TEST_F(MenuPages, TheChooserTurnsInARingAndFollowsTheListOfCards) {
     EXPECT_EQ(page<SudokuSelectLayerModern>(), &chooser);
     tapName("Button_next");
     EXPECT_EQ(chooser.getSudokuType(), SudokuType::Killer);
+}
+
+TEST_F(MenuPages, TheWheelLeavesAListAloneWhileADialogCoversIt) {
+    launch();
+    tapName("Button_sudoku_skill");
+    const Node& rows = find<ScrollView>()->getInnerContainer();
+    const auto wheelScrolls = [&] {
+        const Vec2 before = rows.getPosition();
+        stage().wheel({375, 300}, -1);
+        settle();
+        return rows.getPosition() != before;
+    };
+
+    UIBase::showDialog("Title", "Question", {});
+    EXPECT_FALSE(wheelScrolls());
+    pressBack();
+    ModernUIBase::showDifficultyInfo(SudokuType::Standard, SudokuGameMode::Practise, SudokuDifficulty::Easy);
+    EXPECT_FALSE(wheelScrolls());
+    pressBack();
+    EXPECT_TRUE(wheelScrolls());
 }
 
 TEST_F(MenuPages, ASavedGameThatMakesNoSenseGivesWayToTheSample) {

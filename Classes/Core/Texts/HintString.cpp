@@ -105,14 +105,16 @@ SkillKeys keysOf(SudokuSkillType skill) {
 } // namespace
 
 void HintString::init() {
-    _texts = TextTable(CSBFileDataMgr::getInstance()->getFileData("hintstring.csb"));
+    constexpr std::string_view FileName = "hintstring.csb";
+    _texts = TextTable(CSBFileDataMgr::getInstance()->getFileData(FileName), FileName);
     if (SettingMgr::getInstance()->getUserLanguage() == Language::Chinese) {
         initEnglishVersion();
     }
 }
 
 void HintString::initEnglishVersion() {
-    _englishTexts = TextTable(engine::files::read("res/en/hintstring.csb"));
+    constexpr std::string_view FileName = "res/en/hintstring.csb";
+    _englishTexts = TextTable(engine::files::read(FileName), FileName);
 }
 
 const std::string& HintString::getSudokuSkillName(SudokuSkillType skill) const {

@@ -10,6 +10,8 @@ namespace {
 
 using enum SudokuType;
 
+constexpr std::string_view FileName = "TextInfo.csb";
+
 struct TypeKeys {
     SudokuType type;
     std::string_view name;
@@ -84,7 +86,11 @@ std::string untranslatedName(SudokuType type) {
 } // namespace
 
 void StringMgr::init() {
-    initData(CSBFileDataMgr::getInstance()->getFileData("TextInfo.csb"));
+    initData(CSBFileDataMgr::getInstance()->getFileData(FileName));
+}
+
+void StringMgr::initData(ByteView file) {
+    _texts = TextTable(file, FileName);
 }
 
 std::string StringMgr::getSudokuName(SudokuType type) const {

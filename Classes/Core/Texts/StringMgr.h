@@ -13,7 +13,7 @@ namespace tilvaro {
 class StringMgr : public Singleton<StringMgr> {
 public:
     /// Replaces the texts by those in a file's bytes.
-    void initData(ByteView file) { _texts = TextTable(file); }
+    void initData(ByteView file);
 
     std::string getSudokuName(SudokuType type) const;
 

@@ -7,10 +7,10 @@
 
 namespace tilvaro {
 
-TextTable::TextTable(ByteView file) {
+TextTable::TextTable(ByteView file, std::string_view name) {
     const auto document = nlohmann::json::parse(file.begin(), file.end(), nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) {
-        engine::logError("A text table is missing or damaged");
+        engine::logError("The text table \"", name, file.empty() ? "\" is missing" : "\" is damaged");
         return;
     }
     for (const auto& [key, text] : document.items()) {

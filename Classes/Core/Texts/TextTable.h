@@ -14,8 +14,8 @@ public:
 
     TextTable() = default;
 
-    /// Bytes that are not such an object are logged, and give an empty table.
-    explicit TextTable(ByteView file);
+    /// Bytes that are not such an object are logged under `name`, and give an empty table.
+    TextTable(ByteView file, std::string_view name);
 
     /// Empty when there is no such key.
     const std::string& operator[](std::string_view key) const;

@@ -10,17 +10,11 @@ namespace tilvaro {
 
 using namespace engine;
 
-MoreSudokuLayer::MoreSudokuLayer(Size size) {
-    ILayer::setContentSize(size);
-    const Size listSize{size.width, 0.96F * size.height};
-    addChild(SudokuListItem::createList(listSize, ConfigStringMgr::getGameList(), [this](SudokuType type) {
+MoreSudokuLayer::MoreSudokuLayer(Size size) : TitledPage(size, StringMgr::getInstance()->getTextOfMoreSudoku()) {
+    addChild(SudokuListItem::createList(size, ConfigStringMgr::getGameList(), [this](SudokuType type) {
         notify(_selectCallback, type);
         runExitCallback();
     }));
-}
-
-std::string MoreSudokuLayer::getTitle() const {
-    return StringMgr::getInstance()->getTextOfMoreSudoku();
 }
 
 } // namespace tilvaro

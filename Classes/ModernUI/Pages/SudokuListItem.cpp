@@ -33,9 +33,11 @@ SudokuListItem::SudokuListItem() {
     enableTouch(true, false);
 }
 
-ScrollView* SudokuListItem::createList(Size size, std::span<const SudokuType> types,
+ScrollView* SudokuListItem::createList(Size pageSize, std::span<const SudokuType> types,
                                        const std::function<void(SudokuType)>& chosen) {
     constexpr size_t Columns = 2;
+    constexpr float TopGap = 0.04F;
+    const Size size{pageSize.width, (1 - TopGap) * pageSize.height};
     const Size pitch{size.width / Columns, CardSize.height};
     const size_t rows = (types.size() + Columns - 1) / Columns;
 

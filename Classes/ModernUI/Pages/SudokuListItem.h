@@ -23,8 +23,8 @@ public:
     static SudokuListItem* create() { return engine::make<SudokuListItem>(); }
     SudokuListItem();
 
-    /// A scrolling list of cards, two to a row, that tells `chosen` which one was tapped.
-    static engine::ScrollView* createList(engine::Size size, std::span<const SudokuType> types,
+    /// A scrolling list of cards for a page, two to a row, that tells `chosen` which one was tapped.
+    static engine::ScrollView* createList(engine::Size pageSize, std::span<const SudokuType> types,
                                           const std::function<void(SudokuType)>& chosen);
 
     void setTitle(const std::string& title);

@@ -3,10 +3,10 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Layout.h"
+#include "ModernUI/Widgets/NodeFinder.h"
 #include "ModernUI/Widgets/PageLayout.h"
 #include "ModernUI/Widgets/PreviewBoard.h"
 #include "ModernUI/Widgets/Style.h"
-#include "Toolkit/Callback.h"
 #include "Toolkit/Feedback.h"
 
 namespace tilvaro {
@@ -16,24 +16,24 @@ using namespace engine;
 bool SudokuMainMenu::init(Size size) {
     setContentSize(size);
 
-    NodeFinder find;
-    const Node* menu = find.child(addLayout(*this, "MainMenu.csb", size), "Panel_mainmenu");
+    NodeFinder find(*this, "MainMenu.csb", size);
+    const Node* menu = find.child(find.root(), "Panel_mainmenu");
     Node* title = find.child(menu, "Sprite_title");
     Node* preview = find.child(menu, "Panel_sudoku");
     Node* controls = find.child(menu, "Panel_control");
 
-    const auto setUpButton = [&](std::string_view name, const std::string& text, const NodeCallback& callback) {
+    const auto setUpButton = [&](std::string_view name, const std::string& text, void (SudokuMainMenu::*action)()) {
         if (auto* button = find.child<Button>(controls, name)) {
             style::setPageButtonTitle(*button, text);
             setPressFeedback(*button);
-            button->setClickCallback([this, &callback](Node*) { notify(callback, this); });
+            button->setClickCallback([this, action](Node*) { (this->*action)(); });
         }
     };
     const StringMgr& texts = *StringMgr::getInstance();
-    setUpButton("Button_start", texts.getTextOfStartGame(), _startCallback);
-    setUpButton("Button_collection", texts.getTextOfCollection(), _collectionCallback);
-    setUpButton("Button_tools", texts.getTextOfTools(), _toolsCallback);
-    setUpButton("Button_sudoku_skill", texts.getTextOfSudokuTrain(), _sudokuSkillCallback);
+    setUpButton("Button_start", texts.getTextOfStartGame(), &SudokuMainMenu::onStart);
+    setUpButton("Button_collection", texts.getTextOfCollection(), &SudokuMainMenu::onCollection);
+    setUpButton("Button_tools", texts.getTextOfTools(), &SudokuMainMenu::onTools);
+    setUpButton("Button_sudoku_skill", texts.getTextOfSudokuTrain(), &SudokuMainMenu::onSudokuSkill);
     if (!find.foundAll())
         return false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Toolkit/Callback.h"
 #include "Toolkit/ILayer.h"
 
 namespace tilvaro {
@@ -19,6 +20,11 @@ public:
     TOP_RIGHT_BUTTON_TYPE getTopRightButtonType() const override { return TOP_RIGHT_BUTTON_TYPE::Setting; }
 
 private:
+    void onStart() { notify(_startCallback, this); }
+    void onCollection() { notify(_collectionCallback, this); }
+    void onTools() { notify(_toolsCallback, this); }
+    void onSudokuSkill() { notify(_sudokuSkillCallback, this); }
+
     engine::NodeCallback _startCallback;
     engine::NodeCallback _collectionCallback;
     engine::NodeCallback _toolsCallback;

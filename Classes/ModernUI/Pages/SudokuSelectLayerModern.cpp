@@ -8,6 +8,7 @@
 #include "ModernUI/Pages/MoreSudokuLayer.h"
 #include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
+#include "ModernUI/Widgets/NodeFinder.h"
 #include "ModernUI/Widgets/PageLayout.h"
 #include "ModernUI/Widgets/PreviewBoard.h"
 #include "ModernUI/Widgets/ScrollingTitle.h"
@@ -42,14 +43,18 @@ bool SudokuSelectLayerModern::init(Size size) {
     setContentSize(size);
     if (!initUI())
         return false;
-    _gameList = ConfigStringMgr::getGameList();
-    showSudokuLayer(_gameList.front());
+    initSudokuListData();
     return true;
 }
 
+void SudokuSelectLayerModern::initSudokuListData() {
+    _gameList = ConfigStringMgr::getGameList();
+    showSudokuLayer(_gameList.front());
+}
+
 bool SudokuSelectLayerModern::initUI() {
-    NodeFinder find;
-    const Node* base = find.child(addLayout(*this, "SudokuSelectLayer.csb", getContentSize()), "Panel_base");
+    NodeFinder find(*this, "SudokuSelectLayer.csb", getContentSize());
+    const Node* base = find.child(find.root(), "Panel_base");
     Node* title = find.child(base, "Panel_title");
     Node* view = find.child(base, "Panel_view");
     Node* control = find.child(base, "Panel_control");
@@ -100,23 +105,21 @@ void SudokuSelectLayerModern::initView(NodeFinder& find, const Node* panel) {
 }
 
 void SudokuSelectLayerModern::initDifficulties(NodeFinder& find, const Node* panel) {
-    static constexpr std::array<std::pair<std::string_view, SudokuDifficulty>, 4> Buttons{{
-        {"Button_easy", SudokuDifficulty::Easy},
-        {"Button_medium", SudokuDifficulty::Medium},
-        {"Button_hard", SudokuDifficulty::Hard},
-        {"Button_expert", SudokuDifficulty::Expert},
-    }};
     const StringMgr& texts = *StringMgr::getInstance();
-
     if (auto* prompt = find.child<Label>(panel, "Text_title"))
         prompt->setText(texts.getTextOfSelectDifficulty());
-    for (const auto& [name, difficulty] : Buttons) {
+
+    const auto setUpButton = [&](std::string_view name, SudokuDifficulty difficulty, std::function<void()> start) {
         if (auto* button = find.child<Button>(panel, name)) {
             style::setPageButtonTitle(*button, texts.getDifficultyName(difficulty));
-            onClick(*button, [this, chosen = difficulty] { onDifficulty(chosen); });
+            onClick(*button, std::move(start));
             fadeWhilePressed(*button, button->title());
         }
-    }
+    };
+    setUpButton("Button_easy", SudokuDifficulty::Easy, [this] { onEasy(); });
+    setUpButton("Button_medium", SudokuDifficulty::Medium, [this] { onMedium(); });
+    setUpButton("Button_hard", SudokuDifficulty::Hard, [this] { onHard(); });
+    setUpButton("Button_expert", SudokuDifficulty::Expert, [this] { onExpert(); });
 }
 
 void SudokuSelectLayerModern::initMoreButton(NodeFinder& find, const Node* panel) {
@@ -171,7 +174,7 @@ void SudokuSelectLayerModern::step(size_t places) {
     showSudokuLayer(_gameList[(_index + places) % _gameList.size()]);
 }
 
-void SudokuSelectLayerModern::onDifficulty(SudokuDifficulty difficulty) {
+void SudokuSelectLayerModern::startGame(SudokuDifficulty difficulty) const {
     LayerMgr::getInstance()->startSudoku(_type, difficulty, 0, SudokuGameMode::Practise);
 }
 

@@ -41,6 +41,7 @@ private:
     };
 
     bool initUI();
+    void initSudokuListData();
     void initTitle(NodeFinder& find, const engine::Node* panel);
     void initView(NodeFinder& find, const engine::Node* panel);
     void initDifficulties(NodeFinder& find, const engine::Node* panel);
@@ -52,7 +53,11 @@ private:
     void onPrev() { step(_gameList.size() - 1); }
     void onNext() { step(1); }
     void step(size_t places);
-    void onDifficulty(SudokuDifficulty difficulty);
+    void onEasy() const { startGame(SudokuDifficulty::Easy); }
+    void onMedium() const { startGame(SudokuDifficulty::Medium); }
+    void onHard() const { startGame(SudokuDifficulty::Hard); }
+    void onExpert() const { startGame(SudokuDifficulty::Expert); }
+    void startGame(SudokuDifficulty difficulty) const;
     void onContinue();
     void onMoreSudoku();
 

@@ -169,7 +169,7 @@ void GameLayerModern::onLoadFailed() {
 
 void GameLayerModern::afterLoadingFor(float seconds, std::function<void()> next) {
     const auto left = static_cast<float>(std::max(0.0, seconds - (now() - _loadStart)));
-    runAction(act::sequence({act::delay(left), unlessAbandoned(std::move(next))}));
+    _container->runAction(act::sequence({act::delay(left), unlessAbandoned(std::move(next))}));
 }
 
 void GameLayerModern::slideGameIn(std::function<void()> done) {

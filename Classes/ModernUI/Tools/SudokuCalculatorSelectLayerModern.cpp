@@ -16,13 +16,12 @@ namespace {
 
 constexpr std::array Variants{SudokuType::Standard, SudokuType::Ring,    SudokuType::AntiKnight, SudokuType::X,
                               SudokuType::Window,   SudokuType::Percent, SudokuType::Pyramid,    SudokuType::XBend};
-constexpr float ListHeightShare = 0.96F;
 
 } // namespace
 
 SudokuCalculatorSelectLayerModern::SudokuCalculatorSelectLayerModern(Size size)
     : TitledPage(size, StringMgr::getInstance()->getTextOfCalculator()) {
-    addChild(SudokuListItem::createList({size.width, ListHeightShare * size.height}, Variants,
+    addChild(SudokuListItem::createList(size, Variants,
                                         [this](SudokuType type) { startSudoku(type); }));
 }
 

@@ -2,12 +2,8 @@
 
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/StringMgr.h"
-#include "Engine/Widgets/Button.h"
-#include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Tools/SudokuCalculatorSelectLayerModern.h"
 #include "ModernUI/Tools/SudokuGenerateLayer.h"
-#include "ModernUI/Widgets/ModernUIBase.h"
-#include "ModernUI/Widgets/PageLayout.h"
 #include "Toolkit/Banner.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/LayerMgr.h"
@@ -16,39 +12,17 @@ namespace tilvaro {
 
 using namespace engine;
 
-namespace {
-
-constexpr Size ButtonSize{564, 88};
-constexpr float RowHeight = 120;
-
-} // namespace
-
 SudokuLabLayer* SudokuLabLayer::createLayer(Size size) {
     return make<SudokuLabLayer>(size, PlatformSupport::isDebug());
 }
 
 SudokuLabLayer::SudokuLabLayer(Size size, bool withEditor)
-    : TitledPage(size, StringMgr::getInstance()->getTextOfTools()), _list(addPageList(*this, size)) {
+    : ButtonColumnPage(size, StringMgr::getInstance()->getTextOfTools()) {
     const StringMgr& texts = *StringMgr::getInstance();
     addMenuItem(texts.getTextOfCalculator(), [this] { onCalc(); });
     addMenuItem(texts.getTextOfGenerator(), [this] { onSudokuGenerate(); });
     if (withEditor)
         addMenuItem("数独编辑器", [this] { onSudokuPad(); });
-}
-
-void SudokuLabLayer::addMenuItem(const std::string& caption, std::function<void()> action) {
-    Button* added = ModernUIBase::createModernButton(caption, ButtonSize);
-    added->setClickCallback([action = std::move(action)](Node*) { action(); });
-    _list->addChild(added);
-    _buttons.push_back(added);
-
-    const float width = _list->getContentSize().width;
-    _list->setInnerSize({width, RowHeight * static_cast<float>(_buttons.size())});
-    float top = _list->getInnerSize().height;
-    for (Node* button : _buttons) {
-        button->setPosition({width / 2, top - RowHeight / 2});
-        top -= RowHeight;
-    }
 }
 
 void SudokuLabLayer::onCalc() {

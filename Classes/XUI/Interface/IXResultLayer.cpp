@@ -14,14 +14,24 @@ using namespace engine;
 namespace {
 
 constexpr Size FactTextArea{141, 34};
+/// Title and value meet in the middle of their row, twice this far apart.
+constexpr Vec2 HalfGap{3, 0};
 
-/// `side` is the label's anchor: title and value meet in the middle of their row.
-void addFactText(Node& area, const std::string& text, Vec2 side, Vec2 position) {
-    auto* label = area.add<Label>(text, "", 24);
+Label& addFactText(Node& row, Vec2 side, Vec2 offset) {
+    auto* label = row.add<Label>("", "", 24);
     label->setTextColor({56, 56, 56});
     label->setShrinkToFit(FactTextArea);
     label->setAnchor(side);
-    label->setPosition(position);
+    label->setPosition(row.getBounds().center() + offset);
+    return *label;
+}
+
+Label& createLeftText(Node& row) {
+    return addFactText(row, anchor::Right, -HalfGap);
+}
+
+Label& createRightText(Node& row) {
+    return addFactText(row, anchor::Left, HalfGap);
 }
 
 } // namespace
@@ -78,30 +88,51 @@ void IXResultLayer::enableNewGameButton(bool enable) {
 }
 
 void IXResultLayer::setTime(int seconds) {
-    addFact(StringMgr::getInstance()->getTextOfSpentTimeTitle(), CommonFunc::formatTime(seconds));
+    addSpentTimeText().setText(CommonFunc::formatTime(seconds));
 }
 
 void IXResultLayer::setGameDifficulty(const std::string& name) {
-    addFact(StringMgr::getInstance()->getTextOfDifficultyTitle(), name);
+    addGameDifficultyText().setText(name);
 }
 
 void IXResultLayer::setLevel(int level) {
-    addFact(StringMgr::getInstance()->getTextOfLevelTitle(), std::to_string(level));
+    addLevelText().setText(std::to_string(level));
 }
 
 void IXResultLayer::setUseHint(int count) {
-    addFact(StringMgr::getInstance()->getTextOfUseHintTitle(), std::to_string(count));
+    addUseHintText().setText(std::to_string(count));
 }
 
-void IXResultLayer::addFact(const std::string& title, const std::string& value) {
-    constexpr Size Pitch{282, 50};
-    constexpr Vec2 HalfGap{3, 0};
+Label& IXResultLayer::addSpentTimeText() {
+    return addFact(StringMgr::getInstance()->getTextOfSpentTimeTitle());
+}
 
-    const Vec2 first{FactTextArea.width, _factArea->getContentSize().height - FactTextArea.height / 2};
-    const Vec2 middle = first + Pitch.at({_factCount % 2, -(_factCount / 2)});
-    addFactText(*_factArea, title, anchor::Right, middle - HalfGap);
-    addFactText(*_factArea, value, anchor::Left, middle + HalfGap);
+Label& IXResultLayer::addGameDifficultyText() {
+    return addFact(StringMgr::getInstance()->getTextOfDifficultyTitle());
+}
+
+Label& IXResultLayer::addLevelText() {
+    return addFact(StringMgr::getInstance()->getTextOfLevelTitle());
+}
+
+Label& IXResultLayer::addUseHintText() {
+    return addFact(StringMgr::getInstance()->getTextOfUseHintTitle());
+}
+
+Label& IXResultLayer::addFact(const std::string& title) {
+    Node& row = createInfoLayout();
+    createLeftText(row).setText(title);
+    return createRightText(row);
+}
+
+Node& IXResultLayer::createInfoLayout() {
+    constexpr Size Pitch{2 * FactTextArea.width, 50};
+    const Vec2 first{0, _factArea->getContentSize().height - FactTextArea.height};
+    auto* row = _factArea->add<Node>();
+    row->setContentSize({Pitch.width, FactTextArea.height});
+    row->setPosition(first + Pitch.at({_factCount % 2, -(_factCount / 2)}));
     ++_factCount;
+    return *row;
 }
 
 void IXResultLayer::onBack(bool& handled) {

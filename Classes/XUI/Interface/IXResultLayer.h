@@ -54,7 +54,16 @@ protected:
 
 private:
     void onCreateUICompleted();
-    void addFact(const std::string& title, const std::string& value);
+
+    // Each adds a row with its title, and returns the label for the value.
+    engine::Label& addSpentTimeText();
+    engine::Label& addGameDifficultyText();
+    engine::Label& addLevelText();
+    engine::Label& addUseHintText();
+    engine::Label& addFact(const std::string& title);
+    /// An empty row in the next free place of two columns.
+    engine::Node& createInfoLayout();
+
     void setSudokuImage(const engine::Image& image);
 
     void onBack() { leave(_backCallback); }

@@ -41,6 +41,7 @@ NodeCallback GameSession::whileCurrent(std::function<void()> callback) {
 
 bool GameSession::createGameLayer(const GameKind& game) {
     _game = game;
+    _resumedRecord.clear();
     _page = GameLayerModern::createGameLayer(LayerMgr::getInstance()->getPageSize(), game.type, game.difficulty,
                                              game.level, game.mode, ThemeMgr::getInstance()->getSudokuPadTheme());
     if (!_page)
@@ -93,7 +94,8 @@ void GameSession::restoreGame() {
 }
 
 void GameSession::resume(const GameRecord& record, bool playStartSound) {
-    const auto restored = [playStartSound] {
+    const auto restored = [this, playStartSound] {
+        _resumedRecord.clear();
         setGameRunning(true);
         PerformanceMgr::getInstance()->enableEnergySaveMode(true);
         if (playStartSound)
@@ -104,6 +106,7 @@ void GameSession::resume(const GameRecord& record, bool playStartSound) {
         setGameRunning(false);
         return;
     }
+    _resumedRecord = record.serialize();
     LayerMgr::getInstance()->addLayerAndShow(_page);
     showBanner(true);
 }
@@ -150,10 +153,12 @@ void GameSession::leave() {
 }
 
 void GameSession::storeInSlot(RecordTag tag) const {
-    if (!_page->isReady() || !_game.hasSlot())
+    if (!_game.hasSlot())
         return;
-    if (const std::optional<GameRecord> record = _page->getSudokuData(tag))
-        SudokuRunningDataMgr::getInstance()->setSudokuRunningData(_game.type, record->serialize());
+    // A game that is continued at launch is not in its slot yet, and would be lost if it were left before it shows.
+    const std::optional<GameRecord> record = _page->isReady() ? _page->getSudokuData(tag) : std::nullopt;
+    if (const Bytes bytes = record ? record->serialize() : _resumedRecord; !bytes.empty())
+        SudokuRunningDataMgr::getInstance()->setSudokuRunningData(_game.type, bytes);
 }
 
 } // namespace tilvaro

@@ -2,6 +2,7 @@
 
 #include "Core/Grid/Grid.h"
 #include "Core/Names.h"
+#include "Core/Storage/Bytes.h"
 #include "Engine/Scene/Node.h"
 
 namespace tilvaro {
@@ -74,6 +75,7 @@ private:
     engine::Node& _root;
     GameLayerModern* _page = nullptr;
     GameKind _game;
+    Bytes _resumedRecord; ///< The saved game that the page is restoring, until the page can give it itself.
 };
 
 } // namespace tilvaro

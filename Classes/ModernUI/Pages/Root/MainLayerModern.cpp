@@ -20,7 +20,7 @@
 #include "ModernUI/Pages/SudokuThumbnailMgr.h"
 #include "ModernUI/SudokuUI/SudokuItemCache.h"
 #include "ModernUI/Widgets/LoadingUIModern.h"
-#include "ModernUI/Widgets/PageLayout.h"
+#include "ModernUI/Widgets/NodeFinder.h"
 #include "Toolkit/LayerMgr.h"
 
 #include <limits>
@@ -119,8 +119,8 @@ void MainLayerModern::loadAllUI() {
 }
 
 bool MainLayerModern::initUI() {
-    NodeFinder find;
-    const Node* base = find.child(addLayout(*this, "MainLayer.csb", getContentSize()), "Panel_base");
+    NodeFinder find(*this, "MainLayer.csb", getContentSize());
+    const Node* base = find.child(find.root(), "Panel_base");
     _mainPanel = find.child(base, "Panel_main");
     _pageContainer = find.child(_mainPanel, "Panel_container");
     Node* top = find.child(_mainPanel, "Panel_top");
@@ -146,10 +146,10 @@ bool MainLayerModern::initMainMenu() {
     SudokuMainMenu* menu = SudokuMainMenu::createLayer(getPageSize());
     if (!menu)
         return false;
-    menu->setStartCallback([this](Node*) { open(pages::createChooser); });
-    menu->setCollectionCallback([this](Node*) { open(pages::createCollections); });
-    menu->setToolsCallback([this](Node*) { open(pages::createTools); });
-    menu->setSudokuSkillCallback([this](Node*) { open(pages::createTrainingList); });
+    menu->setStartCallback([this](Node*) { onStart(); });
+    menu->setCollectionCallback([this](Node*) { onCollection(); });
+    menu->setToolsCallback([this](Node*) { onCalc(); });
+    menu->setSudokuSkillCallback([this](Node*) { onSudokuSkill(); });
 
     _pageContainer->addChild(menu);
     _pages.push_back(menu);

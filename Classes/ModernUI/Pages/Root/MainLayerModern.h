@@ -86,6 +86,11 @@ private:
     void open(ILayer* (*createPage)(engine::Size));
     /// Clicks, and returns whether the current page handled the button.
     bool offer(void (ILayer::*hook)(bool&));
+    void onStart();
+    void onCollection();
+    void onCalc();
+    void onSudokuSkill();
+    void onHistory();
     void onBack();
     void onSetting();
     void onShare();

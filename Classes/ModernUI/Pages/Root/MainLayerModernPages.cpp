@@ -16,6 +16,7 @@ using namespace engine;
 
 namespace {
 
+/// This stops whatever else the node does, so a page runs its own actions on its children.
 void slide(Node& node, Vec2 position, Action then) {
     node.stopAllActions();
     node.runAction(act::sequence({act::moveTo(SlideTime, position), std::move(then)}));
@@ -107,7 +108,7 @@ void MainLayerModern::initTopButtons() {
     using Left = TOP_LEFT_BUTTON_TYPE;
     using Right = TOP_RIGHT_BUTTON_TYPE;
     _topBar->addButton(Left::Back, "btn-back.png", [this] { onBack(); });
-    _topBar->addButton(Left::History, "btn-history.png", [this] { open(pages::createHistory); });
+    _topBar->addButton(Left::History, "btn-history.png", [this] { onHistory(); });
     _topBar->addButton(Right::Setting, "btn-setting.png", [this] { onSetting(); });
     _topBar->addButton(Right::Tutorial, "btn-tutorial.png", [this] { offer(&ILayer::onTutorial); });
     _topBar->addButton(Right::Share, "btn-share.png", [this] { onShare(); });
@@ -117,6 +118,26 @@ void MainLayerModern::initTopButtons() {
 void MainLayerModern::open(ILayer* (*createPage)(Size)) {
     playClickSound();
     LayerMgr::getInstance()->openPage(createPage(getPageSize()));
+}
+
+void MainLayerModern::onStart() {
+    open(pages::createChooser);
+}
+
+void MainLayerModern::onCollection() {
+    open(pages::createCollections);
+}
+
+void MainLayerModern::onCalc() {
+    open(pages::createTools);
+}
+
+void MainLayerModern::onSudokuSkill() {
+    open(pages::createTrainingList);
+}
+
+void MainLayerModern::onHistory() {
+    open(pages::createHistory);
 }
 
 bool MainLayerModern::offer(void (ILayer::*hook)(bool&)) {
