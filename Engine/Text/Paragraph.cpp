@@ -11,6 +11,12 @@ std::vector<char> findBreaks(std::u32string_view text) {
     const std::vector<utf32_t> characters(text.begin(), text.end());
     std::vector<char> breaks(text.size());
     set_linebreaks_utf32(characters.data(), characters.size(), nullptr, breaks.data());
+
+    // These belong to the syllable before them, which the library does not insist on.
+    constexpr std::u32string_view SmallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮー";
+    for (size_t i = 1; i < text.size(); ++i)
+        if (SmallKana.find(text[i]) != std::u32string_view::npos)
+            breaks[i - 1] = LINEBREAK_NOBREAK;
     return breaks;
 }
 

@@ -1,5 +1,6 @@
 #include "Tests/App/PageTour.h"
 
+#include "Core/Texts/HintString.h"
 #include "Engine/Base/Tasks.h"
 #include "ModernUI/Pages/Collections/SudokuCollectionLevelSelectLayer.h"
 #include "ModernUI/Pages/Collections/SudokuHardestSelectLayerModern.h"
@@ -63,6 +64,9 @@ public:
         ModernUIBase::showDifficultyInfo(SudokuType::Standard, SudokuGameMode::Practise, SudokuDifficulty::Hard);
         showAndClose("difficulty");
         controller.onHint();
+        _game.settle();
+        for (int step = 0; step < 8; ++step)
+            _game.tap(Vec2{200, 60});
         showAndClose("hint");
         ShareLayerModern::open(_game.board(), {});
         showAndClose("share");
@@ -75,10 +79,14 @@ public:
         showAndClose("result");
         showPage("history", pages::createHistory(_size));
 
-        _layers.startSudoku(SudokuType::Standard, SudokuDifficulty::Unrated,
-                            static_cast<int>(SudokuSkillType::HiddenSingleInColumn), SudokuGameMode::Training);
+        constexpr SudokuSkillType Technique = SudokuSkillType::HiddenSingleInColumn;
+        _layers.startSudoku(SudokuType::Standard, SudokuDifficulty::Unrated, static_cast<int>(Technique),
+                            SudokuGameMode::Training);
         _game.waitForGame();
-        show("training");
+        showAndClose("training");
+        _game.scene().addChild(
+            pages::createTrainingCompleted(HintString::getInstance()->getSudokuSkillName(Technique), {}, {}));
+        show("trained");
     }
 
 private:

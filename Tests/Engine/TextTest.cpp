@@ -38,6 +38,7 @@ TEST_F(TextTest, WrapsWhereEachScriptAllows) {
         {"WWWWW", 45, {"WW", "WW", "W"}},
         {"数独是逻辑游戏", 60, {"数独是", "逻辑游", "戏"}},
         {"数独是，游戏", 60, {"数独", "是，游", "戏"}}, // No line starts with a comma.
+        {"さがしょう", 60, {"さが", "しょう"}},         // Nor with a small kana.
         {"", 60, {}},
     };
     for (const auto& [text, width, lines] : cases) {
