@@ -34,12 +34,13 @@ bool play() {
     const bool launched = application.onLaunch();
     if (launched)
         FrameLoop(window, application).run();
+    const bool succeeded = launched && !AppDelegate::hasFailed();
 
     stage().shutDown();
     application.onTerminate();
     Device::install(nullptr);
     audio::close();
-    return launched;
+    return succeeded;
 }
 
 } // namespace

@@ -81,6 +81,10 @@ void AppDelegate::onTerminate() {
     Object::releaseFrame();
 }
 
+bool AppDelegate::hasFailed() {
+    return MainLayerModern::_instance && MainLayerModern::_instance->hasFailed();
+}
+
 void AppDelegate::saveRunTime() {
     saveCoreData(saveGames);
 }

@@ -16,6 +16,9 @@ public:
     void onForeground() override { showNotification(); }
     void onTerminate() override;
 
+    /// Whether the program is ending because it could not start. Ask before the scene goes.
+    static bool hasFailed();
+
     /// Writes every store that keeps its data in memory, and the game in progress.
     static void saveRunTime();
     /// Replaces the reminder to play by one that is four days off.

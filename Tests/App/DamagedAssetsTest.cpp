@@ -54,7 +54,19 @@ private:
 };
 
 class UnreadableAssets : public DamagedAssets {};
-class UnusableLayout : public DamagedAssets {};
+
+class UnusableLayout : public DamagedAssets {
+protected:
+    void expectNoStartWithout(const std::string& file) {
+        damage(file);
+        beginLaunch();
+        EXPECT_TRUE(runUntil([] { return stage().isQuitRequested(); }));
+        EXPECT_TRUE(AppDelegate::hasFailed());
+        pressBack();
+        quit();
+        expectLogged(file);
+    }
+};
 
 TEST_P(UnreadableAssets, TheGamePlaysOnWithoutPicturesAndTexts) {
     for (const char* ending : {".png", ".webp", ".jpg", "TextInfo.csb", "hintstring.csb"})
@@ -66,21 +78,11 @@ TEST_P(UnreadableAssets, TheGamePlaysOnWithoutPicturesAndTexts) {
 }
 
 TEST_P(UnusableLayout, OfTheRootEndsTheProgram) {
-    damage("MainLayer.csb");
-    beginLaunch();
-    EXPECT_TRUE(runUntil([] { return stage().isQuitRequested(); }));
-    pressBack();
-    quit();
-    expectLogged("MainLayer.csb");
+    expectNoStartWithout("MainLayer.csb");
 }
 
 TEST_P(UnusableLayout, OfTheMenuEndsTheProgram) {
-    damage("MainMenu.csb");
-    beginLaunch();
-    EXPECT_TRUE(runUntil([] { return stage().isQuitRequested(); }));
-    pressBack();
-    quit();
-    expectLogged("MainMenu.csb");
+    expectNoStartWithout("MainMenu.csb");
 }
 
 TEST_P(UnusableLayout, OfTheChooserLeavesThePlayerOnTheMenu) {

@@ -103,6 +103,7 @@ void MainLayerModern::loadAllUI() {
     HintString::getInstance();
     if (!initUI() || !initMainMenu()) {
         logError("The game cannot start without its layout files");
+        _failed = true;
         stage().quit();
         return;
     }

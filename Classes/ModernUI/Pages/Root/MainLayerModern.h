@@ -26,6 +26,8 @@ public:
 
     /// Whether the loading screen has gone.
     bool isInitCompleted() const { return _loadingScreen == nullptr; }
+    /// Whether it could not build its pages, and so has ended the program.
+    bool hasFailed() const { return _failed; }
     void addDelayRemoveNode(engine::Node* node) override;
 
     /// Stores all that the program keeps. The application layer defines this.
@@ -110,6 +112,7 @@ private:
     bool _reopenAppearancePage = false;
     bool _reopenLanguagePage = false;
     bool _startFinished = false;
+    bool _failed = false;
 };
 
 } // namespace tilvaro
