@@ -37,13 +37,31 @@ if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# The standard library is precompiled once and shared by every target that is built with the common flags.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
-add_library(standard_headers OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
-target_precompile_headers(standard_headers PRIVATE
-    <algorithm> <array> <atomic> <chrono> <cmath> <filesystem> <functional> <list> <map> <memory> <mutex> <numeric>
-    <optional> <random> <set> <span> <sstream> <string> <string_view> <unordered_map> <variant> <vector>)
 
-function(use_precompiled_header target)
-    target_precompile_headers(${target} REUSE_FROM standard_headers)
+# add_precompiled_header(<name> [UNOPTIMISED] [<header>...]): the standard library and these headers, compiled once.
+#   UNOPTIMISED  for code that only calls into the game, where optimising would take longer than it saves
+function(add_precompiled_header name)
+    cmake_parse_arguments(PARSE_ARGV 1 header "UNOPTIMISED" "" "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
+    target_precompile_headers(${name} PRIVATE
+        <algorithm> <array> <atomic> <chrono> <cmath> <deque> <filesystem> <functional> <list> <map> <memory> <mutex>
+        <numeric> <optional> <random> <ranges> <set> <span> <sstream> <stop_token> <string> <string_view>
+        <unordered_map> <utility> <variant> <vector> ${header_UNPARSED_ARGUMENTS})
+    if(header_UNOPTIMISED)
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
 endfunction()
+
+# use_precompiled_header(<target> [<name>]): the target also takes the options that the header was compiled with.
+function(use_precompiled_header target)
+    set(name standard_headers)
+    if(ARGN)
+        set(name ${ARGN})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${name})
+    get_target_property(options ${name} COMPILE_OPTIONS)
+    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}")
+endfunction()
+
+add_precompiled_header(standard_headers)

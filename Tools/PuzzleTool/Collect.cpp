@@ -34,7 +34,7 @@ void listLockedCandidates() {
     generateSubsetCollection(print, enough.get_token());
 }
 
-const Command command("collect", "Search for a new list of a collection's puzzles", [](CLI::App& app) {
+const Command collectCommand("collect", "Search for a new list of a collection's puzzles", [](CLI::App& app) {
     app.require_subcommand(1);
     app.add_subcommand("entry-level", "From 56 givens down to 17, all solved by singles")->callback(listEntryLevel);
     app.add_subcommand("locked-candidates", "Fifteen such steps each; a long search")->callback(listLockedCandidates);

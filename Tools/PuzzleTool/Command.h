@@ -12,7 +12,7 @@ namespace tilvaro::tool {
 
 /// A subcommand. Each has a source file of its own that defines one of these, so that `main` need not know them:
 ///
-///     const Command logic("logic", "Solve puzzles", [](CLI::App& command) { command.callback(...); });
+///     const Command logicCommand("logic", "Solve puzzles", [](CLI::App& command) { command.callback(...); });
 ///
 /// A subcommand fails by throwing: `main` prints the message to standard error and exits with 1.
 class Command {

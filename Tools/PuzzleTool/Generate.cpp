@@ -51,7 +51,7 @@ void generate(const Options& options) {
     }
 }
 
-const Command command("generate", "Make puzzles as the game does, and print a JSON line for each", [](CLI::App& app) {
+const Command generateCommand("generate", "Make puzzles as the game does, and print a JSON line for each", [](CLI::App& app) {
     const auto options = std::make_shared<Options>();
     PuzzleRequest& request = options->request;
     app.add_option("--type", request.type, "The number of a SudokuType")->required();
