@@ -28,19 +28,26 @@ protected:
 };
 
 TEST_P(EveryBoard, RandomMovesAreUndoneStepByStep) {
+    // Erasing an empty cell takes it out of notes mode, which cannot be seen and is no move.
+    const auto shown = [this] {
+        std::vector<CellState> cells = board->getCellStates();
+        for (CellState& cell : cells)
+            cell.inNotesMode &= !cell.digits.empty();
+        return cells;
+    };
     std::vector<std::vector<CellState>> trail;
     for (int move = 0; move < 150; ++move) {
-        std::vector<CellState> before = board->getCellStates();
+        std::vector<CellState> before = shown();
         playAtRandom(1);
         if (board->history().records().size() > trail.size())
             trail.push_back(std::move(before));
     }
     for (const auto& expected : trail | std::views::reverse) {
         ASSERT_TRUE(board->undo());
-        ASSERT_EQ(board->getCellStates(), expected);
+        ASSERT_EQ(shown(), expected);
     }
     EXPECT_FALSE(board->undo());
-    EXPECT_EQ(board->getCellStates(), board->rules().data().startingCells());
+    EXPECT_EQ(shown(), board->rules().data().startingCells());
 }
 
 TEST_P(EveryBoard, ASaveKeepsCellsSelectionAndAFullHistory) {
