@@ -16,6 +16,7 @@
 #include "Generator/Variants/SwapRectangles.h"
 #include "Solver/SudokuSolver.h"
 #include "Tests/Support/Reference/ReferenceSolver.h"
+#include "Tests/Support/Reference/VariantSolver.h"
 
 #include <gmock/gmock.h>
 
@@ -216,15 +217,20 @@ TEST_F(Recipes, AShapeOfNineCellsHoldsEveryDigit) {
 
     diagonal[8][8] = true;
     shaped.setShape(diagonal);
-    const GeneratedPuzzle made = shaped.generateIncompleteSudoku(50).value();
-    EXPECT_EQ(countGivens(made.puzzle), 31);
-    DigitSet digits;
+    std::vector<int> region;
     for (int i = 0; i < GridSize; ++i)
-        digits.insert(toGrid(made.answer)[i][i]);
-    EXPECT_EQ(digits, DigitSet::all());
-    EXPECT_EQ(reference::solve(toGrid(made.answer)), toGrid(made.answer));
-    EXPECT_EQ(shaped.getSudokuAnswer(made.puzzle).answer, made.answer);
-    EXPECT_TRUE(shaped.isSudokuOnlyOneAnswer(made.puzzle));
+        region.push_back(Cell{i, i}.bufferIndex());
+    int needingTheShape = 0;
+    for (int round = 0; round < 3; ++round) {
+        const GeneratedPuzzle made = shaped.generateIncompleteSudoku(56).value();
+        EXPECT_EQ(countGivens(made.puzzle), 25);
+        EXPECT_THAT(reference::findAnswers({SudokuType::Standard, made.puzzle, {}, {}}, {region}),
+                    testing::ElementsAre(made.answer));
+        EXPECT_EQ(shaped.getSudokuAnswer(made.puzzle).answer, made.answer);
+        EXPECT_TRUE(shaped.isSudokuOnlyOneAnswer(made.puzzle));
+        needingTheShape += reference::countSolutions(toGrid(made.puzzle)) > 1 ? 1 : 0;
+    }
+    EXPECT_GT(needingTheShape, 0);
 }
 
 TEST_F(Recipes, APalindromeLineIsAChainWhoseMirrorCellsMayBeEqual) {

@@ -318,4 +318,13 @@ std::vector<std::vector<int>> findAnswers(const VariantPuzzle& given) {
     return answers;
 }
 
+std::vector<std::vector<int>> findAnswers(const VariantPuzzle& given, const std::vector<std::vector<int>>& regions) {
+    Board board = boardOf(given, 1);
+    for (const Group& region : regions)
+        board.addGroup(region);
+    std::vector<std::vector<int>> answers;
+    board.solve(answers);
+    return answers;
+}
+
 } // namespace tilvaro::reference

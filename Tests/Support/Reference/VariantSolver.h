@@ -19,4 +19,7 @@ struct VariantPuzzle {
 /// Two answers at most. A place that is no cell keeps the puzzle's value.
 std::vector<std::vector<int>> findAnswers(const VariantPuzzle& given);
 
+/// The same under further regions, each a list of cells numbered 9x + y that holds no digit twice.
+std::vector<std::vector<int>> findAnswers(const VariantPuzzle& given, const std::vector<std::vector<int>>& regions);
+
 } // namespace tilvaro::reference
