@@ -60,7 +60,7 @@ const std::vector<Recipe> Recipes{
     {Multi2Layout1, {{77, 86}}},
     {Multi2Layout2, {{68, 86}}},
     {Multi2Layout3, {{60, 86}}},
-    {Multi2Layout4, {{50, 86}}},
+    {Multi2Layout4, {{50, 86}, {40, 70}, {20, 56}, {20, 56}}},
     {Multi3, {{100, 159}}},
     {Multi4, {{140, 212}}},
     {Multi5, {{190, 265}}},

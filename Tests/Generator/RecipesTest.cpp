@@ -1,4 +1,5 @@
 #include "Engine/Base/Random.h"
+#include "Generator/Entries/ClueEntries.h"
 #include "Generator/Entries/TrainingEntries.h"
 #include "Generator/Entries/VariantEntries.h"
 #include "Generator/Packs/CollectionRecipes.h"
@@ -131,6 +132,7 @@ TEST_F(Recipes, NothingComesOfAStoppedRequest) {
     for (const SudokuSkillType skill : TrainingSkills)
         EXPECT_TRUE(generateSudokuTrain(skill, stop).empty());
     EXPECT_TRUE(generateSudokuWithGivenNumCount(20, stop).empty());
+    EXPECT_TRUE(generateSudokuMulti21(SudokuType::Multi2Layout4, SudokuDifficulty::Expert, stop).empty());
     generateSubsetCollection([](const Grid&) { ADD_FAILURE(); }, stop);
 }
 
