@@ -4,13 +4,20 @@
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Pages/LanguageSelectLayer.h"
 #include "ModernUI/Pages/PrivacyLayer.h"
+#include "ModernUI/Pages/SudokuMainMenu.h"
+#include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/Widgets/MenuRows.h"
 #include "ModernUI/Widgets/OptionItems.h"
 #include "ModernUI/Widgets/SwitchModern.h"
+#include "SudokuUI/Controls/PanelKeyboard.h"
+#include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/KeyCode.h"
 #include "Tests/Support/Game/GameHarness.h"
 #include "XUI/Interface/IXPopSettingLayer.h"
 
@@ -73,6 +80,116 @@ TEST_F(Settings, EachSwitchFlipsItsOwnSettingForGood) {
     }
 }
 
+TEST_F(Settings, EachSwitchChangesTheGamesAfterARestart) {
+    const auto inGame = [this](const std::function<bool()>& look) {
+        startGame();
+        const bool seen = look();
+        leaveGame();
+        pressBack(); // From the chooser to the menu.
+        return seen;
+    };
+    const auto givenCell = [this] {
+        return *std::ranges::find(AllCells, SudokuItemType::Given,
+                                  [this](Cell cell) { return board().getSudokuItem(cell)->getSudokuItemType(); });
+    };
+    const auto digitOf = [this](Cell cell) { return board().getSudokuItem(cell)->getNumber(); };
+
+    // What each switch changes, seen in a game except for the swipe.
+    const std::map<std::string, std::function<bool()>> effects{
+        {"btn-sound.png",
+         [&] {
+             return inGame([this] {
+                 bool played = false;
+                 audio::setMonitor([&played](const std::string&) { played = true; });
+                 tapCell(unsolvedCells().front());
+                 tapKey(KeyCode::Number + 1);
+                 audio::setMonitor({});
+                 return played;
+             });
+         }},
+        {"btn-vibrate.png",
+         [&] {
+             return inGame([this] {
+                 device().calls.clear();
+                 tapCell(unsolvedCells().front());
+                 return std::ranges::count(device().calls, "vibrate") > 0;
+             });
+         }},
+        {"icon-back-2.png",
+         [this] {
+             chooseVariant(SudokuType::Standard);
+             drag({10, 20}, {200, 20});
+             settle();
+             const bool wentBack = page<SudokuMainMenu>() != nullptr;
+             if (!wentBack)
+                 pressBack();
+             return wentBack;
+         }},
+        {"highlight-area.png",
+         [&] {
+             return inGame([this] {
+                 tapCell(unsolvedCells().front());
+                 return std::ranges::count_if(board().getAllSudokuItem(), &ISudokuItem::isItemSelected) > 1;
+             });
+         }},
+        {"highlight-samenumbers.png",
+         [&] {
+             return inGame([&] {
+                 const Cell given = givenCell();
+                 tapCell(given);
+                 return std::ranges::count_if(board().getAllSudokuItem(), [&](const ISudokuItem* item) {
+                            return item->isItemHighLight() && item->getNumber() == digitOf(given);
+                        }) > 1;
+             });
+         }},
+        {"highlight-notes.png",
+         [&] {
+             return inGame([&] {
+                 const Cell given = givenCell();
+                 const Cell open = unsolvedCells().front();
+                 enterNote(open, digitOf(given));
+                 tapCell(given);
+                 return board().getSudokuItem(open)->isNoteBaseShow(digitOf(given));
+             });
+         }},
+        {"auto-remove-candidates.png",
+         [&] {
+             return inGame([this] {
+                 const std::vector<Cell> open = unsolvedCells();
+                 const Cell cell = open.front();
+                 const Cell peer = *std::ranges::find_if(
+                     open, [cell](Cell other) { return other != cell && (other.x == cell.x || other.y == cell.y); });
+                 const int digit = board().getAnswer(cell);
+                 enterNote(peer, digit);
+                 enterNumber(cell, digit);
+                 return !board().getSudokuItem(peer)->isNoteShow(digit);
+             });
+         }},
+        {"show-number-count.png",
+         [&] {
+             return inGame([this] {
+                 const auto* keyboard = dynamic_cast<PanelKeyboard*>(gamePage().getSudokuGame()->getKeyboard());
+                 const Node& key = *keyboard->getKeyItem(KeyCode::Number + 1);
+                 return std::ranges::count_if(key.getChildren(), [](const Node* child) {
+                            const auto* label = dynamic_cast<const Label*>(child);
+                            return label && label->isVisible() && !label->getText().empty();
+                        }) > 1;
+             });
+         }},
+    };
+    launch();
+    std::map<std::string, bool> before;
+    for (const auto& [icon, isSeen] : effects)
+        before[icon] = isSeen();
+    openSettings();
+    for (const auto& [icon, isSeen] : effects)
+        tap(switchOf(findRow(icon)));
+
+    relaunch();
+    for (const auto& [icon, isSeen] : effects)
+        EXPECT_NE(isSeen(), before[icon]) << icon;
+}
+
 TEST_F(Settings, EveryPageOpensInEveryLanguage) {
     BuildSettings::current().contactEmail = "hello@example.org";
     for (const Language language : ConfigStringMgr::getLanguageList()) {
@@ -112,7 +229,7 @@ TEST_F(Settings, TheKeypadChoiceSurvivesARestart) {
     EXPECT_TRUE(openKeypadPage()->isSelected());
 }
 
-TEST_F(Settings, TheSceneIsReloadedOnlyWhenTheLanguageOnShowChanges) {
+TEST_F(Settings, TextsAndFontChangeAtOnceButOnlyWhenTheLanguageOnShowDoes) {
     launch(Language::French);
     openSettings();
     tapRow("icon-lang.png");
@@ -129,6 +246,17 @@ TEST_F(Settings, TheSceneIsReloadedOnlyWhenTheLanguageOnShowChanges) {
     ASSERT_NE(page<LanguageSelectLayer>(), nullptr);
     EXPECT_TRUE(showsText("Sprache"));
     EXPECT_TRUE(dynamic_cast<OptionMenuItemModern&>(*findByText("Deutsch")->getParent()).isSelected());
+
+    // Japanese has a font of its own.
+    const auto fontOfTitle = [this] {
+        return dynamic_cast<Label&>(*findByText(StringMgr::getInstance()->getTextOfLanguage())).getFontName();
+    };
+    const std::string latinFont = fontOfTitle();
+    tapText("日本語");
+    waitForStart();
+    EXPECT_TRUE(showsText("言語"));
+    EXPECT_NE(fontOfTitle(), latinFont);
+    EXPECT_EQ(fontOfTitle(), ConfigStringMgr::getDefaultFontName());
 }
 
 TEST_F(Settings, RowsThatWouldLeadNowhereAreLeftOut) {
