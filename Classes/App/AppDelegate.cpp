@@ -59,9 +59,10 @@ std::int64_t localTimeOfDay() {
 bool AppDelegate::onLaunch() {
     CombinationSupport::getInstance();
     stage().setClearColor(RootBackground::Ground);
+    // The first use opens the database and counts this launch.
+    const bool firstLaunch = PlatformSupport::getInstance()->isFirstLaunch();
     stage().setFrameInterval(1.0 / 60);
 
-    const bool firstLaunch = PlatformSupport::getInstance()->isFirstLaunch();
     SudokuRecordDB::getInstance();
     if (firstLaunch)
         applyFirstLaunchSettings();

@@ -5,6 +5,7 @@
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/ScoreMgr.h"
+#include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
 
 namespace tilvaro {
@@ -25,7 +26,7 @@ bool saveCoreData(const std::function<void()>& saveGames) {
     if (saveGames) {
         saveGames();
     }
-    return saveEach<ScoreMgr, SudokuRunningDataMgr>() && settingsSaved;
+    return saveEach<ScoreMgr, SudokuRunningDataMgr, SudokuRecordDB>() && settingsSaved;
 }
 
 } // namespace tilvaro

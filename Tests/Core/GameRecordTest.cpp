@@ -1,6 +1,7 @@
 #include "Core/Storage/GameRecord.h"
 
 #include "Core/Storage/CompressSupport.h"
+#include "Core/Storage/MemoryMgr.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +105,20 @@ TEST(CompressSupport, InflatesUpToItsLimitAndNoFurther) {
     const Bytes stream = CompressSupport::dataCompress2(data).value();
     EXPECT_EQ(CompressSupport::dataUncompress(stream, data.size()), data);
     EXPECT_FALSE(CompressSupport::dataUncompress(stream, data.size() - 1));
+}
+
+TEST(MemoryMgr, LendsSixBuffersThatStayTheSame) {
+    MemoryMgr& buffers = *MemoryMgr::getInstance();
+    for (const int id : {-1, 6}) {
+        EXPECT_TRUE(buffers.getBufferByID(id).empty()) << id;
+    }
+    const std::span<std::uint8_t> first = buffers.getBufferByID(5);
+    first.back() = 7;
+    EXPECT_EQ(first.size(), 512U * 1024);
+    EXPECT_EQ(buffers.getBufferByID(5).data(), first.data());
+    EXPECT_EQ(buffers.getBufferByID(5).back(), 7);
+    EXPECT_NE(buffers.getBufferByID(0).data(), first.data());
+    MemoryMgr::destroyInstance();
 }
 
 } // namespace

@@ -48,6 +48,7 @@ TEST_F(Stores, TheSaveAfterALockedOneStoresEverything) {
     PlatformSupport::getInstance()->setGameRunning(true);
     {
         const auto lock = lockDatabase();
+        EXPECT_FALSE(history().saveSudokuRecordData(Standard, Expert, Bytes{7}));
         EXPECT_FALSE(SoundMgr::getInstance()->enableSound(false));
         VibrateMgr::getInstance()->enableVibrate(false);
         PlatformSupport::getInstance()->agreePrivacy();
@@ -64,6 +65,7 @@ TEST_F(Stores, TheSaveAfterALockedOneStoresEverything) {
     EXPECT_TRUE(PlatformSupport::getInstance()->isPrivacyAgreed());
     EXPECT_FALSE(SoundMgr::getInstance()->isSoundEnable());
     EXPECT_FALSE(VibrateMgr::getInstance()->isVibrateEnable());
+    EXPECT_EQ(history().getSudokuRecordData(Standard, Expert, 1), Bytes{7});
 }
 
 TEST_F(Stores, ASaveWritesOnlyWhatChanged) {
@@ -151,12 +153,15 @@ TEST_F(Stores, TheHistoryIsNumberedOnAcrossLaunchesAndFailures) {
     EXPECT_EQ(history().getSudokuRecordCount(Jigsaw, Easy), 0);
     {
         const auto lock = lockDatabase();
-        EXPECT_FALSE(history().saveSudokuRecordData(Jigsaw, Hard, Bytes{99}));
+        EXPECT_FALSE(history().saveSudokuRecordData(Jigsaw, Hard, Bytes{11}));
+        EXPECT_FALSE(history().saveSudokuRecordData(Jigsaw, Hard, Bytes{12}));
     }
-    EXPECT_TRUE(history().saveSudokuRecordData(Jigsaw, Hard, Bytes{11}));
-    EXPECT_EQ(history().getSudokuRecordData(Jigsaw, Hard, 11), Bytes{11});
+    EXPECT_TRUE(history().saveSudokuRecordData(Jigsaw, Hard, Bytes{13}));
+    for (std::uint8_t number = 11; number <= 13; ++number) {
+        EXPECT_EQ(history().getSudokuRecordData(Jigsaw, Hard, number), Bytes{number});
+    }
     EXPECT_FALSE(history().getSudokuRecordData(Jigsaw, Hard, 0));
-    EXPECT_FALSE(history().getSudokuRecordData(Jigsaw, Hard, 12));
+    EXPECT_FALSE(history().getSudokuRecordData(Jigsaw, Hard, 14));
 
     EXPECT_FALSE(history().saveSudokuRecordData(Sudoku17, Easy, Bytes{1}));
     EXPECT_FALSE(history().saveSudokuRecordData(Standard, Generated, Bytes{1}));

@@ -92,15 +92,18 @@ TEST_F(ShippedPacks, CollectionProgressOnlyRisesAndSurvivesARestart) {
     EXPECT_EQ(collections().getCollectionCurLevel(CollectionLockCandidates), 1);
 }
 
-TEST_F(ShippedPacks, TheHardestPuzzleStaysSolvedThoughTheFileWasLocked) {
+TEST_F(ShippedPacks, ProgressMadeWhileTheFileWasLockedIsStoredByTheNextSave) {
     EXPECT_FALSE(collections().getHardestSpentTime());
     {
         const auto lock = installation.lockDatabase();
         collections().setHardestSpentTime(4321);
+        collections().setCollectionCurLevel(CollectionLockCandidates, 3);
+        collections().saveDataToDisk();
     }
     collections().saveDataToDisk();
     Installation::relaunch();
     EXPECT_EQ(collections().getHardestSpentTime(), 4321);
+    EXPECT_EQ(collections().getCollectionCurLevel(CollectionLockCandidates), 3);
 }
 
 /// Takes its assets from the empty data directory.

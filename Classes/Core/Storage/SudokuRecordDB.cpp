@@ -3,6 +3,9 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
 
+#include <set>
+#include <utility>
+
 namespace tilvaro {
 namespace {
 
@@ -66,19 +69,39 @@ bool SudokuRecordDB::saveSudokuRecordData(SudokuType type, SudokuDifficulty diff
     if (found == _recordCountMap.end()) {
         return false;
     }
+    _unsaved.push_back({found, Bytes(record.begin(), record.end())});
+    return saveDataToDisk();
+}
+
+bool SudokuRecordDB::saveDataToDisk() {
+    // Within a table the records keep their order, so each waits for those before it.
+    std::set<std::string_view> blocked;
+    std::vector<Unsaved> left;
+    for (Unsaved& unsaved : std::exchange(_unsaved, {})) {
+        const std::string& table = unsaved.table->first;
+        if (blocked.contains(table) || !append(*unsaved.table, unsaved.record)) {
+            blocked.insert(table);
+            left.push_back(std::move(unsaved));
+        }
+    }
+    _unsaved = std::move(left);
+    return _unsaved.empty();
+}
+
+bool SudokuRecordDB::append(Counts::value_type& table, ByteView record) {
     DataBaseSupport* database = DataBaseSupport::getInstance();
     const auto appendAfter = [&](int last) {
         const bool stored =
-            database->insertTableData({found->first, KeyColumn, std::to_string(last + 1)}, RecordColumn, record);
+            database->insertTableData({table.first, KeyColumn, std::to_string(last + 1)}, RecordColumn, record);
         if (stored) {
-            found->second = last + 1;
+            table.second = last + 1;
         }
         return stored;
     };
 
     // The remembered count is stale if the file was locked at launch, or another copy of the game has added to it.
-    return appendAfter(found->second) ||
-           (createSudokuRecordTable(found->first) && appendAfter(database->getHighestKey(found->first)));
+    return appendAfter(table.second) ||
+           (createSudokuRecordTable(table.first) && appendAfter(database->getHighestKey(table.first)));
 }
 
 std::optional<Bytes> SudokuRecordDB::getSudokuRecordData(SudokuType type, SudokuDifficulty difficulty,
