@@ -14,6 +14,11 @@
 #include <mutex>
 
 namespace engine::test {
+
+/// One context serves all tests of a process, since shaders and glyph pages outlive any one of them. It is never
+/// closed; this keeps it in reach, so that the leak checker of the sanitizer builds does not count it.
+Window* sharedWindow = nullptr;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -21,9 +26,9 @@ using namespace std::chrono_literals;
 /// Only so that a worker that hangs fails its test.
 constexpr auto WorkerPatience = 240s;
 
-/// One context serves all tests of a process, since shaders and glyph pages outlive any one of them.
 void openWindow() {
-    [[maybe_unused]] static const Window& window = *new Window("Test", Window::Kind::Offscreen);
+    if (!sharedWindow)
+        sharedWindow = new Window("Test", Window::Kind::Offscreen);
 }
 
 template <class Test>
