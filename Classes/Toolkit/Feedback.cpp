@@ -40,7 +40,8 @@ void shake(engine::Node& node, engine::Vec2 home, float reach) {
     constexpr float Pause = 0.05F;
     const engine::Vec2 swing{reach, 0};
     node.stopAllActions();
-    node.runAction(sequence({repeat(sequence({place(home + swing), delay(Pause), place(home - swing), delay(Pause)}), 3), place(home)}));
+    node.runAction(sequence(
+        {repeat(sequence({place(home + swing), delay(Pause), place(home - swing), delay(Pause)}), 3), place(home)}));
 }
 
 } // namespace tilvaro

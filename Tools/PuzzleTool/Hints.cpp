@@ -78,12 +78,13 @@ Json play(const Grid& puzzle) {
     return {{"solved", board.isCompleted()}, {"steps", steps}};
 }
 
-const Command hintsCommand("hints", "Play each puzzle on standard input to its end by applying hints", [](CLI::App& command) {
-    command.callback([] {
-        loadEnglishTexts();
-        forEachPuzzle([](const Grid& puzzle) { std::cout << play(puzzle) << '\n'; });
-    });
-});
+const Command hintsCommand("hints", "Play each puzzle on standard input to its end by applying hints",
+                           [](CLI::App& command) {
+                               command.callback([] {
+                                   loadEnglishTexts();
+                                   forEachPuzzle([](const Grid& puzzle) { std::cout << play(puzzle) << '\n'; });
+                               });
+                           });
 
 } // namespace
 } // namespace tilvaro::tool

@@ -11,8 +11,8 @@
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
 #include "ModernUI/Pages/Training/SudokuSkillListLayer.h"
 #include "ModernUI/Pages/Training/TrainCompletedLayer.h"
-#include "ModernUI/Tools/SudokuLabLayer.h"
 #include "ModernUI/Pages/TutorialLayerModern.h"
+#include "ModernUI/Tools/SudokuLabLayer.h"
 
 namespace tilvaro::pages {
 

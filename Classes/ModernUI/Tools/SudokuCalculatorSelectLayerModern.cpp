@@ -21,8 +21,7 @@ constexpr std::array Variants{SudokuType::Standard, SudokuType::Ring,    SudokuT
 
 SudokuCalculatorSelectLayerModern::SudokuCalculatorSelectLayerModern(Size size)
     : TitledPage(size, StringMgr::getInstance()->getTextOfCalculator()) {
-    addChild(SudokuListItem::createList(size, Variants,
-                                        [this](SudokuType type) { startSudoku(type); }));
+    addChild(SudokuListItem::createList(size, Variants, [this](SudokuType type) { startSudoku(type); }));
 }
 
 void SudokuCalculatorSelectLayerModern::startSudoku(SudokuType type) {
