@@ -37,7 +37,8 @@ bool openOnDesktop(std::string target) {
 
     std::packaged_task<bool()> reap([child] {
         int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     });
     std::future<bool> succeeded = reap.get_future();

@@ -1,5 +1,6 @@
 #include "Benchmarks/Goal.h"
 #include "Core/ConfigStringMgr.h"
+#include "Engine/Rendering/Image.h"
 #include "Engine/Rendering/Renderer.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "SudokuUI/ISudokuLayer.h"
@@ -39,6 +40,30 @@ double millisecondsPerFrame(GameHarness& game) {
     return 1000 * (cpuSeconds() - start) / Frames;
 }
 
+/// From pressing a cell until the screen around it has changed, with nothing else moving.
+int framesUntilATapShows(GameHarness& game, Cell cell) {
+    constexpr int Reach = 30;
+    constexpr int Patience = 10;
+    const Vec2 middle =
+        GameHarness::centerOf(*game.board().getSudokuItem(cell)) * stage().getPixelScale() + stage().viewport().origin;
+    const auto around = [&] {
+        const Image picture = game.screenshot();
+        std::vector<Color> pixels;
+        for (int dx = -Reach; dx <= Reach; ++dx)
+            for (int dy = -Reach; dy <= Reach; ++dy)
+                pixels.push_back(
+                    picture.at(static_cast<int>(middle.x) + dx, picture.height() - static_cast<int>(middle.y) + dy));
+        return pixels;
+    };
+    const std::vector<Color> before = around();
+    game.press(GameHarness::centerOf(*game.board().getSudokuItem(cell)));
+    int frames = 1;
+    for (; frames < Patience && around() == before; ++frames)
+        game.step();
+    game.release();
+    return frames;
+}
+
 /// A first launch, which also creates the database.
 void launchToTheMenu(benchmark::State& state) {
     GameHarness game;
@@ -59,12 +84,15 @@ void gamePages(benchmark::State& state) {
     game.launch();
     int drawCalls = 0;
     double frameTime = 0;
+    int tapFrames = 0;
     for ([[maybe_unused]] auto iteration : state) {
         for (const SudokuType type : ConfigStringMgr::getGameList()) {
             game.startGame(type, SudokuDifficulty::Medium);
             for (const Cell cell : game.unsolvedCells())
                 game.board().getSudokuItem(cell)->setCellState(CellState::notes({1, 3, 5, 7, 9}));
             game.tapCell(game.unsolvedCells().front());
+            game.settle();
+            tapFrames = std::max(tapFrames, framesUntilATapShows(game, game.unsolvedCells().back()));
             game.settle();
             drawCalls = std::max(drawCalls, game.draw());
             frameTime = std::max(frameTime, millisecondsPerFrame(game));
@@ -73,6 +101,7 @@ void gamePages(benchmark::State& state) {
     }
     bench::Goals(state)
         .atMost("draw calls", drawCalls, 100)
+        .atMost("frames until a tap shows", tapFrames, 1)
         .atMost("frame", frameTime, 1, " ms")
         .atMost("memory", peakMegabytes(), 250, " MB");
 }

@@ -38,7 +38,8 @@ Action approach(float duration, Value target, Get get, Set set) {
 }
 
 Action instant(std::function<void(Node&)> effect) {
-    return change(0, [effect = std::move(effect)](Node& node) -> Apply { return [effect, &node](float) { effect(node); }; });
+    return change(
+        0, [effect = std::move(effect)](Node& node) -> Apply { return [effect, &node](float) { effect(node); }; });
 }
 
 /// Plays `count` actions one after the other, taking them round and round from `actions`.
@@ -90,13 +91,17 @@ Action scaleTo(float duration, float scale) {
 
 Action scaleTo(float duration, float scaleX, float scaleY) {
     return approach(
-        duration, Vec2{scaleX, scaleY}, [](Node& node) { return Vec2{node.getScale(), node.getScaleY()}; },
+        duration, Vec2{scaleX, scaleY},
+        [](Node& node) {
+            return Vec2{node.getScale(), node.getScaleY()};
+        },
         [](Node& node, Vec2 scale) { node.setScale(scale.x, scale.y); });
 }
 
 Action rotateTo(float duration, float degrees) {
     return approach(
-        duration, degrees, [degrees](Node& node) { return degrees - std::remainder(degrees - node.getRotation(), 360); },
+        duration, degrees,
+        [degrees](Node& node) { return degrees - std::remainder(degrees - node.getRotation(), 360); },
         &Node::setRotation);
 }
 

@@ -19,7 +19,8 @@ Size fittingSize() {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         return Stage::ScreenShape / 2;
     const Size room = Size{usable.w, usable.h} * ScreenShare;
-    return Stage::ScreenShape * std::min(room.width / Stage::ScreenShape.width, room.height / Stage::ScreenShape.height);
+    return Stage::ScreenShape *
+           std::min(room.width / Stage::ScreenShape.width, room.height / Stage::ScreenShape.height);
 }
 
 int whole(float value) {

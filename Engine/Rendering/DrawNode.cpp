@@ -22,7 +22,9 @@ void addArc(std::vector<Vec2>& points, Vec2 center, float radius, float from, fl
 /// For each point, the step that moves both of its edges one unit to their right.
 std::vector<Vec2> mitres(const std::vector<Vec2>& points, bool closed) {
     const size_t count = points.size();
-    const auto rightOfEdge = [&](size_t i) { return (points[i] - points[(i + 1) % count]).normalized().perpendicular(); };
+    const auto rightOfEdge = [&](size_t i) {
+        return (points[i] - points[(i + 1) % count]).normalized().perpendicular();
+    };
     std::vector<Vec2> result(count);
     for (size_t i = 0; i < count; ++i) {
         const Vec2 before = rightOfEdge(i > 0 || closed ? (i + count - 1) % count : 0);
@@ -140,7 +142,8 @@ void DrawNode::addShape(Shape shape) {
 void DrawNode::tessellate(const Shape& shape) {
     // A shape thinner than a pixel is drawn one pixel wide, and fainter.
     const float width = std::max(shape.width, _meshPixel);
-    const Color solid = premultiplied(shape.color.withAlpha(static_cast<int>(shape.width / width * static_cast<float>(shape.color.a))));
+    const Color solid =
+        premultiplied(shape.color.withAlpha(static_cast<int>(shape.width / width * static_cast<float>(shape.color.a))));
     const float inner = (width - _meshPixel) / 2;
     const float outer = (width + _meshPixel) / 2;
 

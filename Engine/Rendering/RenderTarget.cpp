@@ -12,7 +12,9 @@ constexpr float SmallSide = 256;
 Texture* makeTexture(Size size, float density) {
     if (density <= 0)
         density = stage().getPixelScale() > 1 || std::max(size.width, size.height) <= SmallSide ? 2 : 1;
-    const auto pixels = [density](float points) { return std::max(1, static_cast<int>(std::lround(points * density))); };
+    const auto pixels = [density](float points) {
+        return std::max(1, static_cast<int>(std::lround(points * density)));
+    };
     return make<Texture>(pixels(size.width), pixels(size.height), Texture::Format::Rgba, density);
 }
 

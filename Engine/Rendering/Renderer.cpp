@@ -21,7 +21,9 @@ const void* bufferOffset(size_t bytes) {
 void applyBlend(Blend blend) {
     switch (blend) {
     case Blend::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-    case Blend::Straight: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case Blend::Straight:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
     case Blend::Additive: glBlendFunc(GL_ONE, GL_ONE); break;
     case Blend::Replace: glBlendFunc(GL_ONE, GL_ZERO); break;
     }
@@ -78,7 +80,8 @@ void Renderer::prepare(Node& root, const Transform& toTarget, const Surface& sur
     _calls.clear();
     _lifted = {{&root, toTarget, colors::White, Rect{{}, surface.size}}};
     while (!_lifted.empty()) {
-        const auto lowest = std::ranges::min_element(_lifted, {}, [](const Lifted& l) { return l.node->_globalZOrder; });
+        const auto lowest =
+            std::ranges::min_element(_lifted, {}, [](const Lifted& l) { return l.node->_globalZOrder; });
         const Lifted next = *lowest;
         _lifted.erase(lowest);
         _globalZ = next.node->_globalZOrder;
@@ -94,7 +97,8 @@ void Renderer::visit(Node& node, const Transform& toTarget, Color inherited) {
 
     if (!_clip.size.empty()) {
         const Color color = inherited == colors::White ? node._color : node._color * inherited;
-        const Color passed = (node._cascadeColor ? color : colors::White).withAlpha(node._cascadeOpacity ? color.a : 255);
+        const Color passed =
+            (node._cascadeColor ? color : colors::White).withAlpha(node._cascadeOpacity ? color.a : 255);
         auto child = node._children.begin();
         for (; child != node._children.end() && (*child)->_zOrder < 0; ++child)
             visitChild(**child, toTarget, passed);
@@ -138,7 +142,8 @@ void Renderer::addMesh(const Paint& paint, const Transform& toTarget, const Mesh
     const uint32_t first = use(paint);
     const bool tinted = tint != colors::White;
     for (const Vertex& vertex : mesh.vertices)
-        _mesh.vertices.push_back({toTarget(vertex.position), vertex.texCoord, tinted ? vertex.color * tint : vertex.color});
+        _mesh.vertices.push_back(
+            {toTarget(vertex.position), vertex.texCoord, tinted ? vertex.color * tint : vertex.color});
     for (const uint32_t index : mesh.indices)
         _mesh.indices.push_back(first + index);
 }

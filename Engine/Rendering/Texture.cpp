@@ -39,8 +39,13 @@ void fillTexture(int width, int height, Texture::Format format, const void* pixe
 } // namespace
 
 Texture::Texture(int width, int height, Format format, float density)
-    : _handle(createTexture()), _width(width), _height(height), _density(density), _mipmapsStale(format == Format::Rgba) {
-    const std::vector<uint8_t> zeros(static_cast<size_t>(width) * height * (format == Format::Rgba ? sizeof(Color) : 1));
+    : _handle(createTexture()),
+      _width(width),
+      _height(height),
+      _density(density),
+      _mipmapsStale(format == Format::Rgba) {
+    const std::vector<uint8_t> zeros(static_cast<size_t>(width) * height *
+                                     (format == Format::Rgba ? sizeof(Color) : 1));
     fillTexture(width, height, format, zeros.data());
 }
 

@@ -32,7 +32,8 @@ int toInteger(const Json& json) {
 }
 
 Color toColor(const Json& json) {
-    return {toInteger(json.at(0)), toInteger(json.at(1)), toInteger(json.at(2)), json.size() > 3 ? toInteger(json[3]) : 255};
+    return {toInteger(json.at(0)), toInteger(json.at(1)), toInteger(json.at(2)),
+            json.size() > 3 ? toInteger(json[3]) : 255};
 }
 
 std::optional<Insets> insetsOf(const Json& json) {

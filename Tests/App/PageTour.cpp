@@ -1,5 +1,6 @@
 #include "Tests/App/PageTour.h"
 
+#include "Core/ConfigStringMgr.h"
 #include "Core/Texts/HintString.h"
 #include "Engine/Base/Tasks.h"
 #include "ModernUI/Pages/Collections/SudokuCollectionLevelSelectLayer.h"
@@ -49,6 +50,17 @@ public:
         showPage("generator", SudokuGenerateLayer::createLayer(SudokuToolType::Generator, _size));
         SudokuCalculatorSelectLayerModern::createLayer(_size)->startSudoku(SudokuType::AntiKnight);
         showAndClose("calculator");
+    }
+
+    /// Every board under way, with a cell selected, and the game's own title in the top bar.
+    void variants() {
+        for (const SudokuType type : ConfigStringMgr::getGameList()) {
+            _layers.startSudoku(type, SudokuDifficulty::Medium, 0, SudokuGameMode::Practise);
+            _game.waitForGame();
+            _game.board().selectItem(_game.unsolvedCells().front());
+            show("game-" + ConfigStringMgr::getSudokuID(type));
+            _layers.exitCurLayer();
+        }
     }
 
     void game() {
@@ -129,6 +141,7 @@ void tourPages(GameHarness& game, const std::function<void(const std::string&)>&
     Tour tour(game, visit);
     tour.menus();
     tour.tools();
+    tour.variants();
     tour.game();
 }
 

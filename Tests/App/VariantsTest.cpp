@@ -1,4 +1,5 @@
 #include "Core/ConfigStringMgr.h"
+#include "Core/Looks/ColorMgrModern.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/StringMgr.h"
 #include "ModernUI/Pages/ResultLayerModern.h"
@@ -32,6 +33,27 @@ protected:
         return board().getSudokuItem(cell)->getSudokuItemState() == SudokuItemState::Error;
     }
 
+    /// Whether something is drawn in the colour of errors near the middle of the cell, as a wrong digit is.
+    bool showsRedIn(Cell cell) {
+        constexpr int Reach = 9;
+        constexpr int Tolerance = 12;
+        settle();
+        const Node& item = *board().getSudokuItem(cell);
+        const Vec2 middle = item.convertToWorldSpace(item.getContentSize().center()) * stage().getPixelScale() +
+                            stage().viewport().origin;
+        const Image picture = screenshot();
+        const auto isRed = [](Color pixel) {
+            const Color red = ColorMgrModern::Error;
+            return std::abs(pixel.r - red.r) + std::abs(pixel.g - red.g) + std::abs(pixel.b - red.b) <= Tolerance;
+        };
+        for (int dx = -Reach; dx <= Reach; ++dx)
+            for (int dy = -Reach; dy <= Reach; ++dy)
+                if (isRed(picture.at(static_cast<int>(middle.x) + dx,
+                                     picture.height() - static_cast<int>(middle.y) + dy)))
+                    return true;
+        return false;
+    }
+
     /// Plain boards explain a hint, which is read to its end and applied. The others reveal the selected cell.
     void takeHint() {
         tap(find<HintButtonModern>());
@@ -58,11 +80,13 @@ TEST_P(EveryVariant, IsPlayedByTapsFromLaunchToResult) {
     const std::vector<CellState> withNote = board().getCellStates();
     enterNumber(rival, digit);
     EXPECT_TRUE(isMarkedWrong(rival));
+    EXPECT_TRUE(showsRedIn(rival));
     saveScreenshot("game-" + ConfigStringMgr::getSudokuID(type));
 
     tap(find<UndoButtonModern>());
     EXPECT_EQ(board().getCellStates(), withNote);
     EXPECT_FALSE(isMarkedWrong(cell));
+    EXPECT_FALSE(showsRedIn(rival));
 
     tapCell(unsolvedCells().back() == rival ? unsolvedCells().front() : unsolvedCells().back());
     takeHint();

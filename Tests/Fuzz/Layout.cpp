@@ -1,9 +1,10 @@
 // Layout files, from their bytes to the triangles of a frame.
 
+#include "Engine/Widgets/Layout.h"
+
 #include "Engine/Files/Files.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/Stage.h"
-#include "Engine/Widgets/Layout.h"
 #include "Tests/Fuzz/Fuzz.h"
 
 namespace tilvaro::fuzz {

@@ -15,7 +15,8 @@ constexpr int LevelsTried = 3;
 
 void solve(const std::optional<Grid>& puzzle) {
     if (puzzle)
-        SudokuMgr::getSudokuAnswer(SudokuType::Standard, {reinterpret_cast<const std::uint8_t*>(&*puzzle), sizeof(Grid)});
+        SudokuMgr::getSudokuAnswer(SudokuType::Standard,
+                                   {reinterpret_cast<const std::uint8_t*>(&*puzzle), sizeof(Grid)});
 }
 
 void read17Pack(ByteView file) {
@@ -40,7 +41,8 @@ void feed(ByteView input) {
     read17Pack(input);
     readCollections(input);
 
-    if (const auto record = CollectionRecord::make(SudokuCollectionDataMgr::getCollectionName(SudokuType::CollectionEasy), input)) {
+    if (const auto record =
+            CollectionRecord::make(SudokuCollectionDataMgr::getCollectionName(SudokuType::CollectionEasy), input)) {
         Bytes file;
         record->appendTo(file);
         readCollections(file);

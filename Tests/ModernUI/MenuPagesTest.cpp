@@ -10,9 +10,8 @@
 #include "ModernUI/Pages/SudokuThumbnailMgr.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
 #include "ModernUI/Widgets/DialogLayerModern.h"
-#include "ModernUI/Widgets/PreviewBoard.h"
-#include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
+#include "ModernUI/Widgets/PreviewBoard.h"
 #include "Tests/Support/Game/GameHarness.h"
 #include "Toolkit/UIBase.h"
 

@@ -20,8 +20,9 @@ void printSolve(Grid grid) {
     std::cout << nlohmann::ordered_json{{"solved", solved}, {"grid", toString(grid)}, {"steps", steps}} << '\n';
 }
 
-const Command logicCommand("logic", "Solve each puzzle on standard input by logic and count the steps of each technique",
-                    [](CLI::App& command) { command.callback([] { forEachPuzzle(printSolve); }); });
+const Command logicCommand("logic",
+                           "Solve each puzzle on standard input by logic and count the steps of each technique",
+                           [](CLI::App& command) { command.callback([] { forEachPuzzle(printSolve); }); });
 
 } // namespace
 } // namespace tilvaro::tool

@@ -22,7 +22,8 @@ public:
     static constexpr engine::Color HighlightedNote{255, 249, 226};
 
     /// One for each grid of a board of overlapping grids.
-    static constexpr std::array<engine::Color, 4> Grids{{{28, 173, 255}, {242, 38, 38}, {206, 108, 19}, {145, 230, 37}}};
+    static constexpr std::array<engine::Color, 4> Grids{
+        {{28, 173, 255}, {242, 38, 38}, {206, 108, 19}, {145, 230, 37}}};
 
     /// The colour of a grid; they repeat from the fifth on.
     static constexpr engine::Color getColorByIndex(int grid) { return Grids[grid % Grids.size()]; }

@@ -49,9 +49,22 @@ public:
 
 private:
     float gradientNoise(Vec2 point) const {
-        static constexpr auto Gradients = std::to_array<Vec2>(
-            {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0}, {1, 0}, {-1, 0},
-             {0, 1}, {0, -1}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}});
+        static constexpr auto Gradients = std::to_array<Vec2>({{1, 1},
+                                                               {-1, 1},
+                                                               {1, -1},
+                                                               {-1, -1},
+                                                               {1, 0},
+                                                               {-1, 0},
+                                                               {1, 0},
+                                                               {-1, 0},
+                                                               {0, 1},
+                                                               {0, -1},
+                                                               {0, 1},
+                                                               {0, -1},
+                                                               {1, 1},
+                                                               {-1, 1},
+                                                               {-1, -1},
+                                                               {1, -1}});
         const auto fade = [](float t) { return t * t * t * (t * (6 * t - 15) + 10); };
         return blend(point, fade,
                      [](int number, Vec2 offset) { return Gradients[number % Gradients.size()].dot(offset); });

@@ -100,7 +100,8 @@ void main() {
 } // namespace
 
 ShaderDataMgr::ShaderDataMgr()
-    : _cellBase(engine::Shader::get(CellBaseFragment)), _digit(engine::Shader::get(DigitFragment)),
+    : _cellBase(engine::Shader::get(CellBaseFragment)),
+      _digit(engine::Shader::get(DigitFragment)),
       _textureMix(engine::Shader::get(TextureMixFragment)) {}
 
 ShaderDataMgr::~ShaderDataMgr() = default;

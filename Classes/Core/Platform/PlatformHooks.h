@@ -12,18 +12,40 @@ class Image;
 /// What this platform does offer goes through `Device`.
 namespace tilvaro::hooks {
 
-inline std::string getLocaleIdentifier() { return "ZH_CN"; }
-inline std::string getCountryCode() { return "us"; }
-inline std::string getPhoneType() { return {}; }
-inline bool isNetworkReachable() { return true; }
-inline bool isRateappUIShow() { return false; }
-inline bool isTaiWanChinese() { return false; }
-inline bool isIpad() { return false; }
+inline std::string getLocaleIdentifier() {
+    return "ZH_CN";
+}
+inline std::string getCountryCode() {
+    return "us";
+}
+inline std::string getPhoneType() {
+    return {};
+}
+inline bool isNetworkReachable() {
+    return true;
+}
+inline bool isRateappUIShow() {
+    return false;
+}
+inline bool isTaiWanChinese() {
+    return false;
+}
+inline bool isIpad() {
+    return false;
+}
 
-inline bool registerLocalNotification(std::string_view /*key*/, std::int64_t /*delay*/, std::string_view /*text*/) { return true; }
-inline bool cancelLocalNotificationWithKey(std::string_view /*key*/) { return true; }
-inline bool savePhotoFileToAlbum(std::string_view /*path*/) { return true; }
-inline bool saveImageToAlbum(const engine::Image& /*picture*/) { return true; }
+inline bool registerLocalNotification(std::string_view /*key*/, std::int64_t /*delay*/, std::string_view /*text*/) {
+    return true;
+}
+inline bool cancelLocalNotificationWithKey(std::string_view /*key*/) {
+    return true;
+}
+inline bool savePhotoFileToAlbum(std::string_view /*path*/) {
+    return true;
+}
+inline bool saveImageToAlbum(const engine::Image& /*picture*/) {
+    return true;
+}
 
 inline void showRateappUI(std::string_view /*appId*/) {}
 inline void shareApp(std::string_view /*text*/, std::string_view /*picture*/, std::string_view /*link*/) {}

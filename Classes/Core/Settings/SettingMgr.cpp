@@ -17,7 +17,8 @@ int validColorIndex(int index) {
 SettingMgr::SettingMgr()
     : _fixedMenuItem(ConfigStringMgr::getKeyNameOfFixedMenuItem()),
       _showMoreInfo(ConfigStringMgr::getKeyNameOfShowMoreSudokuInfo()),
-      _keyboardType(ConfigStringMgr::getKeyNameOfKeyboardType()), _theme(ConfigStringMgr::getKeyNameOfThemeType()),
+      _keyboardType(ConfigStringMgr::getKeyNameOfKeyboardType()),
+      _theme(ConfigStringMgr::getKeyNameOfThemeType()),
       _themeMode(ConfigStringMgr::getKeyNameOfThemeMode()),
       _colorIndex(ConfigStringMgr::getKeyNameOfDefaultColorIndex()),
       _menuRandomColor(ConfigStringMgr::getKeyNameOfMenuRandomColor()),
@@ -31,9 +32,9 @@ SettingMgr::SettingMgr()
       _padTheme(ConfigStringMgr::getKeyNameOfSudokuPadTheme()) {}
 
 std::array<ConfigData*, 15> SettingMgr::all() {
-    return {&_fixedMenuItem, &_showMoreInfo, &_keyboardType, &_theme, &_themeMode, &_colorIndex, &_menuRandomColor,
-            &_showNumberCount, &_highlightArea, &_highlightNotes, &_highlightSameNumbers, &_autoRemoveCandidates,
-            &_language, &_gestureToBack, &_padTheme};
+    return {&_fixedMenuItem,        &_showMoreInfo,         &_keyboardType,    &_theme,         &_themeMode,
+            &_colorIndex,           &_menuRandomColor,      &_showNumberCount, &_highlightArea, &_highlightNotes,
+            &_highlightSameNumbers, &_autoRemoveCandidates, &_language,        &_gestureToBack, &_padTheme};
 }
 
 KeyboardType SettingMgr::getKeyboardType() const {

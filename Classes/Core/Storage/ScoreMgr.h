@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/Names.h"
-
 #include "Core/Singleton.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "ModernUI/SudokuUI/SudokuLayerModern.h"
 #include "ModernUI/SudokuUI/SudokuLED/SudokuLayerLEDModern.h"
+#include "ModernUI/SudokuUI/SudokuLayerModern.h"
 #include "ModernUI/SudokuUI/SudokuRing/SudokuRingLayerModern.h"
 #include "ModernUI/SudokuUI/Variants/MarkBoardsModern.h"
 #include "ModernUI/SudokuUI/Variants/RegionBoardsModern.h"

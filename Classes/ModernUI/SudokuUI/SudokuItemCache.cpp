@@ -22,7 +22,8 @@ bool hasPlainCells(SudokuType type) {
 
 } // namespace
 
-SudokuItemCache::SudokuItemCache() : _reserves{{300, makeItem<SudokuItemModern>}, {100, makeItem<SudokuItemLEDModern>}} {
+SudokuItemCache::SudokuItemCache()
+    : _reserves{{300, makeItem<SudokuItemModern>}, {100, makeItem<SudokuItemLEDModern>}} {
     for (Reserve& reserve : _reserves)
         while (reserve.items.size() < reserve.target)
             reserve.items.emplace_back(reserve.make());

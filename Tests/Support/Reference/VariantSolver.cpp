@@ -220,7 +220,9 @@ void addLinesAndBoxes(Board& board, const VariantPuzzle& given) {
         };
         add([](int x, int /*y*/) { return x; });
         add([](int /*x*/, int y) { return y; });
-        add([&](int x, int y) { return given.type == SudokuType::Jigsaw ? given.extra[9 * x + y] : x / 3 * 4 + y / 3; });
+        add([&](int x, int y) {
+            return given.type == SudokuType::Jigsaw ? given.extra[9 * x + y] : x / 3 * 4 + y / 3;
+        });
     }
 }
 

@@ -57,7 +57,8 @@ Vec2 SudokuRingItemModern::getMultiNumberPos(int index) const {
     // The outer two rows of notes keep one point further from the ring's edges.
     const int row = index / 3 - 1;
     const float middle = ring::HubRadius + ring::RingWidth * (static_cast<float>(_cell.y) + 0.5F);
-    return ring::pointAt(noteBearing(index), middle + static_cast<float>(row) * (ring::RingWidth / 3 - 1)) - getPosition();
+    return ring::pointAt(noteBearing(index), middle + static_cast<float>(row) * (ring::RingWidth / 3 - 1)) -
+           getPosition();
 }
 
 Label* SudokuRingItemModern::createNumberItem(int digit) {
