@@ -18,8 +18,8 @@ namespace {
 using S = SudokuSolver;
 using Stats = _solve_solution_data_;
 
-/// Applies one step of a technique. Returns whether it found one.
-using Technique = std::function<bool(CandidateModel& model)>;
+/// Applies one step of a technique and counts it as the drivers do. Returns whether it found one.
+using Technique = std::function<bool(CandidateModel& model, Stats* stats)>;
 
 struct Finder {
     std::string name;
@@ -27,23 +27,27 @@ struct Finder {
     Technique throughRecord = {};
 };
 
+/// Through its record, a finder searches with a record as a hint does. What it removes then must hold, and applying
+/// the record must strike nothing that it kept: the hint shows the record and applies it.
 template <class Record>
 Finder withRecord(std::string name, std::function<bool(CandidateModel&, Stats*, Record*)> find) {
-    return {std::move(name), [find](CandidateModel& model) { return find(model, nullptr, nullptr); },
-            [find](CandidateModel& model) {
-                CandidateModel scratch = model;
-                Record record;
-                if (!find(scratch, nullptr, &record))
-                    return false;
-                effects::strike(model, record);
-                return true;
-            }};
+    const auto throughRecord = [find, name](CandidateModel& model, Stats* /*stats*/) {
+        CandidateModel struck = model;
+        Record record;
+        if (!find(model, nullptr, &record))
+            return false;
+        effects::strike(struck, record);
+        for (const Candidate candidate : removed(model, struck))
+            ADD_FAILURE() << name << " applies its record to " << candidate << ", which it kept";
+        return true;
+    };
+    return {name, [find](CandidateModel& model, Stats* stats) { return find(model, stats, nullptr); }, throughRecord};
 }
 
 /// For the forms that read plain candidates and return a record.
 template <class Detect, class Strike>
 Technique detected(Detect detect, Strike strike) {
-    return [=](CandidateModel& model) {
+    return [=](CandidateModel& model, Stats* /*stats*/) {
         CandidateGrid candidates = model.toCandidateGrid();
         const auto record = detect(candidates);
         if (record)
@@ -53,7 +57,7 @@ Technique detected(Detect detect, Strike strike) {
 }
 
 Technique onCube(bool (*find)(FlagCube&)) {
-    return [find](CandidateModel& model) {
+    return [find](CandidateModel& model, Stats* /*stats*/) {
         FlagCube cube = toFlagCube(model.toCandidateGrid());
         const bool found = find(cube);
         for (const auto [cell, digit] : removed(model, CandidateModel(toCandidateGrid(cube))))
@@ -62,10 +66,18 @@ Technique onCube(bool (*find)(FlagCube&)) {
     };
 }
 
-Technique fromEachCandidate(std::function<bool(CandidateModel&, Candidate)> find) {
-    return [find](CandidateModel& model) {
-        return searchFromEachCandidate(model, [&](Candidate start) { return find(model, start); });
-    };
+/// For the searches from one start, tried from each candidate in turn.
+template <class Record>
+Finder fromEachCandidate(std::string name, std::function<bool(CandidateModel&, Candidate, Record*)> find) {
+    return withRecord<Record>(std::move(name), [find](CandidateModel& model, Stats* /*stats*/, Record* record) {
+        return searchFromEachCandidate(model, [&](Candidate start) { return find(model, start, record); });
+    });
+}
+
+/// The drivers count locked candidates themselves.
+void count(Stats* stats, SudokuSkillType skill, int steps) {
+    if (stats != nullptr)
+        (*stats)[skill] += steps;
 }
 
 Finder subsets(int size) {
@@ -74,19 +86,39 @@ Finder subsets(int size) {
         [size](auto& model, auto stats, auto record) { return S::numberSet(model, size, stats, record); });
 }
 
+/// The technique-specific hint looks for one kind only, which can find a subset that the full search passes over.
+Finder subsetsOfOneKind(bool naked) {
+    return withRecord<_number_set_data_>(
+        naked ? "naked subsets" : "hidden subsets", [naked](auto& model, auto, auto record) {
+            return std::ranges::any_of(std::array{2, 3, 4}, [&](int size) {
+                return NumberSetSolver::numberSet(model, size, naked, !naked, nullptr, record);
+            });
+        });
+}
+
 /// In the order of the drivers.
 const std::vector<Finder>& driverFinders() {
     static const std::vector<Finder> finders{
-        {"pointing", S::pointing,
+        {"pointing",
+         [](auto& model, auto stats) {
+             const bool found = S::pointing(model);
+             count(stats, SudokuSkillType::Pointing, found ? 1 : 0);
+             return found;
+         },
          detected([](auto& candidates) { return S::removeCandidatesByPointing(candidates); },
                   [](auto& notes, auto record) { effects::strike(notes, record, /*isPointing=*/true); })},
-        {"claiming", [](auto& model) { return S::claiming(model) > 0; },
+        {"claiming",
+         [](auto& model, auto stats) {
+             const int lines = S::claiming(model);
+             count(stats, SudokuSkillType::Claiming, lines);
+             return lines > 0;
+         },
          detected([](auto& candidates) { return S::removeCandidatesByClaiming(candidates); },
                   [](auto& notes, auto record) { effects::strike(notes, record, /*isPointing=*/false); })},
         subsets(2),
         subsets(3),
         subsets(4),
-        {"basic fish", [](auto& model) { return S::fish(model, nullptr); },
+        {"basic fish", S::fish,
          detected([](auto& candidates) { return S::removeCandidatesByFish(candidates); },
                   [](auto& notes, auto record) { effects::strike(notes, record); })},
         withRecord<_alp_data_>("almost locked pair", S::alp),
@@ -95,14 +127,12 @@ const std::vector<Finder>& driverFinders() {
         withRecord<_unique_loop_data_>("unique loop", UniqueLoop::uniqueLoop),
         withRecord<_rectangle_bug_data_>("grave", S::bivalueUniversalGrave),
         withRecord<_wing_data_>("wing", S::wing),
-        {"skyscraper", [](auto& model) { return S::skyscraper(model, nullptr); },
-         detected(S::removeCandidatesBySkyscraper, effects::strikeSkyscraper)},
-        {"kite", [](auto& model) { return S::kite(model, nullptr); },
-         detected(S::removeCandidatesByKite, effects::strikeKite)},
+        {"skyscraper", S::skyscraper, detected(S::removeCandidatesBySkyscraper, effects::strikeSkyscraper)},
+        {"kite", S::kite, detected(S::removeCandidatesByKite, effects::strikeKite)},
         withRecord<_fish_data_>("any fish", S::exoFinnedFish),
         withRecord<_xchain_data_>("X-chain", S::xchain),
         withRecord<_aic_data_>("AIC", S::aic),
-        {"trial", [](auto& model) { return S::trial(model, nullptr); }},
+        {"trial", S::trial},
     };
     return finders;
 }
@@ -113,20 +143,24 @@ const std::vector<Finder>& otherFinders() {
     static const std::vector<Finder> finders{
         {"pointing on flags", onCube(S::removeCandidatesByPointing)},
         {"claiming on flags", onCube(S::removeCandidatesByClaiming)},
+        subsetsOfOneKind(/*naked=*/true),
+        subsetsOfOneKind(/*naked=*/false),
         {"naked groups", onCube(S::nakedPair)},
         {"hidden groups", onCube(S::hiddenPair)},
         {"first naked group", detected([](CandidateGrid& candidates) { return S::nakedPair(candidates); },
                                        [](auto& notes, auto record) { effects::strike(notes, record); })},
         {"subsets on candidates", detected([](const CandidateGrid& candidates) { return S::numberSet(candidates); },
                                            [](auto& notes, auto record) { effects::strike(notes, record); })},
-        {"colouring", [](auto& model) { return ColorSolver::colors(model, nullptr).has_value(); }},
-        {"depth-first X-chain",
-         fromEachCandidate([](auto& model, auto start) { return S::findXChain(model, start, 6, nullptr, nullptr); })},
-        {"AIC without loops",
-         fromEachCandidate([](auto& model, auto start) { return S::findAic(model, start, nullptr, nullptr); })},
-        {"dynamic AIC", [](auto& model) { return DynamicAIC::daic(model, helper); }},
+        {"colouring", [](auto& model, auto) { return ColorSolver::colors(model, nullptr).has_value(); }},
+        fromEachCandidate<_xchain_data_>(
+            "depth-first X-chain",
+            [](auto& model, auto start, auto record) { return S::findXChain(model, start, 6, nullptr, record); }),
+        fromEachCandidate<_aic_data_>(
+            "AIC without loops",
+            [](auto& model, auto start, auto record) { return S::findAic(model, start, nullptr, record); }),
+        {"dynamic AIC", [](auto& model, auto) { return DynamicAIC::daic(model, helper); }},
         {"forcing chains",
-         [](auto& model) { return ForcingChainsSolver::forceChain(model, helper, nullptr, nullptr); }},
+         [](auto& model, auto) { return ForcingChainsSolver::forceChain(model, helper, nullptr, nullptr); }},
     };
     return finders;
 }
@@ -144,17 +178,26 @@ protected:
         }
     }
 
-    /// Solves in the drivers' order and calls `visit` before each step beyond singles.
+    /// Solves in the drivers' order and calls `visit` before each step beyond singles. It must end where the full
+    /// driver does, with the same steps counted, or the order walked here is not the drivers' own.
     template <class Visit>
     void solveInOrder(const reference::Puzzle& puzzle, Visit visit) {
         CandidateModel model(puzzle.givens);
+        Stats stats;
         do {
             while (SudokuSolver().solveBase(model)) {
             }
             if (countFilled(model.grid()) == CellCount || HasFailure())
-                return;
+                break;
             visit(model);
-        } while (std::ranges::any_of(driverFinders(), [&](const Finder& finder) { return finder.direct(model); }));
+        } while (
+            std::ranges::any_of(driverFinders(), [&](const Finder& finder) { return finder.direct(model, &stats); }));
+
+        Grid grid = puzzle.givens;
+        Stats driverStats;
+        SudokuSolver().autoSolveCompleted(grid, driverStats);
+        EXPECT_EQ(model.grid(), grid) << toString(puzzle.givens);
+        EXPECT_EQ(stats, driverStats) << toString(puzzle.givens);
     }
 
     void expectEveryFinderFired() const { EXPECT_EQ(_fired, _tried); }
@@ -163,7 +206,7 @@ private:
     void check(const std::string& name, const Technique& technique, const CandidateModel& before,
                const reference::Puzzle& puzzle) {
         CandidateModel after = before;
-        const bool found = technique(after);
+        const bool found = technique(after, nullptr);
         _tried.insert(name);
         ASSERT_EQ(found, after.candidatesBit() != before.candidatesBit()) << name << " on " << toString(puzzle.givens);
         if (!found)
