@@ -255,6 +255,17 @@ TEST_F(Techniques, AWingListsItsPivotAndThenItsPincers) {
     EXPECT_EQ(removed(position, model), (Candidates{{{3, 4}, 5}}));
 }
 
+TEST_F(Techniques, AWingListsNineRemovalsAndMakesThemAll) {
+    // The pincers share a row and a box, and twelve cells see both.
+    const Position position = Position({5, 9}).set({{0, 0}}, {1, 2}).set({{0, 2}}, {1, 5}).set({{1, 2}}, {2, 5});
+    CandidateModel model = position.model();
+    _wing_data_ record;
+    ASSERT_TRUE(S::wing(model, &stats, &record));
+    EXPECT_EQ(removed(position, model).size(), 12);
+    EXPECT_EQ(record.elimCount, 9);
+    EXPECT_EQ(listed(record.cellX, record.cellY, record.cellCount), (Cells{{0, 0}, {0, 2}, {1, 2}}));
+}
+
 TEST_F(Techniques, AWingThatNoHintExplainsIsFoundOnlyWithoutARecord) {
     Position position = Position().set({{0, 0}}, {1, 2, 3, 4, 9}).set({{0, 1}}, {7, 8, 9});
     for (const int digit : {1, 2, 3, 4})
@@ -269,17 +280,28 @@ TEST_F(Techniques, AWingThatNoHintExplainsIsFoundOnlyWithoutARecord) {
 TEST_F(Techniques, AlmostLockedPairs) {
     const Position pivot = Position().set({{0, 0}}, {3, 8});
     const Position crossing = Position(pivot).set({{0, 4}}, {1, 3}).set({{0, 5}}, {1, 8});
-    const std::vector<std::pair<Position, Candidates>> cases{
-        {Position(crossing).set({{1, 3}}, {3, 8}).set({{2, 4}}, {2, 3, 4}), {{{2, 4}, 3}}},
-        {Position(crossing).set({{2, 4}}, {2, 3, 8}), {{{2, 4}, 2}}},
-        {Position(crossing).set({{1, 8}}, {3, 8}).set({{1, 3}, {2, 4}}, {2, 3, 4}), {{{2, 4}, 3}}},
-        // A lone holder is free when the crossing cannot take both digits, or when the pivot shares its box.
-        {Position(pivot).set({{0, 4}}, {1, 3, 5}).set({{2, 4}}, {2, 3, 4}), {}},
-        {Position(pivot).set({{0, 1}}, {1, 3, 8}).set({{2, 2}}, {2, 3, 4}), {}},
+    const Position inBox = Position(pivot).set({{1, 1}}, {3, 5}).set({{1, 2}}, {6, 8});
+    struct Case {
+        Position position;
+        SUDOKU_AREA from; ///< the pivot's column, or its box with the other holders in one column
+        Candidates gone;
     };
-    for (const auto& [position, gone] : cases) {
+    const std::vector<Case> cases{
+        {Position(crossing).set({{1, 3}}, {3, 8}).set({{2, 4}}, {2, 3, 4}), SUDOKU_AREA::Column, {{{2, 4}, 3}}},
+        {Position(crossing).set({{2, 4}}, {2, 3, 8}), SUDOKU_AREA::Column, {{{2, 4}, 2}}},
+        {Position(crossing).set({{1, 8}}, {3, 8}).set({{1, 3}, {2, 4}}, {2, 3, 4}), SUDOKU_AREA::Column, {{{2, 4}, 3}}},
+        {Position(inBox).set({{1, 6}}, {3, 4, 7}), SUDOKU_AREA::Box, {{{1, 6}, 4}, {{1, 6}, 7}}},
+        // A lone holder is free when the crossing cannot take both digits, or when the pivot shares its box (its line).
+        {Position(pivot).set({{0, 4}}, {1, 3, 5}).set({{2, 4}}, {2, 3, 4}), SUDOKU_AREA::Column, {}},
+        {Position(pivot).set({{0, 1}}, {1, 3, 8}).set({{2, 2}}, {2, 3, 4}), SUDOKU_AREA::Column, {}},
+        {Position(pivot).set({{1, 1}}, {3, 5}).set({{1, 2}}, {3, 6}).set({{1, 6}}, {3, 4, 7}), SUDOKU_AREA::Box, {}},
+        {Position(pivot).set({{0, 1}}, {3, 5}).set({{0, 2}}, {6, 8}).set({{0, 6}}, {3, 4, 7}), SUDOKU_AREA::Box, {}},
+    };
+    for (const auto& [position, from, gone] : cases) {
         CandidateModel model = position.model();
-        EXPECT_EQ(S::searchALPCol(model, {0, 0}, nullptr), !gone.empty());
+        const bool found = from == SUDOKU_AREA::Column ? S::searchALPCol(model, {0, 0}, nullptr)
+                                                       : S::searchALPBox(model, {0, 0}, SUDOKU_AREA::Column, nullptr);
+        EXPECT_EQ(found, !gone.empty());
         EXPECT_EQ(removed(position, model), gone);
     }
 }
@@ -357,6 +379,27 @@ TEST_F(Techniques, TrialFindsAContradictionSeveralPlacementsDown) {
     EXPECT_TRUE(S::trial(model, &stats));
     EXPECT_EQ(removed(position, model), (Candidates{{{0, 0}, 3}}));
     expectCounted(Skill::Ape);
+}
+
+TEST_F(Techniques, TheLargestFishAndTrialsCountToo) {
+    // Fish of five lines or more are left for when the fish across them would be a single: column 8 holds 1 once.
+    for (const int size : {5, 6, 7}) {
+        Position position;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                position.set({{x, y}}, {1});
+        position.set({{0, size}, {8, size}}, {1});
+        CandidateModel model = position.model();
+        ASSERT_TRUE(S::fish(model, &(stats = {})));
+        EXPECT_EQ(removed(position, model), (Candidates{{{0, size}, 1}}));
+        expectCounted(Skill::Fish2 + (size - 2));
+    }
+
+    const Position eight = Position().set({{0, 0}}, {1, 2, 3, 4, 5, 6, 7, 8}).set({{0, 1}}, {1});
+    CandidateModel model = eight.model();
+    ASSERT_TRUE(S::trial(model, &(stats = {})));
+    EXPECT_EQ(removed(eight, model), (Candidates{{{0, 0}, 1}}));
+    expectCounted(Skill::Trial8);
 }
 
 TEST_F(Techniques, ColouringWithOneChainAndWithTwo) {
