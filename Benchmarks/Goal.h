@@ -22,6 +22,14 @@ public:
         return add(what, figure, ">=", goal, unit, figure >= goal);
     }
 
+    /// For a figure that is right only near what it should be.
+    Goals& between(std::string_view what, double figure, double low, double high, std::string_view unit = "") {
+        _text << '[' << what << ' ' << figure << unit << ", goal " << low << ".." << high << unit << ": "
+              << (figure >= low && figure <= high ? "met" : "MISSED") << "] ";
+        _state.SetLabel(_text.str());
+        return *this;
+    }
+
 private:
     Goals& add(std::string_view what, double figure, std::string_view relation, double goal, std::string_view unit,
                bool met) {

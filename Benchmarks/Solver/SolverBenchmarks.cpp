@@ -2,6 +2,7 @@
 #include "Solver/SudokuSolver.h"
 #include "Tests/Support/Reference/ReferenceSolver.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace tilvaro {
@@ -30,24 +31,29 @@ void solveRandomMinimalPuzzles(benchmark::State& state) {
 }
 BENCHMARK(solveRandomMinimalPuzzles)->Unit(benchmark::kMillisecond);
 
-/// How rare each grade is decides how long the generator needs to find it. Expect about 8.5% medium, and one puzzle
-/// in 1,150 hard and one in 350 expert.
+/// How rare each grade is decides how long the generator needs to find it: about 8.5% of random minimal puzzles are
+/// medium, one in 1,150 hard and one in 350 expert. A share passes within three standard errors of its sample.
 void gradeRandomMinimalPuzzles(benchmark::State& state) {
     const auto& tries = puzzles();
     SudokuSolver solver;
-    const auto percentAccepted = [&](auto accepts) {
+    const double sample = static_cast<double>(tries.size());
+    bench::Goals goals(state);
+    const auto expectShare = [&](std::string_view grade, double expected, auto accepts) {
         const auto count = std::ranges::count_if(tries, [&](reference::Puzzle puzzle) {
             _solve_solution_data_ stats;
             return accepts(puzzle.givens, stats);
         });
-        return 100.0 * static_cast<double>(count) / static_cast<double>(tries.size());
+        const double margin = 3 * std::sqrt(expected * (1 - expected) / sample);
+        constexpr double Percent = 100;
+        goals.between(grade, Percent * static_cast<double>(count) / sample, Percent * (expected - margin),
+                      Percent * (expected + margin), "%");
     };
     for ([[maybe_unused]] const auto iteration : state) {
-        state.counters["medium%"] = percentAccepted([&](Grid& grid, auto&) { return solver.autoSolveByMedium(grid); });
-        state.counters["hard%"] =
-            percentAccepted([&](Grid& grid, auto& stats) { return solver.autoSolveByAdvance(grid, stats).accepted; });
-        state.counters["expert%"] =
-            percentAccepted([&](Grid& grid, auto& stats) { return solver.autoSolveByExpert(grid, stats).accepted; });
+        expectShare("medium", 0.085, [&](Grid& grid, auto&) { return solver.autoSolveByMedium(grid); });
+        expectShare("hard", 1 / 1150.0,
+                    [&](Grid& grid, auto& stats) { return solver.autoSolveByAdvance(grid, stats).accepted; });
+        expectShare("expert", 1 / 350.0,
+                    [&](Grid& grid, auto& stats) { return solver.autoSolveByExpert(grid, stats).accepted; });
     }
 }
 BENCHMARK(gradeRandomMinimalPuzzles)->Unit(benchmark::kMillisecond);
