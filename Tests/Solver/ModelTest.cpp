@@ -1,5 +1,9 @@
 #include "Tests/Solver/Positions.h"
 
+#include <malloc.h>
+
+#include <memory>
+
 namespace tilvaro {
 namespace {
 
@@ -91,6 +95,22 @@ TEST(SolverBuffers, NegotiateTheSizeAndRejectWhatIsNoGrid) {
     EXPECT_EQ(solver.getHint(candidates, out.first(8), length), HINT_TYPE::None);
     grid[4][4] = 42;
     EXPECT_EQ(solver.getHint(gridBytes, candidates, out, length), HINT_TYPE::None);
+}
+
+// A hint makes about twenty solvers, and play never runs the searches that need the chain buffers.
+TEST(ChainHelper, TakesNoMemoryUntilASearchAsksForASlot) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const size_t before = heapInUse();
+    std::vector<std::unique_ptr<SudokuSolver>> solvers(20);
+    for (auto& solver : solvers)
+        solver = std::make_unique<SudokuSolver>();
+    EXPECT_LT(heapInUse() - before, solvers.size() * (sizeof(SudokuSolver) + 64));
+
+    solvers[0]->chainHelper().getBufferCandidates({{0, 0}, 1}, true);
+    EXPECT_GT(heapInUse() - before, solvers.size() * sizeof(SudokuSolver) + sizeof(CandidateModel));
 }
 
 TEST(ChainHelper, GivesEachCandidateAndAssumptionASlotOfItsOwn) {
