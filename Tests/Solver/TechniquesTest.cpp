@@ -101,6 +101,17 @@ TEST_F(Techniques, AFishListsNineRemovalsAndMakesThemAll) {
     expectCounted(Skill::Fish2);
 }
 
+TEST_F(Techniques, FishGoByTheirLinesAndTryRowsBeforeColumns) {
+    const Position rows = Position(Everything).confine(Unit::row(1), {4}, {6, 7}).confine(Unit::row(2), {4}, {6, 7});
+    const Position both = Position(rows).confine(Unit::column(0), {4}, {5, 8}).confine(Unit::column(3), {4}, {5, 8});
+    for (const auto& [position, area] : {std::pair{rows, SUDOKU_AREA::Row}, std::pair{both, SUDOKU_AREA::Column}}) {
+        CandidateModel model = position.model();
+        _fish_data_ fish;
+        ASSERT_TRUE(FishSolver::fish(model, nullptr, &fish));
+        EXPECT_EQ(fish.area, area);
+    }
+}
+
 TEST_F(Techniques, AFishIsCompleteWhenItsCountsCombineToItsSize) {
     for (const auto& [lastLine, skill] :
          {std::pair{PositionSet{0, 6}, Skill::IncompleteFish3}, std::pair{PositionSet{0, 3, 6}, Skill::Fish3}}) {

@@ -62,18 +62,24 @@ std::optional<Fish> findBasicFish(const CandidateModel& model, const Base& base)
 
 /// Either a fin is true, or the rest is a basic fish. Both rule out the cover lines inside the fin box.
 std::optional<Fish> findFinnedFish(const CandidateModel& model, const Base& base) {
+    // Without its fins in a box, the base covers what it covers outside the box's cover lines, and of those lines what
+    // the base lines that miss the box cover. These are the lines of the other two of its three bands.
+    const PositionSet cover = coverOf(model, base);
+    std::array<PositionSet, BoxSize> coverOutsideBand{};
+    for (const int line : base.lines)
+        for (int band = 0; band < BoxSize; ++band)
+            if (line / BoxSize != band)
+                coverOutsideBand[band] |= model.positions({base.area, line}, base.digit);
+
     for (int box = 0; box < GridSize; ++box) {
         const Cell corner = Cell::inBox(box, 0);
-        const auto threeFrom = [](int first) { return PositionSet{first, first + 1, first + 2}; };
-        const PositionSet along = threeFrom(Unit::through(corner, base.area).index);
-        const PositionSet across = threeFrom(Unit::through(corner, crossing(base.area)).index);
-
-        PositionSet cover;
-        for (const int line : base.lines)
-            cover |= model.positions({base.area, line}, base.digit) - (along.contains(line) ? across : PositionSet{});
-        if (cover.size() != base.size())
+        const int band = Unit::through(corner, base.area).index / BoxSize;
+        const int firstAcross = Unit::through(corner, crossing(base.area)).index;
+        const PositionSet across{firstAcross, firstAcross + 1, firstAcross + 2};
+        const PositionSet finless = (cover - across) | (across & coverOutsideBand[band]);
+        if (finless.size() != base.size())
             continue;
-        if (const CellSet targets = coveredHolders(model, base, cover) & Unit::box(box).cells(); !targets.empty())
+        if (const CellSet targets = coveredHolders(model, base, finless) & Unit::box(box).cells(); !targets.empty())
             return Fish{base, HINT_TYPE::ExoFinnedFish, box, targets};
     }
     return std::nullopt;
@@ -111,19 +117,51 @@ PositionSet shortLines(const CandidateModel& model, SUDOKU_AREA area, int digit,
     return lines;
 }
 
-/// Offers `find` every base of that size and digit that spans at most `widest` crossing lines.
+/// Whether `a` comes before `b` in the lexicographic order of sets of one size: the lowest member in which they differ
+/// belongs to `a`.
+bool comesBefore(PositionSet a, PositionSet b) {
+    const PositionSet differ = (a - b) | (b - a);
+    return !differ.empty() && a.contains(differ.first());
+}
+
+/// Calls `visit` with each subset of `size` lines of `lines`, in lexicographic order, until it returns true.
+template <class Visit>
+bool forEachSubset(PositionSet lines, int size, Visit visit) {
+    BoundedList<int, GridSize> members;
+    for (const int line : lines)
+        members.push_back(line);
+    if (members.size() <= size)
+        return members.size() == size && visit(lines);
+    for (const PositionSet indices : CombinationSupport::C(members.size(), size)) {
+        PositionSet subset;
+        for (const int index : indices)
+            subset.insert(members[index]);
+        if (visit(subset))
+            return true;
+    }
+    return false;
+}
+
+/// Offers `find` every base of that size and digit that spans at most `widest` crossing lines: by its lines in
+/// lexicographic order, and as rows before columns.
 std::optional<Fish> searchBases(const CandidateModel& model, int size, int digit, int widest, Finder find) {
-    const std::array usable{Base{Row, shortLines(model, Row, digit, widest), digit},
-                            Base{Column, shortLines(model, Column, digit, widest), digit}};
-    if (usable[0].size() < size && usable[1].size() < size)
-        return std::nullopt;
-    for (const PositionSet lines : CombinationSupport::C(GridSize, size))
-        for (const Base& all : usable)
-            if (const Base base{all.area, lines, digit};
-                all.lines.containsAll(lines) && coverOf(model, base).size() <= widest)
-                if (const auto fish = find(model, base))
-                    return fish;
-    return std::nullopt;
+    const auto firstFish = [&](SUDOKU_AREA area, auto isEarlyEnough) {
+        std::optional<Fish> fish;
+        forEachSubset(shortLines(model, area, digit, widest), size, [&](PositionSet lines) {
+            if (!isEarlyEnough(lines))
+                return true;
+            if (const Base base{area, lines, digit}; coverOf(model, base).size() <= widest)
+                fish = find(model, base);
+            return fish.has_value();
+        });
+        return fish;
+    };
+    // Only the lines that a base can use are combined, rows and columns apart. Columns win with lines that come before
+    // those of the first rows that work.
+    const auto byRows = firstFish(Row, [](PositionSet) { return true; });
+    const auto byColumns =
+        firstFish(Column, [&](PositionSet lines) { return !byRows || comesBefore(lines, byRows->base.lines); });
+    return byColumns ? byColumns : byRows;
 }
 
 std::optional<Fish> search(const CandidateModel& model, int finLines, Finder find) {
