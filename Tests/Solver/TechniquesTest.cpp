@@ -113,19 +113,35 @@ TEST_F(Techniques, FishGoByTheirLinesAndTryRowsBeforeColumns) {
 }
 
 TEST_F(Techniques, AFishIsCompleteWhenItsCountsCombineToItsSize) {
-    for (const auto& [lastLine, skill] :
-         {std::pair{PositionSet{0, 6}, Skill::IncompleteFish3}, std::pair{PositionSet{0, 3, 6}, Skill::Fish3}}) {
-        CandidateModel model = Position(Everything)
-                                   .confine(Unit::column(0), {1}, {0, 3})
-                                   .confine(Unit::column(3), {1}, {3, 6})
-                                   .confine(Unit::column(6), {1}, lastLine)
-                                   .model();
-        _fish_data_ fish;
-        ASSERT_TRUE(FishSolver::removeCandidatesByFishInCol(model, 1, {0, 3, 6}, &(stats = {}), &fish));
-        EXPECT_EQ(fish.skill, skill);
-        EXPECT_EQ(fish.area, SUDOKU_AREA::Column);
-        expectCounted(Skill::Fish3);
+    // The counts of its lines combine bit by bit, so lines of two cells each make a complete fish of two only.
+    for (int size = 3; size <= 7; ++size) {
+        PositionSet columns;
+        for (int x = 0; x < size; ++x)
+            columns.insert(x);
+        for (const bool complete : {false, true}) {
+            Position position = Position().set({{8, 0}}, {1});
+            for (const int x : columns)
+                for (int y = 0; y < size; ++y)
+                    if (complete || y == x || y == (x + 1) % size)
+                        position.set({{x, y}}, {1});
+            CandidateModel model = position.model();
+            _fish_data_ fish;
+            ASSERT_TRUE(FishSolver::removeCandidatesByFishInCol(model, 1, columns, &(stats = {}), &fish));
+            EXPECT_EQ(removed(position, model), (Candidates{{{8, 0}, 1}}));
+            EXPECT_EQ(fish.skill, (complete ? Skill::Fish2 : Skill::IncompleteFish2) + (size - 2));
+            EXPECT_EQ(fish.area, SUDOKU_AREA::Column);
+            expectCounted(Skill::Fish2 + (size - 2));
+        }
     }
+
+    // By that rule, lines of two, three and three cells make a complete fish of three.
+    CandidateModel model = Position()
+                               .set({{8, 0}, {0, 0}, {0, 1}}, {1})
+                               .set({{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}, {1})
+                               .model();
+    _fish_data_ fish;
+    ASSERT_TRUE(FishSolver::removeCandidatesByFishInCol(model, 1, {0, 1, 2}, nullptr, &fish));
+    EXPECT_EQ(fish.skill, Skill::Fish3);
 }
 
 TEST_F(Techniques, AFinnedFishClearsOnlyItsFinBox) {
