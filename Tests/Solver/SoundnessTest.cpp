@@ -38,7 +38,8 @@ Finder withRecord(std::string name, std::function<bool(CandidateModel&, Stats*, 
             return false;
         effects::strike(struck, record);
         for (const Candidate candidate : removed(model, struck))
-            ADD_FAILURE() << name << " applies its record to " << candidate << ", which it kept";
+            ADD_FAILURE() << name << " applies its record to " << candidate << ", which it kept, at "
+                          << toString(model.grid());
         return true;
     };
     return {name, [find](CandidateModel& model, Stats* stats) { return find(model, stats, nullptr); }, throughRecord};
