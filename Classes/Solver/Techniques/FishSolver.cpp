@@ -1,6 +1,6 @@
 #include "Solver/Techniques/FishSolver.h"
 
-#include "Core/Grid/CombinationSupport.h"
+#include <bit>
 
 namespace tilvaro {
 namespace {
@@ -60,17 +60,41 @@ std::optional<Fish> findBasicFish(const CandidateModel& model, const Base& base)
     return targets.empty() ? std::nullopt : std::optional(Fish{base, HINT_TYPE::Fish, -1, targets});
 }
 
+constexpr std::array LineKinds{Row, Column};
+
+/// Where the fins of a fish may lie: the three base lines through a box, and the box's three crossing lines.
+struct FinBox {
+    int band = 0; ///< the base lines 3 band .. 3 band + 2
+    PositionSet across;
+};
+
+/// By kind of base line (rows, then columns) and box.
+constexpr auto FinBoxes = [] {
+    std::array<std::array<FinBox, GridSize>, 2> table{};
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int box = 0; box < GridSize; ++box) {
+            const Cell corner = Cell::inBox(box, 0);
+            const int firstAcross = Unit::through(corner, crossing(LineKinds[kind])).index;
+            table[kind][box] = {Unit::through(corner, LineKinds[kind]).index / BoxSize,
+                                PositionSet{firstAcross, firstAcross + 1, firstAcross + 2}};
+        }
+    }
+    return table;
+}();
+
 /// Either a fin is true, or the rest is a basic fish. Both rule out the cover lines inside the fin box.
 std::optional<Fish> findFinnedFish(const CandidateModel& model, const Base& base) {
-    for (int box = 0; box < GridSize; ++box) {
-        const Cell corner = Cell::inBox(box, 0);
-        const auto threeFrom = [](int first) { return PositionSet{first, first + 1, first + 2}; };
-        const PositionSet along = threeFrom(Unit::through(corner, base.area).index);
-        const PositionSet across = threeFrom(Unit::through(corner, crossing(base.area)).index);
+    // By three base lines that run through one row of boxes: where they hold the digit. The fins of a box lie in the
+    // base lines through it, so the others keep all their places.
+    std::array<PositionSet, BoxSize> placesInBand{};
+    for (const int line : base.lines)
+        placesInBand[line / BoxSize] |= model.positions({base.area, line}, base.digit);
 
-        PositionSet cover;
-        for (const int line : base.lines)
-            cover |= model.positions({base.area, line}, base.digit) - (along.contains(line) ? across : PositionSet{});
+    const auto& boxes = FinBoxes[base.area == Row ? 0 : 1];
+    for (int box = 0; box < GridSize; ++box) {
+        const auto [band, across] = boxes[box];
+        const PositionSet cover =
+            placesInBand[(band + 1) % BoxSize] | placesInBand[(band + 2) % BoxSize] | (placesInBand[band] - across);
         if (cover.size() != base.size())
             continue;
         if (const CellSet targets = coveredHolders(model, base, cover) & Unit::box(box).cells(); !targets.empty())
@@ -102,34 +126,73 @@ std::optional<Fish> findAnyFish(const CandidateModel& model, const Base& base) {
 
 using Finder = std::optional<Fish> (*)(const CandidateModel& model, const Base& base);
 
-/// The lines that hold the digit in one to `most` cells.
-PositionSet shortLines(const CandidateModel& model, SUDOKU_AREA area, int digit, int most) {
-    PositionSet lines;
-    for (int line = 0; line < GridSize; ++line)
-        if (const int count = model.positions({area, line}, digit).size(); count > 0 && count <= most)
-            lines.insert(line);
-    return lines;
-}
+/// By kind of line (rows, then columns) and line: where one digit may go.
+using LinePlaces = std::array<std::array<PositionSet, GridSize>, 2>;
 
-/// Offers `find` every base of that size and digit that spans at most `widest` crossing lines.
-std::optional<Fish> searchBases(const CandidateModel& model, int size, int digit, int widest, Finder find) {
-    const std::array usable{Base{Row, shortLines(model, Row, digit, widest), digit},
-                            Base{Column, shortLines(model, Column, digit, widest), digit}};
-    if (usable[0].size() < size && usable[1].size() < size)
-        return std::nullopt;
-    for (const PositionSet lines : CombinationSupport::C(GridSize, size))
-        for (const Base& all : usable)
-            if (const Base base{all.area, lines, digit};
-                all.lines.containsAll(lines) && coverOf(model, base).size() <= widest)
-                if (const auto fish = find(model, base))
+/// Offers `find` every base of one size and digit that spans at most `widest` crossing lines, in the lexicographic
+/// order of its lines, rows before columns. The lines are chosen one by one, and a choice that already spans too many
+/// crossing lines for both kinds is given up with everything that would grow from it.
+class BaseSearch {
+public:
+    BaseSearch(const CandidateModel& model, const LinePlaces& places, int size, int digit, int widest, Finder find)
+        : _model(model), _places(places), _size(size), _digit(digit), _widest(widest), _find(find) {
+        for (int kind = 0; kind < 2; ++kind)
+            for (int line = 0; line < GridSize; ++line)
+                if (const int count = places[kind][line].size(); count > 0 && count <= widest)
+                    _usable[kind] |= 1U << line;
+    }
+
+    std::optional<Fish> run() const {
+        if (std::popcount(_usable[0]) < _size && std::popcount(_usable[1]) < _size)
+            return std::nullopt;
+        return grow(0, 0, 0, {}, {}, BothKinds);
+    }
+
+private:
+    static constexpr unsigned BothKinds = 0b11;
+
+    /// `open` has a bit for each kind whose lines, so far, are all usable and span few enough crossing lines.
+    std::optional<Fish> grow(unsigned lines, int chosen, int from, PositionSet rowCover, PositionSet columnCover,
+                             unsigned open) const {
+        if (chosen == _size) {
+            for (int kind = 0; kind < 2; ++kind)
+                if ((open & 1U << kind) != 0)
+                    if (auto fish = _find(_model, {LineKinds[kind], PositionSet::fromBits(lines), _digit}))
+                        return fish;
+            return std::nullopt;
+        }
+        for (int line = from; line <= GridSize - (_size - chosen); ++line) {
+            const PositionSet wideRows = rowCover | _places[0][line];
+            const PositionSet wideColumns = columnCover | _places[1][line];
+            const unsigned rowsFit = wideRows.size() <= _widest ? _usable[0] >> line & 1U : 0U;
+            const unsigned columnsFit = wideColumns.size() <= _widest ? _usable[1] >> line & 1U : 0U;
+            const unsigned still = open & (rowsFit | columnsFit << 1);
+            if (still != 0)
+                if (auto fish = grow(lines | 1U << line, chosen + 1, line + 1, wideRows, wideColumns, still))
                     return fish;
-    return std::nullopt;
-}
+        }
+        return std::nullopt;
+    }
+
+    const CandidateModel& _model;
+    const LinePlaces& _places;
+    int _size;
+    int _digit;
+    int _widest;
+    Finder _find;
+    std::array<unsigned, 2> _usable{}; ///< the lines that hold the digit in one to `widest` places
+};
 
 std::optional<Fish> search(const CandidateModel& model, int finLines, Finder find) {
+    std::array<LinePlaces, GridSize + 1> places{};
+    for (const int digit : DigitSet::all())
+        for (int kind = 0; kind < 2; ++kind)
+            for (int line = 0; line < GridSize; ++line)
+                places[digit][kind][line] = model.positions({LineKinds[kind], line}, digit);
+
     for (int size = SmallestFish; size <= LargestFish; ++size)
         for (const int digit : DigitSet::all())
-            if (const auto fish = searchBases(model, size, digit, size + finLines, find))
+            if (const auto fish = BaseSearch(model, places[digit], size, digit, size + finLines, find).run())
                 return fish;
     return std::nullopt;
 }
