@@ -1,5 +1,6 @@
 #include "Solver/Techniques/FishSolver.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace tilvaro {
@@ -126,21 +127,38 @@ std::optional<Fish> findAnyFish(const CandidateModel& model, const Base& base) {
 
 using Finder = std::optional<Fish> (*)(const CandidateModel& model, const Base& base);
 
-/// By kind of line (rows, then columns) and line: where one digit may go.
-using LinePlaces = std::array<std::array<PositionSet, GridSize>, 2>;
+/// Where one digit may go in the rows and in the columns.
+struct DigitLines {
+    std::array<std::array<PositionSet, GridSize>, 2> places{}; ///< by kind (rows, then columns) and line
+    std::array<std::array<unsigned, GridSize + 1>, 2> upTo{};  ///< by kind and count: the lines with 1..count places
+
+    DigitLines() = default;
+    DigitLines(const CandidateModel& model, int digit) {
+        for (int kind = 0; kind < 2; ++kind) {
+            for (int line = 0; line < GridSize; ++line) {
+                places[kind][line] = model.positions({LineKinds[kind], line}, digit);
+                if (const int count = places[kind][line].size(); count > 0)
+                    upTo[kind][count] |= 1U << line;
+            }
+            for (int count = 1; count <= GridSize; ++count)
+                upTo[kind][count] |= upTo[kind][count - 1];
+        }
+    }
+};
 
 /// Offers `find` every base of one size and digit that spans at most `widest` crossing lines, in the lexicographic
 /// order of its lines, rows before columns. The lines are chosen one by one, and a choice that already spans too many
 /// crossing lines for both kinds is given up with everything that would grow from it.
 class BaseSearch {
 public:
-    BaseSearch(const CandidateModel& model, const LinePlaces& places, int size, int digit, int widest, Finder find)
-        : _model(model), _places(places), _size(size), _digit(digit), _widest(widest), _find(find) {
-        for (int kind = 0; kind < 2; ++kind)
-            for (int line = 0; line < GridSize; ++line)
-                if (const int count = places[kind][line].size(); count > 0 && count <= widest)
-                    _usable[kind] |= 1U << line;
-    }
+    BaseSearch(const CandidateModel& model, const DigitLines& lines, int size, int digit, int widest, Finder find)
+        : _model(model),
+          _places(lines.places),
+          _size(size),
+          _digit(digit),
+          _widest(widest),
+          _find(find),
+          _usable{lines.upTo[0][std::min(widest, GridSize)], lines.upTo[1][std::min(widest, GridSize)]} {}
 
     std::optional<Fish> run() const {
         if (std::popcount(_usable[0]) < _size && std::popcount(_usable[1]) < _size)
@@ -175,24 +193,22 @@ private:
     }
 
     const CandidateModel& _model;
-    const LinePlaces& _places;
+    const std::array<std::array<PositionSet, GridSize>, 2>& _places;
     int _size;
     int _digit;
     int _widest;
     Finder _find;
-    std::array<unsigned, 2> _usable{}; ///< the lines that hold the digit in one to `widest` places
+    std::array<unsigned, 2> _usable; ///< the lines that hold the digit in one to `widest` places
 };
 
 std::optional<Fish> search(const CandidateModel& model, int finLines, Finder find) {
-    std::array<LinePlaces, GridSize + 1> places{};
+    std::array<DigitLines, GridSize + 1> lines;
     for (const int digit : DigitSet::all())
-        for (int kind = 0; kind < 2; ++kind)
-            for (int line = 0; line < GridSize; ++line)
-                places[digit][kind][line] = model.positions({LineKinds[kind], line}, digit);
+        lines[digit] = DigitLines(model, digit);
 
     for (int size = SmallestFish; size <= LargestFish; ++size)
         for (const int digit : DigitSet::all())
-            if (const auto fish = BaseSearch(model, places[digit], size, digit, size + finLines, find).run())
+            if (const auto fish = BaseSearch(model, lines[digit], size, digit, size + finLines, find).run())
                 return fish;
     return std::nullopt;
 }
