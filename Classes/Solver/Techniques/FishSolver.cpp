@@ -91,14 +91,22 @@ std::optional<Fish> findFinnedFish(const CandidateModel& model, const Base& base
     for (const int line : base.lines)
         placesInBand[line / BoxSize] |= model.positions({base.area, line}, base.digit);
 
+    const std::array placesElsewhere{placesInBand[1] | placesInBand[2], placesInBand[0] | placesInBand[2],
+                                     placesInBand[0] | placesInBand[1]};
     const auto& boxes = FinBoxes[base.area == Row ? 0 : 1];
     for (int box = 0; box < GridSize; ++box) {
         const auto [band, across] = boxes[box];
-        const PositionSet cover =
-            placesInBand[(band + 1) % BoxSize] | placesInBand[(band + 2) % BoxSize] | (placesInBand[band] - across);
+        const PositionSet cover = placesElsewhere[band] | (placesInBand[band] - across);
         if (cover.size() != base.size())
             continue;
-        if (const CellSet targets = coveredHolders(model, base, cover) & Unit::box(box).cells(); !targets.empty())
+        // Inside the box the cover lines meet only the lines of its band that are no base lines.
+        const PositionSet coverHere = cover & across;
+        const PositionSet otherLines = PositionSet{BoxSize * band, BoxSize * band + 1, BoxSize * band + 2} - base.lines;
+        if (coverHere.empty() || otherLines.empty())
+            continue;
+        const CellSet targets = model.holders(base.digit) & cellsOfLines(base.area, otherLines) &
+                                cellsOfLines(crossing(base.area), coverHere);
+        if (!targets.empty())
             return Fish{base, HINT_TYPE::ExoFinnedFish, box, targets};
     }
     return std::nullopt;
