@@ -187,7 +187,11 @@ private:
                         return fish;
             return std::nullopt;
         }
-        for (int line = from; line <= GridSize - (_size - chosen); ++line) {
+        const unsigned last = 1U << (GridSize - (_size - chosen) + 1);
+        unsigned candidates = ((open & 1U) != 0 ? _usable[0] : 0U) | ((open & 2U) != 0 ? _usable[1] : 0U);
+        candidates &= (last - 1) & ~((1U << from) - 1);
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const int line = std::countr_zero(candidates);
             const PositionSet wideRows = rowCover | _places[0][line];
             const PositionSet wideColumns = columnCover | _places[1][line];
             const unsigned rowsFit = wideRows.size() <= _widest ? _usable[0] >> line & 1U : 0U;
