@@ -120,7 +120,8 @@ void training(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         for (const SudokuSkillType skill : TrainingSkills) {
             const int value = static_cast<int>(skill);
-            const PuzzleRequest request{SudokuType::Standard, SudokuDifficulty::Unrated, SudokuGameMode::Training, value};
+            const PuzzleRequest request{SudokuType::Standard, SudokuDifficulty::Unrated, SudokuGameMode::Training,
+                                        value};
             std::vector<double> seconds(Requests);
             std::ranges::generate(seconds, [&] { return fetch(request).milliseconds / 1000; });
             medians.push_back(bench::percentile(seconds, 0.5));

@@ -51,16 +51,17 @@ void generate(const Options& options) {
     }
 }
 
-const Command generateCommand("generate", "Make puzzles as the game does, and print a JSON line for each", [](CLI::App& app) {
-    const auto options = std::make_shared<Options>();
-    PuzzleRequest& request = options->request;
-    app.add_option("--type", request.type, "The number of a SudokuType")->required();
-    app.add_option("--difficulty", request.difficulty, "0 (easy) to 3 (expert)")->required();
-    app.add_option("--mode", request.mode, "2 by difficulty (the default), 4 training, 6 by number of givens");
-    app.add_option("--value", request.value, "The level, the technique or the number of givens");
-    app.add_option("--count", options->count, "How many puzzles")->check(CLI::NonNegativeNumber);
-    app.callback([options] { generate(*options); });
-});
+const Command
+    generateCommand("generate", "Make puzzles as the game does, and print a JSON line for each", [](CLI::App& app) {
+        const auto options = std::make_shared<Options>();
+        PuzzleRequest& request = options->request;
+        app.add_option("--type", request.type, "The number of a SudokuType")->required();
+        app.add_option("--difficulty", request.difficulty, "0 (easy) to 3 (expert)")->required();
+        app.add_option("--mode", request.mode, "2 by difficulty (the default), 4 training, 6 by number of givens");
+        app.add_option("--value", request.value, "The level, the technique or the number of givens");
+        app.add_option("--count", options->count, "How many puzzles")->check(CLI::NonNegativeNumber);
+        app.callback([options] { generate(*options); });
+    });
 
 } // namespace
 } // namespace tilvaro::tool

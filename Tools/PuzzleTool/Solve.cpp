@@ -30,11 +30,12 @@ void solve(SudokuType type, const Grid& puzzle) {
     std::cout << '\n';
 }
 
-const Command solveCommand("solve", "Print 0, 1 and the answer, or 2 for each puzzle on standard input", [](CLI::App& app) {
-    const auto type = std::make_shared<SudokuType>(SudokuType::Standard);
-    app.add_option("--type", *type, "The number of a SudokuType; 0, the standard rules, by default");
-    app.callback([type] { forEachPuzzle([&](const Grid& puzzle) { solve(*type, puzzle); }); });
-});
+const Command
+    solveCommand("solve", "Print 0, 1 and the answer, or 2 for each puzzle on standard input", [](CLI::App& app) {
+        const auto type = std::make_shared<SudokuType>(SudokuType::Standard);
+        app.add_option("--type", *type, "The number of a SudokuType; 0, the standard rules, by default");
+        app.callback([type] { forEachPuzzle([&](const Grid& puzzle) { solve(*type, puzzle); }); });
+    });
 
 } // namespace
 } // namespace tilvaro::tool

@@ -10,7 +10,8 @@
 namespace tilvaro {
 
 /// Counts the answers of a 9x9 puzzle under the plain rules, tens of times faster than the general exact cover.
-/// Grading and training go through thousands of puzzles for each one they keep, so the plain rules earn their own search.
+/// Grading and training go through thousands of puzzles for each one they keep, so the plain rules earn their own
+/// search.
 ///
 /// The 81 cells, in buffer order, are three bands of three lines. One word holds where one digit may stand in one band:
 ///
@@ -20,10 +21,10 @@ namespace tilvaro {
 class BandSearch {
 public:
     struct Options {
-        int solutions = 2;                                             ///< stop after so many
+        int solutions = 2;                                               ///< stop after so many
         std::array<int, GridSize> digitOrder{1, 2, 3, 4, 5, 6, 7, 8, 9}; ///< in which guesses are made
-        CellView preferred;                                            ///< an answer whose digits are guessed first
-        std::optional<Placement> banned;                               ///< of an empty cell
+        CellView preferred;                                              ///< an answer whose digits are guessed first
+        std::optional<Placement> banned;                                 ///< of an empty cell
         std::span<const DigitSet> candidates; ///< what each cell is limited to, if there are limits
         std::int64_t guesses = std::numeric_limits<std::int64_t>::max(); ///< give up after so many
     };

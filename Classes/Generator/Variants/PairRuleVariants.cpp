@@ -19,8 +19,8 @@ SudokuAntiKnight::SudokuAntiKnight(StopFlag stop)
                      std::move(stop)) {}
 
 SudokuNonconsecutive::SudokuNonconsecutive(StopFlag stop)
-    : PairRuleSudoku({.steps = SideSteps, .difference = 1, .maxRandomHoles = 74, .thinningFrom = 74},
-                     std::move(stop)) {}
+    : PairRuleSudoku({.steps = SideSteps, .difference = 1, .maxRandomHoles = 74, .thinningFrom = 74}, std::move(stop)) {
+}
 
 PairRuleSudoku::PairRuleSudoku(const Rule& rule, StopFlag stop)
     : GridCover(CellCount, {}, std::move(stop)), _rule(rule), _search(bansOf(rule)) {

@@ -49,9 +49,9 @@ public:
 protected:
     struct Rule {
         std::span<const Step> steps;
-        int difference;     ///< by which the digits of two such cells must not differ
+        int difference; ///< by which the digits of two such cells must not differ
         int maxRandomHoles;
-        int thinningFrom;   ///< holes
+        int thinningFrom; ///< holes
     };
 
     PairRuleSudoku(const Rule& rule, StopFlag stop);

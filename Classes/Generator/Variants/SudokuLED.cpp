@@ -12,7 +12,7 @@ namespace {
 /// How one level dims a complete grid.
 struct Dimming {
     int cells;
-    int segments;      ///< switched off in each of those cells...
+    int segments;   ///< switched off in each of those cells...
     int candidates; ///< ...and then more, until the figure could be so many digits
 };
 
