@@ -19,10 +19,39 @@ CandidateModel::CandidateModel() {
     _emptyPositions.fill(positions);
 }
 
-CandidateModel::CandidateModel(const Grid& grid) : CandidateModel() {
-    for (const Cell cell : AllCells)
-        if (const int digit = at(grid, cell); digit != 0)
-            place(cell, digit);
+// As placing the givens one by one would leave it, lists in the same order included, but each candidate is set once
+// rather than set and taken away again: grading makes thousands of models for every puzzle that it keeps.
+CandidateModel::CandidateModel(const Grid& grid) {
+    UnitList digits{};
+    UnitList positions{};
+    for (std::int8_t i = 0; i < GridSize; ++i) {
+        digits.push_back(static_cast<std::int8_t>(i + 1));
+        positions.push_back(i);
+    }
+    _missingDigits.fill(digits);
+    _emptyPositions.fill(positions);
+
+    std::array<DigitSet, UnitCount> placed{};
+    for (const Cell cell : AllCells) {
+        const int digit = at(grid, cell);
+        if (digit == 0)
+            continue;
+        at(_grid, cell) = digit;
+        for (const Unit unit : unitsOf(cell)) {
+            _missingDigits[unit.id()].swapOut(static_cast<std::int8_t>(digit));
+            _emptyPositions[unit.id()].swapOut(static_cast<std::int8_t>(unit.positionOf(cell)));
+            placed[unit.id()].insert(digit);
+        }
+    }
+    for (const Cell cell : AllCells) {
+        if (at(_grid, cell) != 0)
+            continue;
+        DigitSet open = DigitSet::all();
+        for (const Unit unit : unitsOf(cell))
+            open -= placed[unit.id()];
+        for (const int digit : open)
+            add(cell, digit);
+    }
 }
 
 CandidateModel::CandidateModel(const CandidateGrid& candidates) {

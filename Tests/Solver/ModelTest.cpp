@@ -40,6 +40,28 @@ TEST(CandidateModel, PlacingMovesTheLastListMemberIntoTheGap) {
     EXPECT_FALSE(S::checkSudokuData(model));
 }
 
+// A model made from a grid is counted out at once, but its lists must lie as placing the givens in turn leaves them,
+// since the searches take their combinations in that order. The second grid has two 7s in a row.
+TEST(CandidateModel, FromAGridIsAsPlacingItsGivensInTurn) {
+    for (const char* text : {"020000003000507009001009004000010000500000000370420180230006057000000000060000090",
+                             "700000070000507009001009004000010000500000000370420180230006057000000000060000090"}) {
+        const Grid grid = gridOf(text);
+        const CandidateModel model(grid);
+        CandidateModel placed;
+        for (const Cell cell : AllCells)
+            if (at(grid, cell) != 0)
+                placed.place(cell, at(grid, cell));
+        EXPECT_TRUE(model.isConsistent());
+        EXPECT_EQ(model.grid(), placed.grid());
+        for (const Cell cell : AllCells)
+            ASSERT_EQ(model.candidates(cell), placed.candidates(cell));
+        for (const Unit unit : AllUnits) {
+            ASSERT_TRUE(std::ranges::equal(model.missingDigits(unit), placed.missingDigits(unit)));
+            ASSERT_TRUE(std::ranges::equal(model.emptyPositions(unit), placed.emptyPositions(unit)));
+        }
+    }
+}
+
 TEST(CandidateModel, OnlyTheSparingPlacementLeavesAPeerItsLastCandidate) {
     const Position position = Position(DigitSet::all()).set({{0, 1}}, {5});
     CandidateModel plain = position.model();

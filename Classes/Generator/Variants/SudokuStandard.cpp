@@ -43,12 +43,13 @@ struct Verdict {
     int merit = 0; ///< how near the puzzle came
 };
 
-/// The first minimal puzzle that `grade` accepts. When the time runs out, the one of most merit, or else the last.
-DLX::Result findGraded(double seconds, const StopFlag& stop, Verdict (*grade)(Grid puzzle)) {
+/// The first minimal puzzle that `grade` accepts. When the time runs out, the first of most merit above `least`, or
+/// else the last.
+DLX::Result findGraded(double seconds, const StopFlag& stop, int least, Verdict (*grade)(Grid puzzle)) {
     const TimeBudget budget(seconds);
     MinimalPuzzles tries(QuickHoles);
     DLX::Result best;
-    int bestMerit = 0;
+    int bestMerit = least;
     while (DLX::Result made = nextDemanding(tries, stop)) {
         const Verdict verdict = grade(toGrid(made->puzzle));
         if (verdict.accepted)
@@ -106,7 +107,8 @@ DLX::Result DLX::generateSudokuMedium() {
 }
 
 DLX::Result DLX::generateSudokuHard(double seconds) {
-    return finish(findGraded(seconds, stopFlag(), [](Grid puzzle) {
+    // A puzzle that no technique beyond singles solves is no better than the last one tried.
+    return finish(findGraded(seconds, stopFlag(), 0, [](Grid puzzle) {
         _solve_solution_data_ stats;
         const AdvanceGrade grade = SudokuSolver().autoSolveByAdvance(puzzle, stats);
         return Verdict{grade.accepted, grade.solved ? grade.kinds : 0};
@@ -114,7 +116,8 @@ DLX::Result DLX::generateSudokuHard(double seconds) {
 }
 
 DLX::Result DLX::generateSudokuExpert(double seconds) {
-    return finish(findGraded(seconds, stopFlag(), [](Grid puzzle) {
+    // Any puzzle that the grader turned down will do, even one without a chain step.
+    return finish(findGraded(seconds, stopFlag(), -1, [](Grid puzzle) {
         _solve_solution_data_ stats;
         const ExpertGrade grade = SudokuSolver().autoSolveByExpert(puzzle, stats);
         return Verdict{grade.accepted, grade.score};

@@ -1,6 +1,7 @@
 #include "Solver/Techniques/FishSolver.h"
 
-#include "Core/Grid/CombinationSupport.h"
+#include <algorithm>
+#include <bit>
 
 namespace tilvaro {
 namespace {
@@ -60,26 +61,52 @@ std::optional<Fish> findBasicFish(const CandidateModel& model, const Base& base)
     return targets.empty() ? std::nullopt : std::optional(Fish{base, HINT_TYPE::Fish, -1, targets});
 }
 
+constexpr std::array LineKinds{Row, Column};
+
+/// Where the fins of a fish may lie: the three base lines through a box, and the box's three crossing lines.
+struct FinBox {
+    int band = 0; ///< the base lines 3 band .. 3 band + 2
+    PositionSet across;
+};
+
+/// By kind of base line (rows, then columns) and box.
+constexpr auto FinBoxes = [] {
+    std::array<std::array<FinBox, GridSize>, 2> table{};
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int box = 0; box < GridSize; ++box) {
+            const Cell corner = Cell::inBox(box, 0);
+            const int firstAcross = Unit::through(corner, crossing(LineKinds[kind])).index;
+            table[kind][box] = {Unit::through(corner, LineKinds[kind]).index / BoxSize,
+                                PositionSet{firstAcross, firstAcross + 1, firstAcross + 2}};
+        }
+    }
+    return table;
+}();
+
 /// Either a fin is true, or the rest is a basic fish. Both rule out the cover lines inside the fin box.
 std::optional<Fish> findFinnedFish(const CandidateModel& model, const Base& base) {
-    // Without its fins in a box, the base covers what it covers outside the box's cover lines, and of those lines what
-    // the base lines that miss the box cover. These are the lines of the other two of its three bands.
-    const PositionSet cover = coverOf(model, base);
-    std::array<PositionSet, BoxSize> coverOutsideBand{};
+    // By three base lines that run through one row of boxes: where they hold the digit. The fins of a box lie in the
+    // base lines through it, so the others keep all their places.
+    std::array<PositionSet, BoxSize> placesInBand{};
     for (const int line : base.lines)
-        for (int band = 0; band < BoxSize; ++band)
-            if (line / BoxSize != band)
-                coverOutsideBand[band] |= model.positions({base.area, line}, base.digit);
+        placesInBand[line / BoxSize] |= model.positions({base.area, line}, base.digit);
 
+    const std::array placesElsewhere{placesInBand[1] | placesInBand[2], placesInBand[0] | placesInBand[2],
+                                     placesInBand[0] | placesInBand[1]};
+    const auto& boxes = FinBoxes[base.area == Row ? 0 : 1];
     for (int box = 0; box < GridSize; ++box) {
-        const Cell corner = Cell::inBox(box, 0);
-        const int band = Unit::through(corner, base.area).index / BoxSize;
-        const int firstAcross = Unit::through(corner, crossing(base.area)).index;
-        const PositionSet across{firstAcross, firstAcross + 1, firstAcross + 2};
-        const PositionSet finless = (cover - across) | (across & coverOutsideBand[band]);
-        if (finless.size() != base.size())
+        const auto [band, across] = boxes[box];
+        const PositionSet cover = placesElsewhere[band] | (placesInBand[band] - across);
+        if (cover.size() != base.size())
             continue;
-        if (const CellSet targets = coveredHolders(model, base, finless) & Unit::box(box).cells(); !targets.empty())
+        // Inside the box the cover lines meet only the lines of its band that are no base lines.
+        const PositionSet coverHere = cover & across;
+        const PositionSet otherLines = PositionSet{BoxSize * band, BoxSize * band + 1, BoxSize * band + 2} - base.lines;
+        if (coverHere.empty() || otherLines.empty())
+            continue;
+        const CellSet targets = model.holders(base.digit) & cellsOfLines(base.area, otherLines) &
+                                cellsOfLines(crossing(base.area), coverHere);
+        if (!targets.empty())
             return Fish{base, HINT_TYPE::ExoFinnedFish, box, targets};
     }
     return std::nullopt;
@@ -108,66 +135,92 @@ std::optional<Fish> findAnyFish(const CandidateModel& model, const Base& base) {
 
 using Finder = std::optional<Fish> (*)(const CandidateModel& model, const Base& base);
 
-/// The lines that hold the digit in one to `most` cells.
-PositionSet shortLines(const CandidateModel& model, SUDOKU_AREA area, int digit, int most) {
-    PositionSet lines;
-    for (int line = 0; line < GridSize; ++line)
-        if (const int count = model.positions({area, line}, digit).size(); count > 0 && count <= most)
-            lines.insert(line);
-    return lines;
-}
+/// Where one digit may go in the rows and in the columns.
+struct DigitLines {
+    std::array<std::array<PositionSet, GridSize>, 2> places{}; ///< by kind (rows, then columns) and line
+    std::array<std::array<unsigned, GridSize + 1>, 2> upTo{};  ///< by kind and count: the lines with 1..count places
 
-/// Whether `a` comes before `b` in the lexicographic order of sets of one size: the lowest member in which they differ
-/// belongs to `a`.
-bool comesBefore(PositionSet a, PositionSet b) {
-    const PositionSet differ = (a - b) | (b - a);
-    return !differ.empty() && a.contains(differ.first());
-}
-
-/// Calls `visit` with each subset of `size` lines of `lines`, in lexicographic order, until it returns true.
-template <class Visit>
-bool forEachSubset(PositionSet lines, int size, Visit visit) {
-    BoundedList<int, GridSize> members;
-    for (const int line : lines)
-        members.push_back(line);
-    if (members.size() <= size)
-        return members.size() == size && visit(lines);
-    for (const PositionSet indices : CombinationSupport::C(members.size(), size)) {
-        PositionSet subset;
-        for (const int index : indices)
-            subset.insert(members[index]);
-        if (visit(subset))
-            return true;
+    DigitLines() = default;
+    DigitLines(const CandidateModel& model, int digit) {
+        for (int kind = 0; kind < 2; ++kind) {
+            for (int line = 0; line < GridSize; ++line) {
+                places[kind][line] = model.positions({LineKinds[kind], line}, digit);
+                if (const int count = places[kind][line].size(); count > 0)
+                    upTo[kind][count] |= 1U << line;
+            }
+            for (int count = 1; count <= GridSize; ++count)
+                upTo[kind][count] |= upTo[kind][count - 1];
+        }
     }
-    return false;
-}
+};
 
-/// Offers `find` every base of that size and digit that spans at most `widest` crossing lines: by its lines in
-/// lexicographic order, and as rows before columns.
-std::optional<Fish> searchBases(const CandidateModel& model, int size, int digit, int widest, Finder find) {
-    const auto firstFish = [&](SUDOKU_AREA area, auto isEarlyEnough) {
-        std::optional<Fish> fish;
-        forEachSubset(shortLines(model, area, digit, widest), size, [&](PositionSet lines) {
-            if (!isEarlyEnough(lines))
-                return true;
-            if (const Base base{area, lines, digit}; coverOf(model, base).size() <= widest)
-                fish = find(model, base);
-            return fish.has_value();
-        });
-        return fish;
-    };
-    // Only the lines that a base can use are combined, rows and columns apart. Columns win with lines that come before
-    // those of the first rows that work.
-    const auto byRows = firstFish(Row, [](PositionSet) { return true; });
-    const auto byColumns =
-        firstFish(Column, [&](PositionSet lines) { return !byRows || comesBefore(lines, byRows->base.lines); });
-    return byColumns ? byColumns : byRows;
-}
+/// Offers `find` every base of one size and digit that spans at most `widest` crossing lines, in the lexicographic
+/// order of its lines, rows before columns. The lines are chosen one by one, and a choice that already spans too many
+/// crossing lines for both kinds is given up with everything that would grow from it.
+class BaseSearch {
+public:
+    BaseSearch(const CandidateModel& model, const DigitLines& lines, int size, int digit, int widest, Finder find)
+        : _model(model),
+          _places(lines.places),
+          _size(size),
+          _digit(digit),
+          _widest(widest),
+          _find(find),
+          _usable{lines.upTo[0][std::min(widest, GridSize)], lines.upTo[1][std::min(widest, GridSize)]} {}
+
+    std::optional<Fish> run() const {
+        if (std::popcount(_usable[0]) < _size && std::popcount(_usable[1]) < _size)
+            return std::nullopt;
+        return grow(0, 0, 0, {}, {}, BothKinds);
+    }
+
+private:
+    static constexpr unsigned BothKinds = 0b11;
+
+    /// `open` has a bit for each kind whose lines, so far, are all usable and span few enough crossing lines.
+    std::optional<Fish> grow(unsigned lines, int chosen, int from, PositionSet rowCover, PositionSet columnCover,
+                             unsigned open) const {
+        if (chosen == _size) {
+            for (int kind = 0; kind < 2; ++kind)
+                if ((open & 1U << kind) != 0)
+                    if (auto fish = _find(_model, {LineKinds[kind], PositionSet::fromBits(lines), _digit}))
+                        return fish;
+            return std::nullopt;
+        }
+        const unsigned last = 1U << (GridSize - (_size - chosen) + 1);
+        unsigned candidates = ((open & 1U) != 0 ? _usable[0] : 0U) | ((open & 2U) != 0 ? _usable[1] : 0U);
+        candidates &= (last - 1) & ~((1U << from) - 1);
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const int line = std::countr_zero(candidates);
+            const PositionSet wideRows = rowCover | _places[0][line];
+            const PositionSet wideColumns = columnCover | _places[1][line];
+            const unsigned rowsFit = wideRows.size() <= _widest ? _usable[0] >> line & 1U : 0U;
+            const unsigned columnsFit = wideColumns.size() <= _widest ? _usable[1] >> line & 1U : 0U;
+            const unsigned still = open & (rowsFit | columnsFit << 1);
+            if (still != 0)
+                if (auto fish = grow(lines | 1U << line, chosen + 1, line + 1, wideRows, wideColumns, still))
+                    return fish;
+        }
+        return std::nullopt;
+    }
+
+    const CandidateModel& _model;
+    const std::array<std::array<PositionSet, GridSize>, 2>& _places;
+    int _size;
+    int _digit;
+    int _widest;
+    Finder _find;
+    std::array<unsigned, 2> _usable; ///< the lines that hold the digit in one to `widest` places
+};
 
 std::optional<Fish> search(const CandidateModel& model, int finLines, Finder find) {
+    std::array<DigitLines, GridSize + 1> lines;
+    for (const int digit : DigitSet::all())
+        lines[digit] = DigitLines(model, digit);
+
     for (int size = SmallestFish; size <= LargestFish; ++size)
         for (const int digit : DigitSet::all())
-            if (const auto fish = searchBases(model, size, digit, size + finLines, find))
+            if (const auto fish = BaseSearch(model, lines[digit], size, digit, size + finLines, find).run())
                 return fish;
     return std::nullopt;
 }
