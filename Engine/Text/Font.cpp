@@ -18,11 +18,11 @@ constexpr const char* TableFile = "fonts.json";
 
 /// The table is `{"fonts": {name: [face...]}, "fallback": [face...], "raise": {name: share}}`, and a face is
 /// `{"file": path, "face": index}`. "raise" lifts a font's text from the middle of its line.
-Font readFont(const std::string& name) {
+Font readFont(const std::filesystem::path& tableFile, const std::string& name) {
     std::vector<Face*> faces;
     float raise = 0;
     try {
-        const Json table = Json::parse(files::read(TableFile));
+        const Json table = Json::parse(files::read(tableFile));
         const Json& fonts = table.at("fonts");
         if (!name.empty() && !fonts.contains(name))
             logError("The font \"", name, "\" is missing from ", TableFile);
@@ -37,12 +37,26 @@ Font readFont(const std::string& name) {
     return {std::move(faces), raise};
 }
 
+/// The font table that the search paths find first. A folder early in them, such as a language's, may bring a table
+/// of its own, to draw the same characters with other faces.
+const std::filesystem::path& tableFile() {
+    static std::pair<std::filesystem::path, std::vector<std::string>> searched;
+    static std::filesystem::path found;
+    std::pair current(files::assetRoot(), files::searchPaths());
+    if (current != searched || found.empty()) {
+        found = files::find(TableFile).value_or(TableFile);
+        searched = std::move(current);
+    }
+    return found;
+}
+
 } // namespace
 
 const Font& Font::get(std::string_view name) {
-    static std::map<std::string, Font, std::less<>> fonts;
-    const auto found = fonts.find(name);
-    return (found != fonts.end() ? found : fonts.emplace(name, readFont(std::string(name))).first)->second;
+    static std::map<std::pair<std::filesystem::path, std::string>, Font> fonts;
+    std::pair key(tableFile(), std::string(name));
+    const auto found = fonts.find(key);
+    return (found != fonts.end() ? found : fonts.emplace(key, readFont(key.first, key.second)).first)->second;
 }
 
 Font::Font(std::vector<Face*> faces, float raise)

@@ -1,4 +1,6 @@
+#include "Engine/Files/Files.h"
 #include "Engine/Rendering/RenderTarget.h"
+#include "Engine/Text/Face.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/Label.h"
 #include "Tests/Support/Engine/Harness.h"
@@ -73,6 +75,23 @@ TEST_F(TextTest, AnUnknownFontIsLoggedAndStillShowsEveryScript) {
     EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("unknown.ttf")));
     for (const char32_t character : decodeUtf8("aßçã数ゲ●"))
         EXPECT_TRUE(font.hasGlyph(character));
+}
+
+TEST_F(TextTest, AFolderEarlyInTheSearchPathsMayBringFacesOfItsOwn) {
+    // This character is drawn differently in Chinese and in Japanese.
+    constexpr char32_t Straight = U'\u76F4';
+    const std::vector<std::string> paths = files::searchPaths();
+    const Face* shared = Font::get("").glyph(Straight).face;
+
+    std::vector<std::string> japaneseFirst{"res/japanese"};
+    japaneseFirst.insert(japaneseFirst.end(), paths.begin(), paths.end());
+    files::setSearchPaths(japaneseFirst);
+    const Face* japanese = Font::get("").glyph(Straight).face;
+    EXPECT_EQ(japanese, Face::open("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0));
+    EXPECT_NE(japanese, shared);
+
+    files::setSearchPaths(paths);
+    EXPECT_EQ(Font::get("").glyph(Straight).face, shared);
 }
 
 TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {
