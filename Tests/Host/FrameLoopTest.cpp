@@ -90,13 +90,16 @@ protected:
         push(event);
     }
 
-    /// Returns what the game and the scene were told.
+    /// Returns what the game and the scene were told, and starts a new stage for the next run.
     std::string runToClose() {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         push(quit);
         Recorder application(trace);
         FrameLoop(window(), application).run();
+        EXPECT_TRUE(stage().isQuitRequested());
+        stage().shutDown();
+        scene().add<Finger>(trace);
         return std::exchange(trace, "");
     }
 
@@ -123,13 +126,14 @@ TEST_F(FrameLoopTest, TheWindowsLifeReachesTheGameAndClosingPausesItOnce) {
 }
 
 TEST_F(FrameLoopTest, TheLeftButtonIsTheFingerOnTheScreenButNotInItsMargins) {
-    stage().setSurfaceSize({1000, 1334}); // The screen lies between two margins of 125 pixels.
-
+    const auto widen = [] { stage().setSurfaceSize({1000, 1334}); }; // The screen lies between margins of 125 pixels.
+    widen();
     mouseButton(true, 60, 600);
     mouseMotion(200, 600);
     mouseButton(false, 200, 600);
     EXPECT_EQ(runToClose(), "background ") << "pressed in a margin";
 
+    widen();
     mouseButton(true, 500, 334);
     mouseMotion(600, 334);
     mouseMotion(990, 1300);
