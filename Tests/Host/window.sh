@@ -10,6 +10,9 @@ game=$home/prefix/bin/tilvaro
 database=$home/data/tilvaro/sudoku_collection_game.db
 unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
 export XDG_DATA_HOME=$home/data SDL_AUDIODRIVER=none LANGUAGE=en
+# This is about the window and the ways out of the program. In a sanitizer build, the leak checker would add its own
+# lines and status for what the system's libraries keep at the end.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 cd /
 
 fail() {
