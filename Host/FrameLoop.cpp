@@ -97,6 +97,7 @@ void FrameLoop::handleWindowEvent(int kind) {
         _application.onFocusLost();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: _application.onFocusGained(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: _window.keepShape(); break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: setBackground(true); break;
     case SDL_WINDOWEVENT_RESTORED:

@@ -14,13 +14,37 @@ namespace {
 constexpr float ScreenShare = 0.9F;
 constexpr Size SmallestSize = Stage::ScreenShape * 0.3F;
 
-Size fittingSize() {
+/// What of a display the desktop leaves to windows; empty when it is not known.
+Size usableRoom(int display) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-        return Stage::ScreenShape / 2;
-    const Size room = Size{usable.w, usable.h} * ScreenShare;
+    return SDL_GetDisplayUsableBounds(display, &usable) == 0 ? Size{usable.w, usable.h} : Size{};
+}
+
+/// The largest size of the stage's shape within `room`.
+Size shapedWithin(Size room) {
     return Stage::ScreenShape *
            std::min(room.width / Stage::ScreenShape.width, room.height / Stage::ScreenShape.height);
+}
+
+/// What the display leaves to the window to the right of its left edge and below its top, frame included.
+Size roomBeyondCorner(SDL_Window* window) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0)
+        return {};
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right); // Leaves zeros where it knows no frame.
+    return {usable.x + usable.w - x - right, usable.y + usable.h - y - bottom};
+}
+
+Size fittingSize() {
+    const Size room = usableRoom(0);
+    return room.empty() ? Stage::ScreenShape / 2 : shapedWithin(room * ScreenShare);
 }
 
 int whole(float value) {
@@ -49,13 +73,15 @@ Window::Window(const std::string& title, Kind kind) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    const Size size = desktop ? fittingSize() : Stage::ScreenShape;
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.width),
-                               whole(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Size initial = desktop ? fittingSize() : Stage::ScreenShape;
+    _window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(initial.width),
+                         whole(initial.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context)
         fail("OpenGL ES 3 is not available");
     SDL_SetWindowMinimumSize(_window, whole(SmallestSize.width), whole(SmallestSize.height));
+    _size = size();
     SDL_GL_SetSwapInterval(desktop ? 1 : 0);
     SDL_StopTextInput();
 }
@@ -78,6 +104,37 @@ void Window::close() {
     SDL_Quit();
 }
 
+Size Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    return {width, height};
+}
+
+void Window::keepShape() {
+    const Size now = size();
+    const Size before = std::exchange(_size, now);
+    const bool sizedByDesktop = (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0;
+    if (sizedByDesktop || now == _insisted || before.empty() || now.empty())
+        return;
+
+    // The side that the user dragged further, for its share, decides the size.
+    const Size shape = Stage::ScreenShape;
+    const bool byWidth =
+        std::abs(now.width - before.width) * before.height >= std::abs(now.height - before.height) * before.width;
+    Size wanted = byWidth ? Size{now.width, now.width * shape.height / shape.width}
+                          : Size{now.height * shape.width / shape.height, now.height};
+    // Nor does it grow off the screen.
+    if (const Size room = roomBeyondCorner(_window);
+        !room.empty() && (wanted.width > room.width || wanted.height > room.height))
+        wanted = shapedWithin(room);
+    if (std::abs(wanted.width - now.width) < 1.5F && std::abs(wanted.height - now.height) < 1.5F)
+        return;
+    // A window manager that hands this size back again wants it; the stage then shows margins.
+    _insisted = now;
+    SDL_SetWindowSize(_window, whole(wanted.width), whole(wanted.height));
+}
+
 Size Window::pixelSize() const {
     int width = 0;
     int height = 0;
@@ -86,9 +143,7 @@ Size Window::pixelSize() const {
 }
 
 Vec2 Window::toPixel(Vec2 position) const {
-    int width = 0;
-    SDL_GetWindowSize(_window, &width, nullptr);
-    return position * (pixelSize().width / static_cast<float>(std::max(width, 1)));
+    return position * (pixelSize().width / std::max(size().width, 1.F));
 }
 
 void Window::setIcon(Image icon) {

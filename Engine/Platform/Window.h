@@ -25,7 +25,12 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// In the desktop's units, which differ from pixels on high-density displays.
+    Size size() const;
     Size pixelSize() const;
+    /// After the window was resized, gives it the stage's shape again, led by the side that changed more. A maximised
+    /// or full-screen window, or one whose size the window manager insists on, keeps its size and shows margins.
+    void keepShape();
     /// The pixel at a position as mouse events give it; the two differ on high-density displays.
     Vec2 toPixel(Vec2 position) const;
     void setIcon(Image icon);
@@ -37,6 +42,8 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    Size _size;     ///< As of the latest resize.
+    Size _insisted; ///< The size that the latest reshaping replaced.
 };
 
 } // namespace engine

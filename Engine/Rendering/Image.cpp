@@ -17,6 +17,14 @@ using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 /// The codecs would start themselves on first use, but not safely from two threads.
 void startCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+    // SDL keeps the latest error of each thread, and frees it by itself only on the threads that it started.
+    struct ThreadEnd {
+        ThreadEnd() = default;
+        ThreadEnd(const ThreadEnd&) = delete;
+        ThreadEnd& operator=(const ThreadEnd&) = delete;
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    };
+    [[maybe_unused]] thread_local const ThreadEnd threadEnd;
 }
 
 /// A stream that only appends to `bytes`.

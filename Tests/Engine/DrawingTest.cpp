@@ -106,6 +106,18 @@ TEST_F(DrawingTest, ACaptureIsUprightWhereverTheNodeStandsAndSurvivesAFile) {
     EXPECT_FALSE(image.save(files::writableDirectory() / "no such folder" / "picture.png"));
 }
 
+TEST_F(DrawingTest, AWebPictureDecodesWithItsTransparency) {
+    // Four by four pixels, lossless: red above blue at half opacity.
+    const Bytes webp{0x52, 0x49, 0x46, 0x46, 0x20, 0x00, 0x00, 0x00, 0x57, 0x45, 0x42, 0x50, 0x56, 0x50,
+                     0x38, 0x4c, 0x13, 0x00, 0x00, 0x00, 0x2f, 0x03, 0xc0, 0x00, 0x10, 0x0f, 0x10, 0xfb,
+                     0x3f, 0xff, 0x0f, 0xfc, 0x8f, 0x0a, 0xf3, 0x10, 0xd1, 0xff, 0x60, 0x00};
+    const std::optional<Image> image = Image::decode(webp);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width(), 4);
+    EXPECT_EQ(image->at(0, 0), Red);
+    EXPECT_THAT(image->at(3, 3), IsAbout(Blue.withAlpha(128)));
+}
+
 TEST_F(DrawingTest, EffectsKeepTheirOwnUniformsAndMayReadTheColourAsData) {
     Shader* shader = Shader::get(R"(
         uniform int u_levels[2];

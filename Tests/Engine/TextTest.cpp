@@ -94,6 +94,26 @@ TEST_F(TextTest, AFolderEarlyInTheSearchPathsMayBringFacesOfItsOwn) {
     EXPECT_EQ(Font::get("").glyph(Straight).face, shared);
 }
 
+TEST_F(TextTest, AMissingOrDamagedFontFileIsLoggedByNameAndDrawsNothing) {
+    const std::filesystem::path assets = files::assetRoot();
+    const std::filesystem::path root = files::writableDirectory();
+    const std::string table = R"({"fonts": {"broken": [{"file": "damaged.ttf"}, {"file": "missing.ttf"}]},
+                                  "fallback": [{"file": "damaged.ttf", "face": 3}]})";
+    files::write(root / "fonts.json", Bytes(table.begin(), table.end()));
+    files::write(root / "damaged.ttf", Bytes{0, 1, 0, 0, 0, 9, 0, 128, 0, 3, 0, 112});
+    files::setAssetRoot(root);
+    auto* label = make<Label>("Sudoku 数独", "broken", 30);
+    const Size size = label->getTextSize();
+    label->setArea({200, 50});
+    const Image picture = capture(*label);
+    files::setAssetRoot(assets);
+
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("\"damaged.ttf\" is damaged")));
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("\"missing.ttf\" is missing")));
+    EXPECT_EQ(size.width, 0);
+    EXPECT_TRUE(std::ranges::all_of(picture.pixels(), [](Color pixel) { return pixel.a == 0; }));
+}
+
 TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {
     EXPECT_EQ(decodeUtf8("aé数😀"), U"aé数😀");
     EXPECT_EQ(encodeUtf8(U"aé数😀"), "aé数😀");

@@ -10,6 +10,9 @@ game=$home/prefix/bin/tilvaro
 database=$home/data/tilvaro/sudoku_collection_game.db
 unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
 export XDG_DATA_HOME=$home/data SDL_AUDIODRIVER=none LANGUAGE=en
+# This is about the window and the ways out of the program. In a sanitizer build, the leak checker would add its own
+# lines and status for what the system's libraries keep at the end.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 cd /
 
 fail() {
@@ -55,10 +58,26 @@ starts_a_game() {
     grep -qs compressdata "$database"
 }
 
+# shaped <least height> <greatest height>: whether the window has a phone's shape, within one pixel, at such a height,
+# and lies on the screen.
+shaped() {
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$(xdotool search --name '^Tilvaro$')" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    ((HEIGHT >= $1 && HEIGHT <= $2 && (WIDTH * 1334 - HEIGHT * 750) ** 2 <= 1334 ** 2))
+    ((X + WIDTH <= 1200 && Y + HEIGHT <= 1000))
+}
+
 for signal in TERM INT; do
     rm -rf "$home/data"
     "$game" 2>"$home/log" &
     eventually starts_a_game
+    if [[ $signal == TERM ]]; then
+        # Widened, the window grows as far as the screen allows; made lower, it narrows.
+        xdotool windowsize "$(xdotool search --name '^Tilvaro$')" 900 600
+        eventually shaped 901 1000
+        xdotool windowsize "$(xdotool search --name '^Tilvaro$')" 560 500
+        eventually shaped 499 501
+    fi
     kill -s "$signal" $!
     wait $! || fail "exit status $? after SIG$signal"
     grep -q silent "$home/log" || fail "no word about the missing sound device"

@@ -26,9 +26,10 @@ using namespace std::chrono_literals;
 /// Only so that a worker that hangs fails its test.
 constexpr auto WorkerPatience = 240s;
 
-void openWindow() {
+Window& openWindow() {
     if (!sharedWindow)
         sharedWindow = new Window("Test", Window::Kind::Offscreen);
+    return *sharedWindow;
 }
 
 template <class Test>
@@ -73,6 +74,10 @@ Harness::~Harness() {
     files::setSearchPaths({});
     files::setWritableDirectory({});
     setClock(nullptr);
+}
+
+Window& Harness::window() {
+    return openWindow();
 }
 
 Scene& Harness::scene() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Clock.h"
+#include "Engine/Platform/Window.h"
 #include "Engine/Rendering/Image.h"
 #include "Engine/Scene/Stage.h"
 
@@ -30,6 +31,9 @@ public:
 
     Harness();
     ~Harness() override;
+
+    /// The one offscreen window that all tests of a process draw into.
+    static Window& window();
 
     /// The running scene; an empty one is started if there is none.
     Scene& scene();
