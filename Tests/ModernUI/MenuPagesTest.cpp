@@ -81,8 +81,13 @@ TEST_F(MenuPages, TheTopBarFollowsThePageInFront) {
     EXPECT_TRUE(showsText("Upper"));
     EXPECT_FALSE(findByName("btn-history.png"));
 
+    device().working = false;
+    tapName("btn-share.png");
+    EXPECT_FALSE(showsText("Copied to clipboard."));
+    device().working = true;
     tapName("btn-share.png");
     EXPECT_THAT(device().calls, testing::Contains(testing::StartsWith("shareApp Play sudoku together.")));
+    EXPECT_TRUE(showsText("Copied to clipboard."));
 
     tapName("btn-back.png");
     tapText("Lower");

@@ -19,9 +19,7 @@ constexpr float ContactPitch = 50;
 
 void copyContact(const std::string& contact, Node& page) {
     playClickSound();
-    const bool copied = PlatformSupport::copyToClipboard(contact);
-    ModernUIBase::showTips(copied ? "Copied to clipboard." : StringMgr::getInstance()->getTextOfTipUnknowError(), &page,
-                           0.55F);
+    ModernUIBase::showClipboardTips(PlatformSupport::copyToClipboard(contact), &page);
 }
 
 } // namespace

@@ -80,4 +80,9 @@ void ModernUIBase::showTips(const std::string& text, Node* parent, float heightR
     tip->showTips(text);
 }
 
+void ModernUIBase::showClipboardTips(bool copied, Node* parent) {
+    // The confirmation is the same in every language.
+    showTips(copied ? "Copied to clipboard." : StringMgr::getInstance()->getTextOfTipUnknowError(), parent, 0.55F);
+}
+
 } // namespace tilvaro

@@ -35,6 +35,8 @@ public:
     static void showDifficultyInfo(SudokuType type, SudokuGameMode mode, SudokuDifficulty difficulty);
     /// Shows a toast over `parent`, centred at that share of its height.
     static void showTips(const std::string& text, engine::Node* parent, float heightRatio);
+    /// Tells the player whether a text reached the clipboard.
+    static void showClipboardTips(bool copied, engine::Node* parent);
 };
 
 } // namespace tilvaro

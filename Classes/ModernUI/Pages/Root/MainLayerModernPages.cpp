@@ -153,8 +153,9 @@ void MainLayerModern::onSetting() {
 }
 
 void MainLayerModern::onShare() {
+    // The desktop shares the game by putting its text on the clipboard.
     if (!offer(&ILayer::onShare))
-        PlatformSupport::shareApp("Play sudoku together.");
+        ModernUIBase::showClipboardTips(PlatformSupport::shareApp("Play sudoku together."), getCurLayer());
 }
 
 void MainLayerModern::onTitleClicked() {
