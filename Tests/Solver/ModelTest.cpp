@@ -126,6 +126,8 @@ TEST(ChainHelper, TakesNoMemoryUntilASearchAsksForASlot) {
         return heap.uordblks + heap.hblkhd;
     };
     const size_t before = heapInUse();
+    if (before == 0)
+        GTEST_SKIP() << "The sanitizers' heap does not tell how much of it is in use";
     std::vector<std::unique_ptr<SudokuSolver>> solvers(20);
     for (auto& solver : solvers)
         solver = std::make_unique<SudokuSolver>();
