@@ -2,13 +2,7 @@
 
 namespace tilvaro {
 
-CandidateModel::CandidateModel() {
-    for (auto& column : _candidates)
-        column.fill(DigitSet::all());
-    for (DigitPositions& positions : _positions)
-        positions.fill(PositionSet::all());
-    _holders.fill(CellSet::all());
-
+void CandidateModel::listAllMissing() {
     UnitList digits{};
     UnitList positions{};
     for (std::int8_t i = 0; i < GridSize; ++i) {
@@ -19,17 +13,19 @@ CandidateModel::CandidateModel() {
     _emptyPositions.fill(positions);
 }
 
+CandidateModel::CandidateModel() {
+    for (auto& column : _candidates)
+        column.fill(DigitSet::all());
+    for (DigitPositions& positions : _positions)
+        positions.fill(PositionSet::all());
+    _holders.fill(CellSet::all());
+    listAllMissing();
+}
+
 // As placing the givens one by one would leave it, lists in the same order included, but each candidate is set once
 // rather than set and taken away again: grading makes thousands of models for every puzzle that it keeps.
 CandidateModel::CandidateModel(const Grid& grid) {
-    UnitList digits{};
-    UnitList positions{};
-    for (std::int8_t i = 0; i < GridSize; ++i) {
-        digits.push_back(static_cast<std::int8_t>(i + 1));
-        positions.push_back(i);
-    }
-    _missingDigits.fill(digits);
-    _emptyPositions.fill(positions);
+    listAllMissing();
 
     std::array<DigitSet, UnitCount> placed{};
     for (const Cell cell : AllCells) {

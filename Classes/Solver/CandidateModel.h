@@ -102,6 +102,8 @@ public:
 
 private:
     void add(Cell cell, int digit);
+    /// Every unit misses every digit and has every position empty, in ascending order.
+    void listAllMissing();
 
     Grid _grid{};
     GridOf<DigitSet> _candidates{};
