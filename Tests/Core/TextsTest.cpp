@@ -2,6 +2,7 @@
 #include "Core/Texts/CSBFileDataMgr.h"
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Tasks.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Text/Font.h"
@@ -145,12 +146,28 @@ TEST_F(Texts, ThePreloadCompletesWithoutItsFilesAndMayBeDroppedHalfway) {
     CSBFileDataMgr::getInstance();
     CSBFileDataMgr::destroyInstance();
 
-    const CSBFileDataMgr& files = *CSBFileDataMgr::getInstance();
+    CSBFileDataMgr& files = *CSBFileDataMgr::getInstance();
     EXPECT_FALSE(files.isDataLoaded());
     engine::tasks::finishAll();
     EXPECT_TRUE(files.isDataLoaded());
     EXPECT_FALSE(files.getFileData("TextInfo.csb").empty());
     EXPECT_TRUE(files.getFileData("MainMenu.csb").empty());
+}
+
+TEST_F(Texts, AreThereForWhoeverAsksBeforeThePreloadHasFinished) {
+    std::string log;
+    engine::setLogSink([&log](std::string_view line) { log += line; });
+    engine::files::setSearchPaths({"res/en"});
+    CSBFileDataMgr::destroyInstance();
+    StringMgr::destroyInstance();
+    EXPECT_FALSE(CSBFileDataMgr::getInstance()->isDataLoaded());
+    EXPECT_EQ(StringMgr::getInstance()->getTextOfSetting(), "Settings");
+
+    engine::tasks::finishAll();
+    EXPECT_TRUE(CSBFileDataMgr::getInstance()->isDataLoaded());
+    EXPECT_EQ(StringMgr::getInstance()->getTextOfSetting(), "Settings");
+    engine::setLogSink({});
+    EXPECT_EQ(log, "");
 }
 
 TEST_F(Texts, AreChosenByEnumeration) {

@@ -14,8 +14,8 @@ constexpr auto FileNames = std::to_array<std::string_view>(
 
 void CSBFileDataMgr::initData() {
     for (const std::string_view name : FileNames) {
-        engine::files::readAsync(name,
-                                 _lifetime.guard([this, name](Bytes bytes) { _fileDataMap[name] = std::move(bytes); }));
+        engine::files::readAsync(
+            name, _lifetime.guard([this, name](Bytes bytes) { _fileDataMap.try_emplace(name, std::move(bytes)); }));
     }
 }
 
@@ -23,10 +23,15 @@ bool CSBFileDataMgr::isDataLoaded() const {
     return _fileDataMap.size() == FileNames.size();
 }
 
-const Bytes& CSBFileDataMgr::getFileData(std::string_view name) const {
+const Bytes& CSBFileDataMgr::getFileData(std::string_view name) {
     static const Bytes none;
-    const auto found = _fileDataMap.find(name);
-    return found == _fileDataMap.end() ? none : found->second;
+    if (const auto found = _fileDataMap.find(name); found != _fileDataMap.end())
+        return found->second;
+    // Someone needs it before the worker has brought it; what the worker brings later is the same file.
+    const auto kept = std::ranges::find(FileNames, name);
+    if (kept == FileNames.end())
+        return none;
+    return _fileDataMap.try_emplace(*kept, engine::files::read(*kept)).first->second;
 }
 
 } // namespace tilvaro

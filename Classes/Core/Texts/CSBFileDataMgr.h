@@ -16,8 +16,9 @@ public:
     /// Whether every read has finished, with or without success.
     bool isDataLoaded() const;
 
-    /// Empty for a file that is missing, not yet read, or not one of those kept here.
-    const Bytes& getFileData(std::string_view name) const;
+    /// Empty for a file that is missing or not one of those kept here. One that is asked for before its background read
+    /// has finished is read at once.
+    const Bytes& getFileData(std::string_view name);
 
 private:
     friend Singleton;
