@@ -19,9 +19,6 @@ void unregisterSingleton(void (*destroy)());
 template <class T>
 class Singleton {
 public:
-    Singleton(const Singleton&) = delete;
-    Singleton& operator=(const Singleton&) = delete;
-
     static T* getInstance() {
         if (_instance == nullptr) {
             _instance = new T();
@@ -39,11 +36,13 @@ public:
         detail::unregisterSingleton(&Singleton::destroyInstance);
     }
 
-protected:
+private:
+    friend T;
     Singleton() = default;
     ~Singleton() = default;
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
 
-private:
     // A plain pointer, so that nothing is destroyed at exit, after the engine has gone.
     static inline T* _instance = nullptr;
 };

@@ -54,6 +54,7 @@ std::vector<Region> lineRegions() {
 
 std::vector<Region> boxRegions() {
     std::vector<Region> regions;
+    regions.reserve(GridSize);
     for (int box = 0; box < GridSize; ++box)
         regions.push_back(cellsWhere([box](Cell cell) { return cell.box() == box; }));
     return regions;

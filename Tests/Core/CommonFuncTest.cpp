@@ -23,11 +23,11 @@ TEST(Formatting, ReplacesTheFirstPatternOrGivesNothing) {
 TEST(Formatting, TimesAndScores) {
     EXPECT_EQ(F::formatTime(3661), "01:01:01");
     EXPECT_EQ(F::formatTime(360'000), "100:00:00");
-    for (auto [score, text] : std::map<std::int64_t, std::string>{{0, "0"},
-                                                                  {123'456, "123,456"},
-                                                                  {1'234'567, "1,234,567"},
-                                                                  {-123'456, "-123,456"},
-                                                                  {1'500'000'000, "999,999,999"}}) {
+    for (const auto& [score, text] : std::map<std::int64_t, std::string>{{0, "0"},
+                                                                         {123'456, "123,456"},
+                                                                         {1'234'567, "1,234,567"},
+                                                                         {-123'456, "-123,456"},
+                                                                         {1'500'000'000, "999,999,999"}}) {
         std::int64_t value = score;
         EXPECT_EQ(F::formatScore(value), text);
         EXPECT_LE(value, 999'999'999);

@@ -103,6 +103,7 @@ TEST_F(FindAndApply, ColouringPaintsItsChainInTurnAndChangesNoNote) {
     EXPECT_EQ(HintFinder(empty).hintByColouring(), nullptr);
     EXPECT_EQ(empty.cells(), before);
     std::vector<ColorId> painted;
+    painted.reserve(chain.size());
     for (const Cell cell : chain)
         painted.push_back(at(empty.noteBases, cell));
     EXPECT_THAT(painted, testing::ElementsAre(ColorId::Input, ColorId::Hint, ColorId::Input, ColorId::Hint));

@@ -136,6 +136,7 @@ TEST_F(ModernBoard, AReusedBoardShowsOnlyTheNewPuzzlesMarks) {
 
 TEST_F(ModernBoard, ACagesTotalIsRedWhileItIsExceeded) {
     std::vector<int> cages;
+    cages.reserve(CellCount);
     for (const Cell cell : AllCells)
         cages.push_back(cell.index() / BoxSize + 1);
     makeStandard();

@@ -30,7 +30,7 @@ struct Finder {
 /// Through its record, a finder searches with a record as a hint does. What it removes then must hold, and applying
 /// the record must strike nothing that it kept: the hint shows the record and applies it.
 template <class Record>
-Finder withRecord(std::string name, std::function<bool(CandidateModel&, Stats*, Record*)> find) {
+Finder withRecord(const std::string& name, const std::function<bool(CandidateModel&, Stats*, Record*)>& find) {
     const auto throughRecord = [find, name](CandidateModel& model, Stats* /*stats*/) {
         CandidateModel struck = model;
         Record record;
@@ -69,8 +69,8 @@ Technique onCube(bool (*find)(FlagCube&)) {
 
 /// For the searches from one start, tried from each candidate in turn.
 template <class Record>
-Finder fromEachCandidate(std::string name, std::function<bool(CandidateModel&, Candidate, Record*)> find) {
-    return withRecord<Record>(std::move(name), [find](CandidateModel& model, Stats* /*stats*/, Record* record) {
+Finder fromEachCandidate(const std::string& name, std::function<bool(CandidateModel&, Candidate, Record*)> find) {
+    return withRecord<Record>(name, [find](CandidateModel& model, Stats* /*stats*/, Record* record) {
         return searchFromEachCandidate(model, [&](Candidate start) { return find(model, start, record); });
     });
 }

@@ -14,8 +14,11 @@ constexpr auto FileNames = std::to_array<std::string_view>(
 
 void CSBFileDataMgr::initData() {
     for (const std::string_view name : FileNames) {
-        engine::files::readAsync(
-            name, _lifetime.guard([this, name](Bytes bytes) { _fileDataMap.try_emplace(name, std::move(bytes)); }));
+        // A file that was needed sooner has been read already.
+        engine::files::readAsync(name, _lifetime.guard([this, name](Bytes bytes) {
+            if (!_fileDataMap.contains(name))
+                _fileDataMap.emplace(name, std::move(bytes));
+        }));
     }
 }
 

@@ -27,7 +27,10 @@ public:
     /// A random completion of the puzzle.
     std::optional<Cells> generateSudoku(CellView puzzle);
 
-    bool isSudokuOnlyoneAnswer(CellView puzzle) { return isSudokuOnlyOneAnswer(puzzle); }
+    // The spelling of this name is part of the interface that callers use.
+    bool isSudokuOnlyoneAnswer(CellView puzzle) { // NOLINT(bugprone-virtual-near-miss)
+        return isSudokuOnlyOneAnswer(puzzle);
+    }
 
     /// The number of completions: 0, 1, or 2 for more.
     int DFSForCheck(CellView puzzle) { return search(puzzle, {}).solutions; }

@@ -19,7 +19,10 @@ public:
     /// Analyses a complete grid and tells whether its signs alone settle it.
     bool checkSudoku(CellView grid);
 
-    bool isSudokuOnlyoneAnswer(CellView puzzle) { return isSudokuOnlyOneAnswer(puzzle); }
+    // The spelling of this name is part of the interface that callers use.
+    bool isSudokuOnlyoneAnswer(CellView puzzle) { // NOLINT(bugprone-virtual-near-miss)
+        return isSudokuOnlyOneAnswer(puzzle);
+    }
 
     /// The number of completions: 0, 1, or 2 for more.
     int DFSForCheck(CellView puzzle) { return search(puzzle, {}).solutions; }

@@ -4,6 +4,8 @@
 #include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Widgets/MenuRows.h"
 
+#include <ranges>
+
 namespace tilvaro {
 
 using namespace engine;
@@ -39,9 +41,9 @@ MenuSwitchItemModern* MenuListModern::addSwitchItem(const std::string& icon, con
 
 void MenuListModern::repositionAllItems() {
     float height = 0;
-    for (auto row = _rows.rbegin(); row != _rows.rend(); ++row) {
-        (*row)->setPosition({0, height});
-        height += (*row)->getContentSize().height;
+    for (auto* row : std::ranges::reverse_view(_rows)) {
+        row->setPosition({0, height});
+        height += row->getContentSize().height;
     }
     const Size size{_maxSize.width, std::min(height, _maxSize.height)};
     Node::setContentSize(size);

@@ -114,8 +114,10 @@ public:
     /// Still without pages or board: see `ITutorial::createTutorialLayer`.
     static Self* create() { return engine::make<Self>(); }
 
-protected:
+private:
+    friend Self;
     using Base::Base;
+    Tutorial() = default;
 };
 
 } // namespace tilvaro
