@@ -2,6 +2,7 @@
 
 #include "Solver/Records.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,7 @@ CellSet cellsWhere(Predicate holds) {
 template <std::size_t Capacity>
 std::vector<Cell> listedCells(const Ints<Capacity>& xs, const Ints<Capacity>& ys, int count = Capacity) {
     std::vector<Cell> cells;
+    cells.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         cells.push_back({xs[i], ys[i]});
     return cells;

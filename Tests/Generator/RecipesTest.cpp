@@ -220,6 +220,7 @@ TEST_F(Recipes, AShapeOfNineCellsHoldsEveryDigit) {
     diagonal[8][8] = true;
     shaped.setShape(diagonal);
     std::vector<int> region;
+    region.reserve(GridSize);
     for (int i = 0; i < GridSize; ++i)
         region.push_back(Cell{i, i}.bufferIndex());
     int needingTheShape = 0;

@@ -31,6 +31,7 @@ void SudokuCollectionDataMgr::parseCollection(const CollectionRecord& record) {
 
 std::vector<SudokuType> SudokuCollectionDataMgr::getCollections() const {
     std::vector<SudokuType> types;
+    types.reserve(_collectionDataMap.size());
     for (const auto& [type, puzzles] : _collectionDataMap)
         types.push_back(type);
     return types;

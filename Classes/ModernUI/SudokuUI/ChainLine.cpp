@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/DrawNode.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tilvaro {
@@ -28,6 +29,7 @@ DrawNode* ChainLine::createLine(Vec2 from, Vec2 to, Vec2 control, bool dashed, C
     };
     const int steps = static_cast<int>(from.distance(to) / DotSpacing);
     std::vector<Vec2> points;
+    points.reserve(static_cast<std::size_t>(std::max(steps, 0)));
     for (int step = 0; step < steps; ++step)
         points.push_back(pointAt(static_cast<float>(step) / steps));
 
