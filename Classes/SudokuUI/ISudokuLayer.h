@@ -140,6 +140,10 @@ public:
     /// Shows or hides all but the givens.
     void showInput(bool show);
 
+    /// Whether every cell's state is one that input can reach, and every given still holds its digit. Debug builds
+    /// assert it after every input, undo and load.
+    bool holdsInvariant() const;
+
     /// Marks the player's digits that break a rule, and no others.
     virtual void checkError();
     virtual bool isSudokuCompleted() const;
@@ -231,6 +235,8 @@ private:
     InputResult handleInputKeyFromLEDKeyboard(ISudokuItem& item, int code);
     void enterNumber(ISudokuItem& item, int digit);
     InputResult refuse(InputResult reason);
+    InputResult handleInputKey(int code);
+    void assertInvariant() const;
     void checkAndReselect();
 
     Grid getNumberGrid() const;

@@ -35,7 +35,7 @@ Label* addDigitLabel(Node& parent, float fontSize, Vec2 position) {
 }
 
 SudokuRingItemModern::SudokuRingItemModern()
-    : _noteMarker(add<Sprite>("candidates-base.png")), _numberLabel(addDigitLabel(*this, NumberSize, {})) {
+    : ISudokuItemModern(CellKind::Ring), _noteMarker(add<Sprite>("candidates-base.png")), _numberLabel(addDigitLabel(*this, NumberSize, {})) {
     setContentSize({});
     setTouchRect({});
     _noteMarker->setScale(MarkerScale);
@@ -66,26 +66,6 @@ Label* SudokuRingItemModern::createNumberItem(int digit) {
     note->setText(std::to_string(digit));
     note->setRotation(noteBearing(digit - 1));
     return note;
-}
-
-bool SudokuRingItemModern::setNumber(int number, NumberAnimation animation) {
-    if (!takesInputIn(SudokuItemMode::Number) || !ISudokuItem::setNumber(number, animation))
-        return false;
-    refresh();
-    return true;
-}
-
-bool SudokuRingItemModern::setNumbers(DigitSet notes) {
-    if (!takesInputIn(SudokuItemMode::Notes))
-        return false;
-    ISudokuItem::setNumbers(notes);
-    refresh();
-    return true;
-}
-
-void SudokuRingItemModern::setSudokuItemMode(SudokuItemMode mode) {
-    ISudokuItem::setSudokuItemMode(mode);
-    refresh();
 }
 
 void SudokuRingItemModern::selectCandidates(int digit) {

@@ -23,9 +23,6 @@ public:
     /// 0..255.
     int getBlinkLevel() const { return _blinkLevel; }
 
-    bool setNumber(int number, NumberAnimation animation) override;
-    bool setNumbers(DigitSet notes) override;
-    void setSudokuItemMode(SudokuItemMode mode) override;
     void updateNumberColor() override { refresh(); }
 
     void selectCandidates(int digit) override;
@@ -37,6 +34,11 @@ public:
     void fadeNumberItem(bool in, float seconds) override;
     void showInput(bool show) override;
     void setSmallMultiNumber() override {}
+
+protected:
+    void drawNumber(int /*before*/, NumberAnimation /*animation*/) override { refresh(); }
+    void drawNotes() override { refresh(); }
+    void drawMode() override { refresh(); }
 
 private:
     float noteBearing(int index) const;
