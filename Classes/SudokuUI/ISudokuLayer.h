@@ -219,6 +219,10 @@ protected:
     std::vector<ISudokuItem*> itemsAt(std::span<const Cell> cells) const;
     /// The row and the column through a cell, in each grid that it belongs to.
     Region crossThrough(Cell cell) const;
+    /// The first of the variant's regions that holds the cell: its cage, or its piece of the jigsaw.
+    Region regionAround(Cell cell) const;
+    /// The cells that go with a selected one, and light up with it if that setting is on.
+    virtual Region areaOf(Cell cell) const { return crossThrough(cell); }
 
     engine::Node* _background = nullptr;
     engine::Node* _curItemMark = nullptr;

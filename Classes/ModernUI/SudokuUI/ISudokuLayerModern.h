@@ -80,10 +80,6 @@ protected:
     virtual bool createSudokuItems();
     void placeCurItemMark(const ISudokuItem& item) override;
 
-    /// The cells that are outlined when this one is selected.
-    virtual Region areaOf(Cell cell) const { return crossThrough(cell); }
-    /// The cage or the piece of the jigsaw that the cell lies in.
-    Region regionAround(Cell cell) const;
     /// Gives the cages or pieces coloured tiles, such that neighbours differ, and a fine edge for those who
     /// cannot tell the colours apart.
     void colorRegionTiles();

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "ModernUI/SudokuUI/ISudokuItemModern.h"
+#include "SudokuUI/SudokuRing/RingGeometry.h"
 
 namespace engine {
 class Label;
 }
 
 namespace tilvaro {
+
+/// The modern look's disc: 750 points across.
+inline constexpr RingGeometry ModernRing{33, 38};
 
 /// A cell of the ring board. It only writes its number and notes into its sector; the board paints the highlights and
 /// takes the touches.
