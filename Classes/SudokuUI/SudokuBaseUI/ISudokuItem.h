@@ -4,6 +4,7 @@
 #include "Engine/Scene/Node.h"
 #include "Hint/ItemStateData.h"
 #include "Rules/CellState.h"
+#include "Rules/VariantTraits.h"
 
 #include <array>
 #include <optional>
@@ -18,9 +19,6 @@ enum class SudokuItemMode { Number = 0, Notes = 1 };
 
 enum class SUDOKU_ITEM_NUMBER_ANIMATION { None = 0, Zoom = 1, Fade = 2, Tint = 3 };
 using NumberAnimation = SUDOKU_ITEM_NUMBER_ANIMATION;
-
-/// What sort of cell it is, which decides what input it takes. Every look has the same kinds.
-enum class CellKind { Plain, LED, Ring };
 
 /// One cell of a board: its state and its touches. A look derives from it and only draws.
 ///
