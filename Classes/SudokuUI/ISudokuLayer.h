@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Looks/Palette.h"
 #include "Core/Storage/GameRecord.h"
 #include "Hint/HintStepData.h"
 #include "Rules/VariantRules.h"
@@ -183,7 +184,10 @@ public:
     const ISudokuState& history() const { return _history; }
 
 protected:
-    explicit ISudokuLayer(engine::Size size = {620, 620});
+    /// A look's board base gives its size and its look, whose palette the shared code draws with.
+    explicit ISudokuLayer(engine::Size size = {620, 620}, Look look = Look::Modern);
+
+    const Palette& palette() const { return _palette; }
 
     virtual void initData();
     /// The plain background and the bar under the current cell. A look with its own does not call this.
@@ -251,6 +255,7 @@ private:
     void restore(const UndoRecord& record, const BoardSnapshot& before);
 
     SudokuType _type = SudokuType::Unknown;
+    Palette _palette;
     VariantRules _rules;
     std::vector<ISudokuItem*> _items; // In the order of the layout.
     ISudokuState _history;

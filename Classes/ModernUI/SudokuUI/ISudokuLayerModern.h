@@ -73,7 +73,7 @@ protected:
     /// Of bars and frames that are not lit.
     static constexpr engine::Color InkColor{96, 34, 1};
 
-    ISudokuLayerModern() : ISudokuLayer({BoardSide, BoardSide}) {}
+    ISudokuLayerModern() : ISudokuLayer({BoardSide, BoardSide}, Look::Modern) {}
 
     void initUI() override;
     /// False when there are no cells to be had for the board's type.
