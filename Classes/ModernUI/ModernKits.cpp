@@ -11,6 +11,7 @@
 #include "ModernUI/SudokuUI/Controls/GameInfoLayerModern.h"
 #include "ModernUI/SudokuUI/Controls/SudokuKeyboardLEDModern.h"
 #include "ModernUI/SudokuUI/Controls/ToolbarLayerModern.h"
+#include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/SudokuUI/HintLayer.h"
 #include "ModernUI/SudokuUI/ISudokuGameModern.h"
 #include "ModernUI/SudokuUI/SudokuSkillLayer.h"
@@ -18,6 +19,7 @@
 #include "ModernUI/Widgets/DialogLayerModern.h"
 #include "ModernUI/Widgets/LoadingUIModern.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
+#include "SudokuUI/Game/GameSession.h"
 #include "SudokuUI/Tutorial/TutorialLayout.h"
 #include "XUI/Interface/IBackgroundLayer.h"
 #include "XUI/Interface/IXForegroundLayer.h"
@@ -125,8 +127,19 @@ TutorialLayout ModernGameKit::tutorialLayout() const {
 
 // Around the game.
 
+IGamePage* ModernPageKit::createGamePage(Size size, const GameKind& game) {
+    return GameLayerModern::createGameLayer(size, game.type, game.difficulty, game.level, game.mode,
+                                            SudokuPadTheme::Modern);
+}
+
 IXResultLayer* ModernPageKit::createResult() {
     return ResultLayerModern::create();
+}
+
+void ModernPageKit::openResult(Node& parent, const GameResult& result) {
+    IXResultLayer* window = createResult();
+    parent.addChild(window);
+    window->setResult(result);
 }
 
 IXPopSettingLayer* ModernPageKit::createPopSettings() {

@@ -28,7 +28,9 @@ public:
 /// The modern look's windows around a game.
 class ModernPageKit : public PageKit {
 public:
+    IGamePage* createGamePage(engine::Size size, const GameKind& game) override;
     IXResultLayer* createResult() override;
+    void openResult(engine::Node& parent, const GameResult& result) override;
     IXPopSettingLayer* createPopSettings() override;
     IXTopbar* createTopbar() override;
     IBackgroundLayer* createBackground() override;

@@ -23,8 +23,11 @@ class IXHintLayer;
 class IXPopSettingLayer;
 class IXResultLayer;
 class IXTopbar;
-struct TutorialLayout;
+class IGamePage;
+struct GameKind;
+struct GameResult;
 struct SharedPuzzle;
+struct TutorialLayout;
 
 /// What a look supplies to a game: its board, controls, controller, hint panel and small windows. Each operation
 /// returns a new node (released at the end of the frame unless given a parent), or null where the look has none.
@@ -64,7 +67,11 @@ class PageKit {
 public:
     virtual ~PageKit() = default;
 
+    /// The page that hosts a game of that kind, to be loaded and then pushed.
+    virtual IGamePage* createGamePage(engine::Size size, const GameKind& game) = 0;
     virtual IXResultLayer* createResult() = 0;
+    /// Shows the result window of a solved game over `parent`.
+    virtual void openResult(engine::Node& parent, const GameResult& result) = 0;
     virtual IXPopSettingLayer* createPopSettings() = 0;
     virtual IXTopbar* createTopbar() = 0;
     virtual IBackgroundLayer* createBackground() = 0;
