@@ -2,6 +2,7 @@
 
 #include "Rules/BoardLayout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tilvaro {
