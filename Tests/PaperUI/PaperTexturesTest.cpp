@@ -43,8 +43,9 @@ TEST(PaperScramble, IsUndoneExactlyByDoingItAgainWhateverTheLength) {
 
         Bytes again = stored;
         TextureMgrPaper::encodeData(again);
-        if (length > 8)
+        if (length > 8) {
             EXPECT_TRUE(std::ranges::equal(std::span(again).subspan(8), std::span(plain).subspan(8)));
+        }
         EXPECT_EQ(prefix(again), prefix(stored));
     }
 }
