@@ -116,11 +116,6 @@ void ISudokuLayerModern::colorRegionTiles() {
     }
 }
 
-Region ISudokuLayerModern::regionAround(Cell cell) const {
-    const std::vector<int> regions = rules().regionsAt(cell);
-    return regions.empty() ? Region{} : rules().region(regions.front());
-}
-
 Vec2 ISudokuLayerModern::coordinate2Pixel(Cell place) const {
     constexpr float Border = 8;
     constexpr float BoxMargin = 8;
