@@ -24,6 +24,7 @@ function(add_layer target folder)
     set_property(GLOBAL PROPERTY TILVARO_LAYER_PREFIXES_${target} ${allowed})
     set_property(GLOBAL PROPERTY TILVARO_LAST_LAYER ${target})
     list(JOIN allowed "|" allowed)
+    file(WRITE ${PROJECT_BINARY_DIR}/layers/${target}.allowed ${allowed})
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     set(checked ${PROJECT_BINARY_DIR}/layers/${target}.checked)

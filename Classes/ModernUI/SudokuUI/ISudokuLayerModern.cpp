@@ -3,8 +3,8 @@
 #include "Core/Looks/ColorMgrModern.h"
 #include "Core/Looks/ShaderDataMgr.h"
 #include "Engine/Rendering/DrawNode.h"
-#include "ModernUI/SudokuUI/ChainLayer.h"
 #include "ModernUI/SudokuUI/SudokuItemCache.h"
+#include "SharedUI/ChainLayer.h"
 #include "SudokuUI/Outline.h"
 #include "SudokuUI/TextureMgr.h"
 
