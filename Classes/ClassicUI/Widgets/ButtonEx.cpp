@@ -17,7 +17,8 @@ namespace {
 // Both are plain texts, so the engine compiles each once for all buttons.
 
 /// While "u_effect_enable" is set, the face is up to half as bright again at the finger, as bright at half the
-/// button's size from it, and darker beyond.
+/// button's size from it, and darker beyond. The face shows a render target's texture, which is stored upside down,
+/// so its v runs up as the button's y does.
 constexpr std::string_view button_touch_effect = R"glsl(
 uniform int u_effect_enable;
 uniform float u_touch_pos_x;
@@ -26,14 +27,15 @@ uniform float u_touch_pos_y;
 void main() {
     vec4 color = texel(u_texture, v_texCoord);
     if (u_effect_enable != 0) {
-        float light = 1.5 - distance(v_texCoord, vec2(u_touch_pos_x, 1.0 - u_touch_pos_y));
+        float light = 1.5 - distance(v_texCoord, vec2(u_touch_pos_x, u_touch_pos_y));
         color.rgb = min(color.rgb * light, vec3(color.a));
     }
     fragColor = color * v_color.a;
 }
 )glsl";
 
-/// A white band along the line x + y = u_pos / 100, with y from the bottom, that fades within 0.2 of it.
+/// A white band along the line x + y = u_pos / 100, with y from the bottom, that fades within 0.2 of it: it sweeps
+/// from the lower left to the upper right as u_pos grows.
 constexpr std::string_view button_light_fragment = R"glsl(
 uniform int u_pos;
 

@@ -257,10 +257,11 @@ bool MenuItemHeadAndContent::init() {
     _head->setArea({584, 60});
     _head->setAlignment(HAlign::Left, VAlign::Bottom);
     _head->setShrinkToFit({584, 60});
-    _content = classic::addLabel(*this, {}, ThemeMgr::getFontSizeOfMenuItemTitle(), contentGrey(), {300, 100});
-    _content->setArea({584, 132});
+    // The paragraph starts just under the heading's line and fills the rest of the row.
+    _content = classic::addLabel(*this, {}, ThemeMgr::getFontSizeOfMenuItemTitle(), contentGrey(), {300, 80});
+    _content->setArea({584, 120});
     _content->setAlignment(HAlign::Left, VAlign::Top);
-    _content->setShrinkToFit({584, 132});
+    _content->setShrinkToFit({584, 120});
     _frame = UIBase::createFrameBorder(ItemSize, 4);
     _frame->setColor(classic::accentColor());
     _frame->setPosition(ItemSize.center());
