@@ -161,6 +161,7 @@ TEST_F(ClassicLists, AMenuMovesItsHighlightToTheTappedRowBeforeItsCallback) {
     menu->highLightSelectItem(true);
     std::vector<bool> highlightedWhenCalled;
     std::vector<MenuItemEx*> rows;
+    rows.reserve(3);
     for (int row = 0; row < 3; ++row)
         rows.push_back(menu->addMenuItem("", std::to_string(row), [&](Node* node) {
             highlightedWhenCalled.push_back(dynamic_cast<MenuItemEx*>(node)->isHighlighted());

@@ -282,7 +282,9 @@ TEST_P(ClassicSheets, TheGamePicturesReadAtTheirSize) {
                 continue;
             auto* part = sheet.add<Sprite>("led_num_bit_" + std::to_string(bar + 1) + ".png");
             part->setScale(0.8F);
-            part->setPosition({450 + 60 * static_cast<float>(digit % 3), 860 - 64 * static_cast<float>(digit / 3)});
+            const int column = digit % 3;
+            const int row = digit / 3;
+            part->setPosition({450 + 60 * static_cast<float>(column), 860 - 64 * static_cast<float>(row)});
             part->setColor(digit == 8 ? classic::accentColor() : theme().getColorOfSudokuItemText());
         }
     }

@@ -200,7 +200,7 @@ void MenuListEx::updateAppearance() {
     _scrollBlock->setColor(theme().getColorOfMenuScrollBlock());
 }
 
-void MenuListEx::moveIn(NodeCallback callback, ITEM_MOVE_DIRECTION direction) {
+void MenuListEx::moveIn(const NodeCallback& callback, ITEM_MOVE_DIRECTION direction) {
     repositionMenu();
     _scrollBarShown = false;
     _scrollBase->setOpacity(0);
@@ -227,7 +227,7 @@ void MenuListEx::moveIn(NodeCallback callback, ITEM_MOVE_DIRECTION direction) {
     }
 }
 
-void MenuListEx::moveOut(NodeCallback callback, ITEM_MOVE_DIRECTION direction) {
+void MenuListEx::moveOut(const NodeCallback& callback, ITEM_MOVE_DIRECTION direction) {
     _scrollBarShown = false;
     _scrollBase->setOpacity(0);
     _scrollBlock->setOpacity(0);

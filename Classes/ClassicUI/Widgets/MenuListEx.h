@@ -51,9 +51,9 @@ public:
     void repositionMenu();
 
     /// The rows slide into place one after another, from the left for `Right`; then the callback is told the list.
-    void moveIn(engine::NodeCallback callback, ITEM_MOVE_DIRECTION direction);
+    void moveIn(const engine::NodeCallback& callback, ITEM_MOVE_DIRECTION direction);
     /// The rows slide out, the last one first; then the callback is told the list.
-    void moveOut(engine::NodeCallback callback, ITEM_MOVE_DIRECTION direction);
+    void moveOut(const engine::NodeCallback& callback, ITEM_MOVE_DIRECTION direction);
 
     /// Shows or hides the scroll bar: at once for a duration below a microsecond, else fading over it.
     void showScroll(bool show, float duration);
