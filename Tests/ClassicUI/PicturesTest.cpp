@@ -44,7 +44,7 @@ TEST_F(ClassicPictures, TheBoardsPicturesHaveTheGeometryThatTheirCodeAssumes) {
     EXPECT_EQ(sizeOf("pen2.png"), sizeOf("pen.png"));
     EXPECT_EQ(sizeOf("theme-image-2.webp"), Size(200, 200));
     EXPECT_EQ(sizeOf("theme-image-3.webp"), Size(200, 200));
-    for (const char* name : {"line.png", "undo.png", "keyboard.png", "lock.png"})
+    for (const char* name : {"line.png", "undo.png", "keyboard.png", "lock.png", "icon-300-share.png"})
         EXPECT_FALSE(sizeOf(name).empty()) << name;
 }
 
