@@ -142,19 +142,13 @@ void HintLayer::createHintTextSprite(const std::string& text, bool centred) {
 
 void HintLayer::repositionHintText() {
     const float buttonBase = stage().getSafeArea().minY() + ButtonRoom;
-    endTextAbove(buttonBase);
+    _text->endTextAbove(buttonBase);
     const auto liesUnderAButton = [this](const Label* paragraph) {
         const Size size = paragraph->getTextSize();
         return isCoveredByButton(paragraph->toWorldTransform()(Rect({}, size)));
     };
     if (std::ranges::any_of(_text->getParagraphs(), liesUnderAButton))
-        endTextAbove(buttonBase + RestartButtonY + ButtonSize.height / 2);
-}
-
-void HintLayer::endTextAbove(float y) {
-    // With whole lines above it, the topmost is not cut in half.
-    _text->setBottomReserve(y + std::fmod(_text->getContentSize().height - y, RuledText::LineHeight));
-    _text->jumpToBottom();
+        _text->endTextAbove(buttonBase + RestartButtonY + ButtonSize.height / 2);
 }
 
 void HintLayer::clearHintText() {
