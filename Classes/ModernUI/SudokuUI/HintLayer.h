@@ -28,8 +28,6 @@ protected:
 
 private:
     bool initUI();
-    bool addBoard(engine::Vec2 corner);
-    void addUnitLabels(engine::Node& area);
     void addButtons();
     void listenForTaps();
     bool touchNextHint(const engine::Touch& touch);
