@@ -6,6 +6,7 @@
 #include "ModernUI/Pages/Root/MainLayerModern.h"
 #include "ModernUI/Pages/SudokuThumbnailMgr.h"
 #include "ModernUI/SudokuUI/SudokuItemCache.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "SudokuUI/TextureMgr.h"
 #include "Toolkit/LayerMgr.h"
 
@@ -25,7 +26,8 @@ void ThemeMgr::loadScene() {
 
     // The stored settings may name a look that this program does not have.
     ensureThemeAmong({AppTheme::Modern});
-    setSudokuPadTheme(SudokuPadTheme::Modern);
+    if (!kits::isBuilt(getLook()))
+        setSudokuPadTheme(SudokuPadTheme::Modern);
     loadModernUI();
 }
 

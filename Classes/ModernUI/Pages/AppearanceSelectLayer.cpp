@@ -2,6 +2,7 @@
 
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "SudokuUI/Kits/LookKits.h"
 
 namespace tilvaro {
 
@@ -14,9 +15,10 @@ struct LookChoice {
     const char* picture;
 };
 
-/// The looks that are built, from left to right.
+/// The looks of the modern family, from left to right. Only those that are built are offered.
 constexpr std::array Looks{
     LookChoice{Look::Modern, "theme-image-2.webp"},
+    LookChoice{Look::Paper, "theme-image-4.webp"},
 };
 
 } // namespace
@@ -27,10 +29,11 @@ AppearanceSelectLayer::AppearanceSelectLayer(Size size)
 AppearanceSelectLayer::Choices AppearanceSelectLayer::choices() {
     Choices choices;
     for (const auto& [look, picture] : Looks)
-        choices.push_back({.text = {},
-                           .picture = picture,
-                           .current = look == ThemeMgr::getInstance()->getLook(),
-                           .choose = [look](Node*) { ThemeMgr::getInstance()->setLook(look); }});
+        if (kits::isBuilt(look))
+            choices.push_back({.text = {},
+                               .picture = picture,
+                               .current = look == ThemeMgr::getInstance()->getLook(),
+                               .choose = [look](Node*) { ThemeMgr::getInstance()->setLook(look); }});
     return choices;
 }
 

@@ -1,12 +1,16 @@
 #include "Tests/Support/Game/GameHarness.h"
 
 #include "Core/ConfigStringMgr.h"
+#include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Widgets/ScrollView.h"
+#include "ModernUI/Pages/AppearanceSelectLayer.h"
 #include "ModernUI/Pages/Root/MainLayerModern.h"
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/Widgets/LoadingUIModern.h"
+#include "ModernUI/Widgets/OptionItems.h"
 #include "SudokuUI/Controls/IKeyItem.h"
 #include "SudokuUI/Controls/PanelKeyboard.h"
 #include "SudokuUI/Game/ISudokuGame.h"
@@ -88,6 +92,22 @@ void GameHarness::pressBack() {
 
 void GameHarness::confirm() {
     tapText(StringMgr::getInstance()->getTextOfConfirm());
+}
+
+void GameHarness::chooseLook(Look look) {
+    tapName("btn-setting.png");
+    find<ScrollView>()->jumpToTop();
+    tapName("btn-skin.png");
+    require(page<AppearanceSelectLayer>() != nullptr, "opening the look page");
+    // The looks stand from left to right in the order of their ids.
+    std::vector<OptionItemModern*> choices = findAll<OptionItemModern>();
+    std::ranges::sort(choices, {}, [](const Node* choice) { return centerOf(*choice).x; });
+    const auto index = static_cast<size_t>(look);
+    require(index < choices.size(), "finding the look on its page");
+    tap(choices[index]);
+    require(ThemeMgr::getInstance()->getLook() == look, "choosing the look");
+    pressBack();
+    pressBack();
 }
 
 void GameHarness::chooseVariant(SudokuType type) {
