@@ -37,7 +37,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 
-class PaperGame : public testing::Test, public test::GameHarness {
+class PaperLook : public testing::Test, public test::GameHarness {
 protected:
     void startPaperGame(SudokuType type = SudokuType::Standard) {
         launch();
@@ -72,7 +72,7 @@ protected:
     std::vector<CellState> cells() { return board().getCellStates(); }
 };
 
-TEST_F(PaperGame, TheLookPageOffersPaperAndTheChoiceSurvivesARestart) {
+TEST_F(PaperLook, TheLookPageOffersPaperAndTheChoiceSurvivesARestart) {
     launch();
     chooseLook(Look::Paper);
     relaunch();
@@ -98,7 +98,7 @@ TEST_F(PaperGame, TheLookPageOffersPaperAndTheChoiceSurvivesARestart) {
     EXPECT_THAT(logLines(), testing::IsEmpty());
 }
 
-TEST_F(PaperGame, PartsStandByThePapersSharesWithTheInfoBarOnTheBoard) {
+TEST_F(PaperLook, PartsStandByThePapersSharesWithTheInfoBarOnTheBoard) {
     startPaperGame();
     ISudokuGame& game = controller();
     const auto bottomOf = [](const Node* part) { return part->getPosition().y; };
@@ -121,7 +121,7 @@ TEST_F(PaperGame, PartsStandByThePapersSharesWithTheInfoBarOnTheBoard) {
     EXPECT_FLOAT_EQ(bottomOf(bar), topOf(shown));
 }
 
-TEST_F(PaperGame, AHintIsExplainedStepByStepAndAppliedWhicheverWayItsPanelCloses) {
+TEST_F(PaperLook, AHintIsExplainedStepByStepAndAppliedWhicheverWayItsPanelCloses) {
     startPaperGame();
     const std::vector<CellState> before = cells();
     HintLayerPaper& panel = openHint();
@@ -161,7 +161,7 @@ public:
     explicit LongHint(const std::string& text) { addStep(HintStepData{}, {text, "End"}); }
 };
 
-TEST_F(PaperGame, ALongExplanationKeepsEveryLineOnItsRules) {
+TEST_F(PaperLook, ALongExplanationKeepsEveryLineOnItsRules) {
     launch();
     chooseLook(Look::Paper);
     std::string words;
@@ -188,7 +188,7 @@ TEST_F(PaperGame, ALongExplanationKeepsEveryLineOnItsRules) {
     saveScreenshot("paper-hint-long");
 }
 
-TEST_F(PaperGame, TrainingExplainsItsTechniqueAsSoonAsThePuzzleIsOn) {
+TEST_F(PaperLook, TrainingExplainsItsTechniqueAsSoonAsThePuzzleIsOn) {
     launch();
     chooseLook(Look::Paper);
     constexpr SudokuSkillType Technique = SudokuSkillType::HiddenSingleInColumn;
@@ -206,7 +206,7 @@ TEST_F(PaperGame, TrainingExplainsItsTechniqueAsSoonAsThePuzzleIsOn) {
     EXPECT_NE(find<MessageBoxInPage>(), nullptr);
 }
 
-TEST_F(PaperGame, TheScratchPaperIsMadeOnceAndTakesAFreshPictureEachTime) {
+TEST_F(PaperLook, TheScratchPaperIsMadeOnceAndTakesAFreshPictureEachTime) {
     startPaperGame();
     tapName("UI/paper/icon-draw.png");
     ASSERT_EQ(findAll<ScratchPaper>().size(), 1U);
@@ -220,7 +220,7 @@ TEST_F(PaperGame, TheScratchPaperIsMadeOnceAndTakesAFreshPictureEachTime) {
     EXPECT_FALSE(find<ScratchPaper>()) << "it goes with its game";
 }
 
-TEST_F(PaperGame, TheSettingsPopUpIsPaperAndPassesItsSwitchesToTheGame) {
+TEST_F(PaperLook, TheSettingsPopUpIsPaperAndPassesItsSwitchesToTheGame) {
     startPaperGame();
     tapName("UI/paper/icon-menu.png");
     PopSettingLayerPaper& popUp = waitFor<PopSettingLayerPaper>();
@@ -233,7 +233,7 @@ TEST_F(PaperGame, TheSettingsPopUpIsPaperAndPassesItsSwitchesToTheGame) {
     EXPECT_FALSE(find<PopSettingLayerPaper>());
 }
 
-TEST_F(PaperGame, ASolvedGameEndsOnThePaperResultWithBothPictures) {
+TEST_F(PaperLook, ASolvedGameEndsOnThePaperResultWithBothPictures) {
     startPaperGame();
     solve();
     waitFor<ResultLayerPaper>();
