@@ -93,7 +93,8 @@ TEST_F(DataBase, AFileThatIsNoDatabaseIsLoggedAndLeftAlone) {
     std::string log;
     engine::setLogSink([&log](std::string_view line) { log += line; });
 
-    EXPECT_FALSE(SudokuRecordDB::getInstance()->saveSudokuRecordData(SudokuType::X, SudokuDifficulty::Easy, Bytes{1}));
+    SudokuRecordDB::getInstance()->saveSudokuRecordData(SudokuType::X, SudokuDifficulty::Easy, Bytes{1});
+    EXPECT_FALSE(SudokuRecordDB::getInstance()->saveDataToDisk());
     EXPECT_FALSE(database().setKeyValue("key", "value"));
     EXPECT_EQ(database().getKeyValue("key"), "");
     engine::setLogSink({});

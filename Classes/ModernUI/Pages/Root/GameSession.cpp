@@ -5,6 +5,7 @@
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/PerformanceMgr.h"
 #include "Core/Platform/PlatformSupport.h"
+#include "Core/SaveCoreData.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
 #include "Engine/Base/Tasks.h"
@@ -131,6 +132,8 @@ void GameSession::onSolved() const {
     storeInSlot(RecordTag::Result);
     SoundMgr::getInstance()->playCompleted();
     setGameRunning(false);
+    // The result, the slot and the end of the running game go into the file together.
+    saveAllData();
 }
 
 void GameSession::onLeft() {
