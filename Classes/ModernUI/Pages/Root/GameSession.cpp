@@ -6,8 +6,10 @@
 #include "Core/Platform/PerformanceMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/SaveCoreData.h"
+#include "Core/Storage/CompressSupport.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Tasks.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "Toolkit/Banner.h"
@@ -84,8 +86,11 @@ void GameSession::restoreSudoku(const GameRecord& record) {
 void GameSession::restoreGame() {
     const auto record = std::make_shared<std::optional<GameRecord>>();
     const auto read = [record, database = DataBaseSupport::getInstance()] {
-        if (const std::optional<Bytes> stored = database->readData(ConfigStringMgr::getKeyNameOfRunningGameData()))
-            *record = GameRecord::fromStored(*stored);
+        const std::string key = ConfigStringMgr::getKeyNameOfRunningGameData();
+        if (const std::optional<Bytes> stored = database->readData(key);
+            stored && !(*record = GameRecord::fromStored(*stored)))
+            logError("Refused the game in ", key, ": it is no whole record, or holds more than ",
+                     CompressSupport::MaxRecordSize, " bytes");
     };
     const auto open = [this, record] {
         if (*record && kindOf(**record).isContinuedAtLaunch())
