@@ -189,7 +189,8 @@ private:
     engine::test::TemporaryDirectory _folder;
 };
 
-class InterruptedSave : public testing::Test, protected test::GameHarness {
+// The files outlive the program, which closes its database through them.
+class InterruptedSave : public testing::Test, private FaultyFiles, protected test::GameHarness {
 protected:
     fs::path database() const { return installation.databasePath(); }
 
@@ -223,8 +224,6 @@ protected:
         for (const Snapshot& moment : killed)
             EXPECT_THAT(verdict(moment.content()), beforeOrAfter) << "killed before change " << ++change;
     }
-
-    FaultyFiles faults;
 };
 
 TEST_F(InterruptedSave, APauseSaveIsWholeOrNotAtAll) {
