@@ -132,19 +132,23 @@ TEST_F(DataBase, AValueTooLongToReadIsRefusedByNameAndSparesTheOthers) {
 }
 
 TEST_F(DataBase, AJournalThatEmptiesADatabaseWhichHeldDataIsLogged) {
+    const std::filesystem::path folder = databasePath().parent_path() / "100% #1?";
+    std::filesystem::create_directory(folder);
+    engine::files::setWritableDirectory(folder);
     ASSERT_TRUE(database().setKeyValue("app_running_times", "7"));
     relaunch();
     // A journal of a database that had no page yet, as a transaction on a new file leaves it when cut short.
     Bytes journal(512);
     std::ranges::copy(Bytes{0xD9, 0xD5, 0x05, 0xF9, 0x20, 0xA1, 0x63, 0xD7}, journal.begin());
     std::ranges::copy(Bytes{0, 0, 2, 0, 0, 0, 16, 0}, journal.begin() + 20); // sectors of 512, pages of 4096 bytes
-    std::filesystem::path journalPath = databasePath();
+    std::filesystem::path journalPath = folder / DataBaseSupport::FileName;
     ASSERT_TRUE(engine::files::write(journalPath += "-journal", journal));
     std::vector<std::string> log;
     engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
 
     EXPECT_EQ(database().getKeyValue("app_running_times"), "");
     engine::setLogSink({});
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("1 rows before, 0 after")));
     EXPECT_THAT(log, testing::Contains(testing::HasSubstr("held data and opens empty")));
 }
 

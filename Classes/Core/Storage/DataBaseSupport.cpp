@@ -57,8 +57,16 @@ std::optional<int> countRows(sqlite3* connection) {
 
 /// The rows of the file as it stands, without rolling back a journal beside it.
 std::optional<int> countRowsIgnoringJournal(const std::filesystem::path& path) {
+    // In a URI these three would end or escape the path.
+    std::string uri = "file:";
+    for (const char letter : path.string()) {
+        constexpr std::string_view Hex = "0123456789ABCDEF";
+        const auto code = static_cast<unsigned char>(letter);
+        uri += letter == '%' || letter == '?' || letter == '#' ? std::string{'%', Hex[code >> 4], Hex[code & 0xF]}
+                                                               : std::string(1, letter);
+    }
+    uri += "?immutable=1";
     sqlite3* opened = nullptr;
-    const std::string uri = "file:" + path.string() + "?immutable=1";
     sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::optional<int> rows = opened != nullptr ? countRows(opened) : std::nullopt;
     sqlite3_close_v2(opened);
@@ -115,7 +123,9 @@ DataBaseSupport::Connection DataBaseSupport::connect(const std::filesystem::path
     sqlite3* opened = nullptr;
     int result = sqlite3_open_v2(path.c_str(), &opened, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     Connection connection(opened);
-    sqlite3_limit(opened, SQLITE_LIMIT_LENGTH, MaxValueSize);
+    if (opened != nullptr) {
+        sqlite3_limit(opened, SQLITE_LIMIT_LENGTH, MaxValueSize);
+    }
 
     // Opening reads nothing; the first statement shows whether the file is a database. Making the tables every time
     // also completes a file whose creation was cut short.
