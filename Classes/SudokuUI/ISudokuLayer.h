@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Looks/Palette.h"
 #include "Core/Storage/GameRecord.h"
 #include "Hint/HintStepData.h"
 #include "Rules/VariantRules.h"
@@ -140,6 +141,10 @@ public:
     /// Shows or hides all but the givens.
     void showInput(bool show);
 
+    /// Whether every cell's state is one that input can reach, and every given still holds its digit. Debug builds
+    /// assert it after every input, undo and load.
+    bool holdsInvariant() const;
+
     /// Marks the player's digits that break a rule, and no others.
     virtual void checkError();
     virtual bool isSudokuCompleted() const;
@@ -179,7 +184,10 @@ public:
     const ISudokuState& history() const { return _history; }
 
 protected:
-    explicit ISudokuLayer(engine::Size size = {620, 620});
+    /// A look's board base gives its size and its look, whose palette the shared code draws with.
+    explicit ISudokuLayer(engine::Size size = {620, 620}, Look look = Look::Modern);
+
+    const Palette& palette() const { return _palette; }
 
     virtual void initData();
     /// The plain background and the bar under the current cell. A look with its own does not call this.
@@ -215,6 +223,10 @@ protected:
     std::vector<ISudokuItem*> itemsAt(std::span<const Cell> cells) const;
     /// The row and the column through a cell, in each grid that it belongs to.
     Region crossThrough(Cell cell) const;
+    /// The first of the variant's regions that holds the cell: its cage, or its piece of the jigsaw.
+    Region regionAround(Cell cell) const;
+    /// The cells that go with a selected one, and light up with it if that setting is on.
+    virtual Region areaOf(Cell cell) const { return crossThrough(cell); }
 
     engine::Node* _background = nullptr;
     engine::Node* _curItemMark = nullptr;
@@ -231,6 +243,8 @@ private:
     InputResult handleInputKeyFromLEDKeyboard(ISudokuItem& item, int code);
     void enterNumber(ISudokuItem& item, int digit);
     InputResult refuse(InputResult reason);
+    InputResult handleInputKey(int code);
+    void assertInvariant() const;
     void checkAndReselect();
 
     Grid getNumberGrid() const;
@@ -241,6 +255,7 @@ private:
     void restore(const UndoRecord& record, const BoardSnapshot& before);
 
     SudokuType _type = SudokuType::Unknown;
+    Palette _palette;
     VariantRules _rules;
     std::vector<ISudokuItem*> _items; // In the order of the layout.
     ISudokuState _history;

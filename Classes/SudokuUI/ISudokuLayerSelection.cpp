@@ -96,6 +96,11 @@ Region ISudokuLayer::crossThrough(Cell cell) const {
     return cross;
 }
 
+Region ISudokuLayer::regionAround(Cell cell) const {
+    const std::vector<int> regions = _rules.regionsAt(cell);
+    return regions.empty() ? Region{} : _rules.region(regions.front());
+}
+
 void ISudokuLayer::selectCurItem(Cell cell) {
     ISudokuItem* item = getSudokuItem(cell);
     if (!item)

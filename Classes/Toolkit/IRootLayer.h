@@ -36,6 +36,11 @@ public:
     virtual void startSudokuByGenerator(const Grid& puzzle, const Grid& answer) = 0;
     virtual void restoreSudoku(const GameRecord& record) = 0;
 
+    /// Stores the game in progress for the next launch; false when there is none, or storing failed.
+    virtual bool saveGame() const = 0;
+    /// Whether the program is ending because the root could not start.
+    virtual bool hasFailed() const = 0;
+
 protected:
     ~IRootLayer() = default;
 };

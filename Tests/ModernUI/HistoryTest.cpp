@@ -9,8 +9,8 @@
 #include "ModernUI/Pages/ShareLayerModern.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
 #include "ModernUI/Widgets/ListViewModern.h"
-#include "ModernUI/Widgets/PreviewBoard.h"
 #include "Rules/BoardData.h"
+#include "SharedUI/PreviewBoard.h"
 #include "Tests/Support/Game/GameHarness.h"
 
 #include <gmock/gmock.h>

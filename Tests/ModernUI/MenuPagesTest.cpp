@@ -11,7 +11,7 @@
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
 #include "ModernUI/Widgets/DialogLayerModern.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
-#include "ModernUI/Widgets/PreviewBoard.h"
+#include "SharedUI/PreviewBoard.h"
 #include "Tests/Support/Game/GameHarness.h"
 #include "Toolkit/UIBase.h"
 

@@ -158,8 +158,9 @@ TEST(KeypadTableTest, KnowsWhichTypesHaveAKeypadAndHowHighItsCountsGo) {
                                                  {Killer, 9, {}},
                                                  {AntiKnight, 9, 9},
                                                  {WindMill, 12, {}},
-                                                 {Multi2Layout4, 14, 14},
-                                                 {Multi3Layout1, {}, 14},
+                                                 {Multi2, 14, 14},
+                                                 {Multi2Layout4, 12, 12},
+                                                 {Multi3Layout1, {}, 25},
                                                  {Sudoku8, 0, {}},
                                                  {Unknown, {}, {}}}) {
         EXPECT_EQ(ISudokuKeyboard::getMaxKeyNumCount(type), game) << static_cast<int>(type);

@@ -4,7 +4,7 @@
 #include "Engine/Widgets/Button.h"
 #include "Hint/IHint.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
-#include "ModernUI/Widgets/RuledText.h"
+#include "SharedUI/RuledText.h"
 #include "SudokuUI/Controls/IToolbarLayer.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"

@@ -12,8 +12,8 @@
 #include "ModernUI/Widgets/ListViewModern.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "ModernUI/Widgets/PageLayout.h"
-#include "ModernUI/Widgets/PreviewBoard.h"
 #include "ModernUI/Widgets/Style.h"
+#include "SharedUI/PreviewBoard.h"
 #include "Toolkit/Feedback.h"
 
 namespace tilvaro {

@@ -11,9 +11,9 @@
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
 #include "ModernUI/Widgets/NodeFinder.h"
 #include "ModernUI/Widgets/PageLayout.h"
-#include "ModernUI/Widgets/PreviewBoard.h"
-#include "ModernUI/Widgets/ScrollingTitle.h"
 #include "ModernUI/Widgets/Style.h"
+#include "SharedUI/PreviewBoard.h"
+#include "SharedUI/ScrollingTitle.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/LayerMgr.h"
 

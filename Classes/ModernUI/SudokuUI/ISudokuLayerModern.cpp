@@ -3,8 +3,8 @@
 #include "Core/Looks/ColorMgrModern.h"
 #include "Core/Looks/ShaderDataMgr.h"
 #include "Engine/Rendering/DrawNode.h"
-#include "ModernUI/SudokuUI/ChainLayer.h"
 #include "ModernUI/SudokuUI/SudokuItemCache.h"
+#include "SharedUI/ChainLayer.h"
 #include "SudokuUI/Outline.h"
 #include "SudokuUI/TextureMgr.h"
 
@@ -114,11 +114,6 @@ void ISudokuLayerModern::colorRegionTiles() {
         edge->setOpacity(RegionEdgeOpacity);
         _regionEdges->addChild(edge);
     }
-}
-
-Region ISudokuLayerModern::regionAround(Cell cell) const {
-    const std::vector<int> regions = rules().regionsAt(cell);
-    return regions.empty() ? Region{} : rules().region(regions.front());
 }
 
 Vec2 ISudokuLayerModern::coordinate2Pixel(Cell place) const {

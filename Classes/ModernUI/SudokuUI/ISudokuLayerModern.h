@@ -73,17 +73,13 @@ protected:
     /// Of bars and frames that are not lit.
     static constexpr engine::Color InkColor{96, 34, 1};
 
-    ISudokuLayerModern() : ISudokuLayer({BoardSide, BoardSide}) {}
+    ISudokuLayerModern() : ISudokuLayer({BoardSide, BoardSide}, Look::Modern) {}
 
     void initUI() override;
     /// False when there are no cells to be had for the board's type.
     virtual bool createSudokuItems();
     void placeCurItemMark(const ISudokuItem& item) override;
 
-    /// The cells that are outlined when this one is selected.
-    virtual Region areaOf(Cell cell) const { return crossThrough(cell); }
-    /// The cage or the piece of the jigsaw that the cell lies in.
-    Region regionAround(Cell cell) const;
     /// Gives the cages or pieces coloured tiles, such that neighbours differ, and a fine edge for those who
     /// cannot tell the colours apart.
     void colorRegionTiles();

@@ -9,6 +9,7 @@
 #include "SudokuUI/Controls/IToolbarLayer.h"
 #include "SudokuUI/Game/LiveHintBoard.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "Toolkit/Callback.h"
 
 namespace tilvaro {
@@ -117,6 +118,20 @@ void ISudokuGame::showGameMode() {
     } else {
         _gameInfoLayer->setGameMode(texts.getDifficultyName(_sudokuDifficulty));
     }
+}
+
+GameKit* ISudokuGame::kit() const {
+    return kits::game(lookOf(ThemeMgr::getInstance()->getCurTheme(), _padTheme));
+}
+
+ISudokuLayer* ISudokuGame::createTrainingBoard() const {
+    GameKit* look = kit();
+    return look ? look->createTrainingBoard(_sudokuType, getSkill()) : nullptr;
+}
+
+void ISudokuGame::askToOverwriteNotes(std::function<void(bool)> reply) {
+    if (GameKit* look = kit())
+        look->askYesNo(StringMgr::getInstance()->getTextOfOverwriteAllCandidates(), std::move(reply));
 }
 
 bool ISudokuGame::buildBoard() {

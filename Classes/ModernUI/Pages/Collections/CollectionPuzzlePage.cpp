@@ -10,8 +10,8 @@
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "ModernUI/Widgets/PageLayout.h"
-#include "ModernUI/Widgets/PreviewBoard.h"
 #include "ModernUI/Widgets/Style.h"
+#include "SharedUI/PreviewBoard.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/LayerMgr.h"
 

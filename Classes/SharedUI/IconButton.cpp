@@ -1,7 +1,7 @@
-#include "ModernUI/Widgets/IconButton.h"
+#include "SharedUI/IconButton.h"
 
 #include "Engine/Widgets/Button.h"
-#include "ModernUI/Widgets/Style.h"
+#include "SharedUI/Lettering.h"
 #include "Toolkit/Feedback.h"
 
 namespace tilvaro {
@@ -19,7 +19,7 @@ Button* addIconButton(Node& parent, Vec2 position, float side, const std::string
     icon->setPosition({side / 2, caption.empty() ? side / 2 : side - icon->getContentSize().height / 2});
     tintWhilePressed(*button, *icon);
     if (!caption.empty())
-        style::addText(*button, caption, 28, colors::White, {side / 2, 20});
+        lettering::addText(*button, caption, 28, colors::White, {side / 2, 20});
     return button;
 }
 

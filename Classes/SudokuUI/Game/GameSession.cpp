@@ -1,8 +1,7 @@
-#include "ModernUI/Pages/Root/GameSession.h"
+#include "SudokuUI/Game/GameSession.h"
 
 #include "Core/ConfigStringMgr.h"
 #include "Core/Feedback/SoundMgr.h"
-#include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/PerformanceMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/SaveCoreData.h"
@@ -11,7 +10,8 @@
 #include "Core/Storage/SudokuRunningDataMgr.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Tasks.h"
-#include "ModernUI/SudokuUI/GameLayerModern.h"
+#include "SudokuUI/Game/IGamePage.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "Toolkit/Banner.h"
 #include "Toolkit/LayerMgr.h"
 
@@ -45,8 +45,8 @@ NodeCallback GameSession::whileCurrent(std::function<void()> callback) {
 bool GameSession::createGameLayer(const GameKind& game) {
     _game = game;
     _resumedRecord.clear();
-    _page = GameLayerModern::createGameLayer(LayerMgr::getInstance()->getPageSize(), game.type, game.difficulty,
-                                             game.level, game.mode, ThemeMgr::getInstance()->getSudokuPadTheme());
+    PageKit* kit = kits::pages();
+    _page = kit ? kit->createGamePage(LayerMgr::getInstance()->getPageSize(), game) : nullptr;
     if (!_page)
         return false;
     _page->setExitCallback(whileCurrent([this] { onLeft(); }));

@@ -1,16 +1,15 @@
-#include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/AdSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
 #include "Generator/CollectionProgress.h"
-#include "ModernUI/Pages/PageDirectory.h"
-#include "ModernUI/Pages/Root/GameSession.h"
-#include "ModernUI/SudokuUI/GameLayerModern.h"
+#include "SudokuUI/Game/GameResult.h"
+#include "SudokuUI/Game/GameSession.h"
+#include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "Toolkit/Banner.h"
 #include "Toolkit/LayerMgr.h"
-#include "XUI/Interface/IXResultLayer.h"
 
 namespace tilvaro {
 
@@ -24,32 +23,34 @@ void GameSession::onSudokuCompleted() {
         return;
     }
 
+    PageKit* kit = kits::pages();
+    if (!kit)
+        return;
     const StringMgr& texts = *StringMgr::getInstance();
-    IXResultLayer* window = IXResultLayer::createLayer(ThemeMgr::getInstance()->getSudokuPadTheme());
-    _root.addChild(window);
+    GameResult result{.withAnswer = _page->getSudokuGame()->getSudokuImageWithAnswer(),
+                      .withoutAnswer = _page->getSudokuGame()->getSudokuImageWithoutAnswer(),
+                      .gameName = texts.getSudokuName(_game.type),
+                      .offersNewGame = _game.mode != SudokuGameMode::Generated,
+                      .seconds = _page->getSpentTime(),
+                      .hintsUsed = _page->getUseHint(),
+                      .back = windowCallback(&GameSession::onResultBack),
+                      .newGame = windowCallback(&GameSession::onResultNewGame),
+                      .restart = windowCallback(&GameSession::onResultRestart)};
+    if (_game.mode == SudokuGameMode::Practise)
+        result.difficulty = texts.getDifficultyName(_game.difficulty);
+    else if (_game.mode == SudokuGameMode::Collection)
+        result.level = _page->getLevel();
     // The window's heading lies right over the top bar's title, which would show through it.
     LayerMgr::getInstance()->setTopTitle(_page, {});
-    window->setSudokuImageWithAnswer(_page->getSudokuGame()->getSudokuImageWithAnswer());
-    window->setSudokuImageWithoutAnswer(_page->getSudokuGame()->getSudokuImageWithoutAnswer());
-    window->setGameName(texts.getSudokuName(_game.type));
-    window->setCallbackInterface(windowCallback(&GameSession::onResultBack),
-                                 windowCallback(&GameSession::onResultNewGame),
-                                 windowCallback(&GameSession::onResultRestart));
-    window->enableNewGameButton(_game.mode != SudokuGameMode::Generated);
-
-    window->setTime(_page->getSpentTime());
-    if (_game.mode == SudokuGameMode::Practise)
-        window->setGameDifficulty(texts.getDifficultyName(_game.difficulty));
-    else if (_game.mode == SudokuGameMode::Collection)
-        window->setLevel(_page->getLevel());
-    window->setUseHint(_page->getUseHint());
+    kit->openResult(_root, result);
 }
 
 void GameSession::onSudokuCompletedFromTrainLayer() {
     const auto technique = static_cast<SudokuSkillType>(_page->getLevel());
-    _root.addChild(pages::createTrainingCompleted(HintString::getInstance()->getSudokuSkillName(technique),
-                                                  windowCallback(&GameSession::onResultBack),
-                                                  windowCallback(&GameSession::onResultNewGame)));
+    if (PageKit* kit = kits::pages())
+        _root.addChild(kit->createTrainingCompleted(HintString::getInstance()->getSudokuSkillName(technique),
+                                                    windowCallback(&GameSession::onResultBack),
+                                                    windowCallback(&GameSession::onResultNewGame)));
 }
 
 void GameSession::recordResult() const {

@@ -31,7 +31,8 @@ public:
 protected:
     static constexpr float CardWidth = 598;
 
-    SharePage(engine::Size size, const SharedPuzzle& puzzle);
+    /// The card is a picture of the look's own, titled in that colour.
+    SharePage(engine::Size size, const SharedPuzzle& puzzle, engine::Color titleColor);
 
     /// Shows the page with that picture over the running scene, in place of any share page that is open.
     void present(const engine::Image& picture);
@@ -45,7 +46,7 @@ protected:
 private:
     using Delivery = void (*)(const engine::Image&, engine::Node& page);
 
-    void initUI();
+    void initUI(engine::Color titleColor);
     void onShare();
     void onSave();
     void deliverCard(engine::Button& button, Delivery deliver);

@@ -10,7 +10,8 @@ class RuledText : public engine::ScrollView {
 public:
     static constexpr float LineHeight = 50;
 
-    explicit RuledText(engine::Size size);
+    /// The rules are a picture of the look's own.
+    RuledText(engine::Size size, engine::Color textColor);
 
     /// Wraps the text and fades it in below the others. An empty text takes one line.
     engine::Label* addParagraph(const std::string& text, engine::HAlign alignment = engine::HAlign::Left);
@@ -29,6 +30,7 @@ private:
 
     std::vector<engine::Label*> _paragraphs;
     std::vector<engine::Node*> _ruleTiles;
+    engine::Color _textColor;
     float _bottomReserve = 0;
 };
 

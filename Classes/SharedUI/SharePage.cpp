@@ -1,4 +1,4 @@
-#include "ModernUI/Pages/SharePage.h"
+#include "SharedUI/SharePage.h"
 
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
@@ -6,8 +6,8 @@
 #include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
-#include "ModernUI/Widgets/IconButton.h"
-#include "ModernUI/Widgets/Style.h"
+#include "SharedUI/IconButton.h"
+#include "SharedUI/Lettering.h"
 #include "Toolkit/Feedback.h"
 
 namespace tilvaro {
@@ -30,17 +30,17 @@ constexpr float ButtonRestTime = 1;
 
 } // namespace
 
-SharePage::SharePage(Size size, const SharedPuzzle& puzzle) : _puzzle(puzzle), _createdAt(now()) {
+SharePage::SharePage(Size size, const SharedPuzzle& puzzle, Color titleColor) : _puzzle(puzzle), _createdAt(now()) {
     setName(std::string(PageName));
     ILayer::setContentSize(size);
-    initUI();
+    initUI(titleColor);
     setTouchRect(getBounds());
     enableVibrate(true);
     enableTouch(true, true);
     ILayer::setAsTopLayer(true);
 }
 
-void SharePage::initUI() {
+void SharePage::initUI(Color titleColor) {
     const Size size = getContentSize();
     add<ColorLayer>(colors::Black.withAlpha(204), size);
 
@@ -48,7 +48,7 @@ void SharePage::initUI() {
     card->setTouchEnabled(true);
     _card = card;
     _paper = card->add<NineSlice>("result-base.png");
-    _title = style::addHeading(*card, getShareTitle(), TitleSize, style::Brown, {CardWidth / 2, 0});
+    _title = lettering::addHeading(*card, getShareTitle(), TitleSize, titleColor, {CardWidth / 2, 0});
     _title->setShrinkToFit({TitleWidth, 0});
     _picture = card->add<Sprite>();
 
@@ -66,7 +66,7 @@ void SharePage::placeCard(float height, float shareBelow) {
     _card->setPosition((getContentSize() - size).at({0.5, shareBelow}));
     _paper->setContentSize(size);
     _paper->setPosition(size.center());
-    _title->setPositionY(height - TitleDepth + style::headingLift(TitleSize));
+    _title->setPositionY(height - TitleDepth + lettering::headingLift(TitleSize));
     for (Button* button : {_saveButton, _shareButton})
         button->setPositionY(_card->getPosition().y / 2);
 }

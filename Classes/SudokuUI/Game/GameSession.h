@@ -7,8 +7,8 @@
 
 namespace tilvaro {
 
-class GameLayerModern;
 class GameRecord;
+class IGamePage;
 class ILayer;
 enum class RecordTag;
 
@@ -25,10 +25,12 @@ struct GameKind {
     bool isContinuedAtLaunch() const { return hasSlot() || mode == SudokuGameMode::Generated; }
 };
 
-/// The root's side of a game: it opens the game page, keeps the game from being lost, and records how it ended.
+/// The root's side of a game, in any look: it opens the look's game page on the root's page stack, keeps the game
+/// from being lost, and records how it ended, in the variant's slot, the history and the collections.
 class GameSession {
 public:
-    /// Result windows become children of `root`, which must outlive the session.
+    /// Result windows become children of `root`, which must outlive the session. The look's page kit makes the pages
+    /// and windows.
     explicit GameSession(engine::Node& root) : _root(root) {}
 
     // Starting and saving: GameSession.cpp
@@ -73,7 +75,7 @@ private:
     void onResultRestart(engine::Node& window);
 
     engine::Node& _root;
-    GameLayerModern* _page = nullptr;
+    IGamePage* _page = nullptr;
     GameKind _game;
     Bytes _resumedRecord; ///< The saved game that the page is restoring, until the page can give it itself.
 };

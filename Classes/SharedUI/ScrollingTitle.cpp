@@ -1,6 +1,6 @@
-#include "ModernUI/Widgets/ScrollingTitle.h"
+#include "SharedUI/ScrollingTitle.h"
 
-#include "ModernUI/Widgets/Style.h"
+#include "SharedUI/Lettering.h"
 
 namespace tilvaro {
 
@@ -24,7 +24,7 @@ void scrollToAndFro(Label& label, float overshoot) {
 }
 
 ScrollingTitle::ScrollingTitle(Size area, float fontSize, Color color)
-    : Panel(area), _label(style::addHeading(*this, {}, fontSize, color, {})) {
+    : Panel(area), _label(lettering::addHeading(*this, {}, fontSize, color, {})) {
     setClipping(true);
     _label->setPosition(area.center());
 }

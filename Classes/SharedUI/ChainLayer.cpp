@@ -1,7 +1,7 @@
-#include "ModernUI/SudokuUI/ChainLayer.h"
+#include "SharedUI/ChainLayer.h"
 
 #include "Engine/Rendering/DrawNode.h"
-#include "ModernUI/SudokuUI/ChainLine.h"
+#include "SharedUI/ChainLine.h"
 
 namespace tilvaro {
 
@@ -52,7 +52,7 @@ void ChainLayer::drawChain(const ChainLink& link) {
     const bool blocked = isBlocked(notePlace(link.from), notePlace(link.to));
     const Vec2 aside = blocked ? Vec2{direction.y, direction.x} : Vec2{};
     addChild(ChainLine::createLine(from + aside * EndBend, to + aside * EndBend, (from + to) / 2 + aside * ControlBend,
-                                   !link.solid, colors::Red));
+                                   !link.solid, _color));
 }
 
 bool ChainLayer::isBlocked(Cell from, Cell to) const {

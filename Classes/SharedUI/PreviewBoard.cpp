@@ -1,7 +1,7 @@
-#include "ModernUI/Widgets/PreviewBoard.h"
+#include "SharedUI/PreviewBoard.h"
 
 #include "Generator/SudokuMgr.h"
-#include "ModernUI/SudokuUI/ISudokuLayerModern.h"
+#include "SudokuUI/ISudokuLayer.h"
 
 namespace tilvaro {
 
@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view SampleTimer = "sample";
 }
 
-PreviewBoard::PreviewBoard(SudokuType type, Size area)
-    : _type(type), _board(ISudokuLayerModern::createSudokuLayer(type)) {
+PreviewBoard::PreviewBoard(SudokuType type, Size area, Look look)
+    : _type(type), _board(ISudokuLayer::createSudokuLayer(type, themeOf(look), padThemeOf(look))) {
     Node::setContentSize(area);
     addChild(_board);
     _board->createLayerLaszy([](Node*) {});

@@ -6,7 +6,7 @@
 namespace tilvaro {
 
 class GameRecord;
-class ISudokuLayerModern;
+class ISudokuLayer;
 struct PuzzleData;
 
 /// A real board, ready at once, scaled to the width of an area and centred in it. Placed by its lower-left corner.
@@ -14,10 +14,10 @@ struct PuzzleData;
 /// It takes touches and highlights like the board of a game, but has no keys. What it cannot show changes nothing.
 class PreviewBoard : public engine::Node {
 public:
-    /// The type must be one that has a board.
-    PreviewBoard(SudokuType type, engine::Size area);
+    /// The type must be one that the look has a board for.
+    PreviewBoard(SudokuType type, engine::Size area, Look look = Look::Modern);
 
-    ISudokuLayerModern& board() const { return *_board; }
+    ISudokuLayer& board() const { return *_board; }
 
     /// Shows the variant's sample, as soon as the puzzle manager has it.
     void showSample();
@@ -29,7 +29,7 @@ private:
     bool finishLoading(bool loaded);
 
     SudokuType _type;
-    ISudokuLayerModern* _board;
+    ISudokuLayer* _board;
 };
 
 } // namespace tilvaro

@@ -1,7 +1,7 @@
-#include "ModernUI/Widgets/RuledText.h"
+#include "SharedUI/RuledText.h"
 
 #include "Engine/Rendering/Sprite.h"
-#include "ModernUI/Widgets/Style.h"
+#include "SharedUI/Lettering.h"
 #include "Toolkit/ILayer.h"
 
 namespace tilvaro {
@@ -21,13 +21,13 @@ float heightOf(const Label& paragraph) {
 
 } // namespace
 
-RuledText::RuledText(Size size) : ScrollView(size) {
+RuledText::RuledText(Size size, Color textColor) : ScrollView(size), _textColor(textColor) {
     setSwallowTouches(false);
     layOut();
 }
 
 Label* RuledText::addParagraph(const std::string& text, HAlign alignment) {
-    Label* paragraph = style::addText(*this, text, FontSize, style::Brown, {});
+    Label* paragraph = lettering::addText(*this, text, FontSize, _textColor, {});
     paragraph->setAnchor(anchor::Top);
     paragraph->setArea({getContentSize().width - 2 * SideMargin, 0});
     paragraph->setLineHeight(LineHeight);

@@ -1,4 +1,4 @@
-#include "ModernUI/SudokuUI/ChainLine.h"
+#include "SharedUI/ChainLine.h"
 
 #include "Engine/Rendering/DrawNode.h"
 

@@ -1,4 +1,4 @@
-#include "ModernUI/Widgets/DragSheet.h"
+#include "SharedUI/DragSheet.h"
 
 #include "Core/Looks/ShaderDataMgr.h"
 #include "Engine/Rendering/Sprite.h"
