@@ -74,7 +74,8 @@ bool PlatformSupport::saveDataToDisk() {
     // written with the flag, and only after a launch that could read it.
     DataBaseSupport& database = *DataBaseSupport::getInstance();
     if (allSaved && !isGameRunning() && !database.hasMissedData()) {
-        const DataBaseSupport::Row runningGame{"Data_table", "key", ConfigStringMgr::getKeyNameOfRunningGameData()};
+        const std::string key = ConfigStringMgr::getKeyNameOfRunningGameData();
+        const DataBaseSupport::Row runningGame{"Data_table", "key", key};
         allSaved &= !database.isKeyValueExisted(runningGame) || database.deleteTableData(runningGame);
     }
     return allSaved;
