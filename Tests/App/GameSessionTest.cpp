@@ -219,8 +219,10 @@ TEST_F(Games, ADamagedRunningGameLeadsToTheMenu) {
     nonsense.setBlock(RecordBlock::Answer, Bytes(324, 0x7F));
     quit();
 
-    const std::map<std::string, Bytes> damages{{"Refused the game in running_game_data", cutShort},
-                                               {"Refused a saved game of SudokuStandard", nonsense.toStored()}};
+    // A game that cannot even be read leaves the flag to continue it, for the next.
+    const std::vector<std::pair<std::string, Bytes>> damages{
+        {"Refused the game in running_game_data", cutShort},
+        {"Refused a saved game of SudokuStandard", nonsense.toStored()}};
     for (const auto& [refusal, stored] : damages) {
         DataBaseSupport::getInstance()->saveData(key, stored);
         launch();
