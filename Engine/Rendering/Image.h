@@ -12,10 +12,10 @@ namespace engine {
 /// A picture in memory: rows from the top, not premultiplied. Needs no window.
 class Image {
 public:
-    /// Half again the largest picture that the game has; a larger one is refused before it is decoded.
-    static constexpr int MaxPixels = 4 << 20;
-    /// Room for the largest picture even if it did not compress at all.
-    static constexpr uintmax_t MaxFileSize = uintmax_t{32} << 20;
+    /// About twice the largest picture that the game has; a larger one is refused before it is decoded.
+    static constexpr int MaxPixels = 8 << 20;
+    /// Room for such a picture even if it did not compress at all.
+    static constexpr uintmax_t MaxFileSize = uintmax_t{40} << 20;
 
     struct Dimensions {
         int width = 0;

@@ -120,8 +120,8 @@ TEST_F(DrawingTest, APictureBeyondAnyThatTheGameHasIsRefusedByNameBeforeItIsDeco
     EXPECT_FALSE(Image::decode(picture));
     EXPECT_FALSE(Image::load(folder / "wide.png"));
     EXPECT_FALSE(Image::load(folder / "long.png"));
-    EXPECT_THAT(logLines(), ElementsAre(HasSubstr("wide.png\": 16000 x 16000 pixels, more than 4194304"),
-                                        HasSubstr("long.png\": 33554433 bytes, more than 33554432")));
+    EXPECT_THAT(logLines(), ElementsAre(HasSubstr("wide.png\": 16000 x 16000 pixels, more than 8388608"),
+                                        HasSubstr("long.png\": 41943041 bytes, more than 41943040")));
 }
 
 TEST_F(DrawingTest, AWebPictureDecodesWithItsTransparency) {
