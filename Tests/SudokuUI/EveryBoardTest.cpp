@@ -1,13 +1,14 @@
 #include "Tests/Support/Game/BoardTest.h"
 
 #include <random>
+#include <ranges>
 
 namespace tilvaro::test {
 namespace {
 
-class EveryBoard : public EveryBoardTest {
+class EveryBoard : public EveryBoardInEachLook {
 protected:
-    EveryBoard() { makeGame(GetParam()); }
+    EveryBoard() { makeGame(type()); }
 
     /// Keys of all panels in random cells, with and without the automatic removal of notes.
     void playAtRandom(int moves) {
@@ -16,12 +17,6 @@ protected:
             board->autoRemoveCandidates(_random() % 2 == 0);
             enter(open[_random() % open.size()], {static_cast<int>(_random() % KeyCode::LEDDigit)});
         }
-    }
-
-    bool restore(const GameRecord& save) {
-        return board->setSudokuData(save.block(RecordBlock::Puzzle), save.block(RecordBlock::Answer),
-                                    save.block(RecordBlock::Extra), save.block(RecordBlock::User),
-                                    save.block(RecordBlock::History));
     }
 
     std::mt19937 _random{7};
@@ -66,7 +61,7 @@ TEST_P(EveryBoard, ASaveKeepsCellsSelectionAndAFullHistory) {
     EXPECT_EQ((Cell{save->selectedX, save->selectedY}), board->getSelectedCell());
     EXPECT_EQ(unpackValues<std::int32_t>(save->block(RecordBlock::Hints)), (std::vector{1, 2, 3}));
 
-    makeBoard(GetParam());
+    makeBoard(type());
     ASSERT_TRUE(restore(*save));
     EXPECT_EQ(board->getCellStates(), cells);
     EXPECT_TRUE(board->history().records() == history);
@@ -83,7 +78,7 @@ TEST_P(EveryBoard, TheLastRightDigitCompletesItAndTheResultShowsItAgain) {
     const std::vector<CellState> cells = board->getCellStates();
     const std::optional<GameRecord> result = GameRecord::parse(board->getResultData().serialize());
     EXPECT_FALSE(board->setResultData(board->getSaveData(0, 0, 0)));
-    ASSERT_TRUE(makeBoard(GetParam()).setResultData(*result));
+    ASSERT_TRUE(makeBoard(type()).setResultData(*result));
     EXPECT_EQ(board->getCellStates(), cells);
 }
 
@@ -117,7 +112,7 @@ TEST_P(EveryBoard, ADamagedSaveIsRefusedOrStillPlayable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBoard, testing::ValuesIn(EveryBoardTest::types()), EveryBoardTest::nameOf);
+INSTANTIATE_TEST_SUITE_P(, EveryBoard, EveryBoardInEachLook::cases(), EveryBoardInEachLook::nameOf);
 
 } // namespace
 } // namespace tilvaro::test
