@@ -102,7 +102,7 @@ void WireRingBoard::addCells() {
     for (const Cell cell : AllCells) {
         if (getSudokuItem(cell))
             continue;
-        auto* item = _disc->add<WireItem>();
+        auto* item = _disc->add<WireItem>(CellKind::Ring);
         item->place(Disc.middleOf(cell) - Vec2{side, side} / 2, side, false);
         setSudokuItem(cell, *item);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The wireframe look's parts. Each is a thin subclass of a shared class: what these draw is only there to be seen in
-// screenshots, and what they do comes from the shared layers.
+// The wireframe look's parts. Each is a thin subclass of a shared class: what they draw is only there to be seen in
+// screenshots, and what they do comes from the shared layers. The kit lends the modern look's windows.
 
 #include "ModernUI/ModernKits.h"
 #include "SudokuUI/Controls/HintBudget.h"
@@ -26,7 +26,7 @@ namespace tilvaro::test {
 /// A square that writes its number, or its notes side by side, and draws nothing else.
 class WireItem : public ISudokuItem {
 public:
-    WireItem() : WireItem(CellKind::Plain) {}
+    explicit WireItem(CellKind kind = CellKind::Plain);
 
     /// Puts the lower-left corner there. A cell that is not `touchable` has no area for touches.
     void place(engine::Vec2 corner, float side, bool touchable);
@@ -37,8 +37,6 @@ public:
     void setSmallMultiNumber() override {}
 
 protected:
-    explicit WireItem(CellKind kind);
-
     void drawNumber(int /*before*/, NumberAnimation /*animation*/) override { redraw(); }
     void drawNotes() override { redraw(); }
     void drawMode() override { redraw(); }
