@@ -4,6 +4,7 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Pages/MoreSudokuLayer.h"
+#include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/Pages/SudokuListItem.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
@@ -102,6 +103,33 @@ TEST_F(MenuPages, TheTopBarFollowsThePageInFront) {
     EXPECT_TRUE(findByName("btn-history.png"));
     tapName("Button_start");
     EXPECT_TRUE(page<SudokuSelectLayerModern>());
+}
+
+TEST_F(MenuPages, TheShareButtonOfEveryPageThatTheRootServesReachesThePlayer) {
+    launch();
+    const Size size = LayerMgr::getInstance()->getPageSize();
+    const std::vector<std::pair<std::string, ILayer* (*)(Size)>> pagesWithShare = {
+        {"settings", pages::createSettings},
+        {"about", pages::createAbout},
+        {"language", pages::createLanguage},
+        {"keypad", pages::createKeyboard},
+        {"appearance", pages::createAppearance},
+        {"training", pages::createTrainingList},
+        {"tools", pages::createTools},
+        {"collections", pages::createCollections},
+        {"more", [](Size area) -> ILayer* { return MoreSudokuLayer::createLayer(area); }},
+    };
+    for (const auto& [name, create] : pagesWithShare) {
+        LayerMgr::getInstance()->openPage(create(size));
+        settle();
+        device().calls.clear();
+        tapName("btn-share.png");
+        EXPECT_THAT(device().calls, testing::Contains(testing::StartsWith("shareApp Play sudoku together."))) << name;
+        EXPECT_TRUE(showsText("Copied to clipboard.")) << name;
+        advance(3);
+        pressBack();
+        settle();
+    }
 }
 
 TEST_F(MenuPages, BackOnTheMenuAsksAndThenSavesAndQuits) {
