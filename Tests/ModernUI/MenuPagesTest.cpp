@@ -2,9 +2,11 @@
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Rendering/Image.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Pages/MoreSudokuLayer.h"
 #include "ModernUI/Pages/PageDirectory.h"
+#include "ModernUI/Pages/Root/RootBackground.h"
 #include "ModernUI/Pages/SudokuListItem.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
@@ -129,6 +131,24 @@ TEST_F(MenuPages, TheShareButtonOfEveryPageThatTheRootServesReachesThePlayer) {
         advance(3);
         pressBack();
         settle();
+    }
+}
+
+TEST_F(MenuPages, TheLooseTilesAtTheEdgesAreTooFaintToReadAsContent) {
+    // Lists and values reach the edges of a page, over the tiles; on the ground, at the most that a page shows them,
+    // no pixel of a tile may stand out as much as the faintest text does.
+    constexpr int MostContrast = 16;
+    launch();
+    for (const char* name : {"bg-block-1.webp", "bg-block-2.webp", "bg-block-3.webp", "bg-block-4.webp"}) {
+        const std::optional<Image> picture = Image::load(name);
+        ASSERT_TRUE(picture) << name;
+        int most = 0;
+        for (const Color pixel : picture->pixels())
+            for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+                const int ground = RootBackground::Ground.*channel;
+                most = std::max(most, std::abs(pixel.*channel - ground) * pixel.a / 255);
+            }
+        EXPECT_LE(most, MostContrast) << name;
     }
 }
 
