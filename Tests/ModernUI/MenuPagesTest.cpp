@@ -35,7 +35,8 @@ protected:
 
     Texture* waitForThumbnail(SudokuType type) {
         const auto texture = [type] { return SudokuThumbnailMgr::getInstance()->getSudokuThumbnailTexture(type); };
-        runUntil([&] { return texture() != nullptr; });
+        // Behind the pictures that the start asked for.
+        runUntil([&] { return texture() != nullptr; }, 20);
         return texture();
     }
 
@@ -242,6 +243,22 @@ TEST_F(MenuPages, ASavedGameThatMakesNoSenseGivesWayToTheSample) {
     tapName("Button_start");
     EXPECT_EQ(previewDigits(), 81);
     EXPECT_FALSE(findByName("Button_continue"));
+}
+
+TEST_F(MenuPages, TheThumbnailsAreAtHandSoonAfterTheStartWithoutAskingForThem) {
+    // The pictures are drawn half a second apart on a new installation, and read a tenth apart later.
+    const auto allAtHand = [] {
+        std::vector<SudokuType> types = ConfigStringMgr::getGameList();
+        types.insert(types.end(), {SudokuType::CollectionEasy, SudokuType::Sudoku17, SudokuType::Hardest});
+        return std::ranges::all_of(types, [](SudokuType type) {
+            return SudokuThumbnailMgr::getInstance()->getSudokuThumbnailTexture(type) != nullptr;
+        });
+    };
+    launch();
+    advance(13);
+    EXPECT_TRUE(allAtHand());
+    relaunch();
+    EXPECT_TRUE(runUntil(allAtHand, 3));
 }
 
 TEST_F(MenuPages, AThumbnailIsDrawnOnceAndAgainOnlyIfItsFileIsWrong) {
