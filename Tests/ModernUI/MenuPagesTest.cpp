@@ -2,8 +2,11 @@
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Rendering/Image.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Pages/MoreSudokuLayer.h"
+#include "ModernUI/Pages/PageDirectory.h"
+#include "ModernUI/Pages/Root/RootBackground.h"
 #include "ModernUI/Pages/SudokuListItem.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
@@ -21,6 +24,7 @@ namespace tilvaro {
 namespace {
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 class MenuPages : public testing::Test, public test::GameHarness {
 protected:
@@ -31,7 +35,8 @@ protected:
 
     Texture* waitForThumbnail(SudokuType type) {
         const auto texture = [type] { return SudokuThumbnailMgr::getInstance()->getSudokuThumbnailTexture(type); };
-        runUntil([&] { return texture() != nullptr; });
+        // Behind the pictures that the start asked for.
+        runUntil([&] { return texture() != nullptr; }, 20);
         return texture();
     }
 
@@ -101,6 +106,51 @@ TEST_F(MenuPages, TheTopBarFollowsThePageInFront) {
     EXPECT_TRUE(findByName("btn-history.png"));
     tapName("Button_start");
     EXPECT_TRUE(page<SudokuSelectLayerModern>());
+}
+
+TEST_F(MenuPages, TheShareButtonOfEveryPageThatTheRootServesReachesThePlayer) {
+    launch();
+    const Size size = LayerMgr::getInstance()->getPageSize();
+    const std::vector<std::pair<std::string, ILayer* (*)(Size)>> pagesWithShare = {
+        {"settings", pages::createSettings},
+        {"about", pages::createAbout},
+        {"language", pages::createLanguage},
+        {"keypad", pages::createKeyboard},
+        {"appearance", pages::createAppearance},
+        {"training", pages::createTrainingList},
+        {"tools", pages::createTools},
+        {"collections", pages::createCollections},
+        {"more", [](Size area) -> ILayer* { return MoreSudokuLayer::createLayer(area); }},
+    };
+    for (const auto& [name, create] : pagesWithShare) {
+        LayerMgr::getInstance()->openPage(create(size));
+        settle();
+        device().calls.clear();
+        tapName("btn-share.png");
+        EXPECT_THAT(device().calls, testing::Contains(testing::StartsWith("shareApp Play sudoku together."))) << name;
+        EXPECT_TRUE(showsText("Copied to clipboard.")) << name;
+        advance(3);
+        pressBack();
+        settle();
+    }
+}
+
+TEST_F(MenuPages, TheLooseTilesAtTheEdgesAreTooFaintToReadAsContent) {
+    // Lists and values reach the edges of a page, over the tiles; on the ground, at the most that a page shows them,
+    // no pixel of a tile may stand out as much as the faintest text does.
+    constexpr int MostContrast = 16;
+    launch();
+    for (const char* name : {"bg-block-1.webp", "bg-block-2.webp", "bg-block-3.webp", "bg-block-4.webp"}) {
+        const std::optional<Image> picture = Image::load(name);
+        ASSERT_TRUE(picture) << name;
+        int most = 0;
+        for (const Color pixel : picture->pixels())
+            for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+                const int ground = RootBackground::Ground.*channel;
+                most = std::max(most, std::abs(pixel.*channel - ground) * pixel.a / 255);
+            }
+        EXPECT_LE(most, MostContrast) << name;
+    }
 }
 
 TEST_F(MenuPages, BackOnTheMenuAsksAndThenSavesAndQuits) {
@@ -195,20 +245,54 @@ TEST_F(MenuPages, ASavedGameThatMakesNoSenseGivesWayToTheSample) {
     EXPECT_FALSE(findByName("Button_continue"));
 }
 
-TEST_F(MenuPages, AThumbnailIsDrawnOnceAndAgainOnlyIfItsFileIsDamaged) {
+TEST_F(MenuPages, TheThumbnailsAreAtHandSoonAfterTheStartWithoutAskingForThem) {
+    // The pictures are drawn half a second apart on a new installation, and read a tenth apart later.
+    const auto allAtHand = [] {
+        std::vector<SudokuType> types = ConfigStringMgr::getGameList();
+        types.insert(types.end(), {SudokuType::CollectionEasy, SudokuType::Sudoku17, SudokuType::Hardest});
+        return std::ranges::all_of(types, [](SudokuType type) {
+            return SudokuThumbnailMgr::getInstance()->getSudokuThumbnailTexture(type) != nullptr;
+        });
+    };
+    launch();
+    advance(13);
+    EXPECT_TRUE(allAtHand());
+    relaunch();
+    EXPECT_TRUE(runUntil(allAtHand, 3));
+}
+
+TEST_F(MenuPages, AThumbnailIsDrawnOnceAndAgainOnlyIfItsFileIsWrong) {
     const SudokuType type = SudokuType::Hardest;
     launch();
     ASSERT_TRUE(waitForThumbnail(type));
-    EXPECT_EQ(Image::load(thumbnailFile(type)).value().width(), 320);
-
-    Image(7, 7, colors::Red).save(thumbnailFile(type));
+    const Image drawn = Image::load(thumbnailFile(type)).value();
+    EXPECT_EQ(drawn.width(), 320);
+    EXPECT_EQ(drawn.height(), 320);
+    Image(320, 320, colors::Red).save(thumbnailFile(type));
     relaunch();
-    EXPECT_EQ(waitForThumbnail(type)->getPixelWidth(), 7);
+    EXPECT_EQ(waitForThumbnail(type)->getPixelWidth(), 320);
+    EXPECT_EQ(Image::load(thumbnailFile(type)).value().at(0, 0), colors::Red);
 
-    files::write(thumbnailFile(type), Bytes(20, 1));
-    relaunch();
-    ASSERT_TRUE(waitForThumbnail(type));
-    EXPECT_EQ(Image::load(thumbnailFile(type)).value().width(), 320);
+    const std::map<std::string, std::function<void(const fs::path&)>> wrongs{
+        {"damaged", [](const fs::path& file) { files::write(file, Bytes(20, 1)); }},
+        {"too small", [](const fs::path& file) { Image(7, 7, colors::Red).save(file); }},
+        {"huge",
+         [](const fs::path& file) {
+             Bytes picture = files::read(file);
+             std::ranges::copy(Bytes{0, 0, 0x3E, 0x80, 0, 0, 0x3E, 0x80}, picture.begin() + 16);
+             files::write(file, picture);
+         }},
+        {"sparse", [](const fs::path& file) { fs::resize_file(file, std::uintmax_t{2} << 30); }},
+    };
+    for (const auto& [name, spoil] : wrongs) {
+        spoil(thumbnailFile(type));
+        relaunch();
+        ASSERT_TRUE(waitForThumbnail(type)) << name;
+        EXPECT_EQ(Image::load(thumbnailFile(type)).value().width(), 320) << name;
+        EXPECT_THAT(logLines(),
+                    testing::Contains(testing::HasSubstr("Refused the thumbnail " + thumbnailFile(type).string())))
+            << name;
+    }
 }
 
 TEST_F(MenuPages, AThumbnailWithoutAPuzzleIsNotKept) {

@@ -5,16 +5,14 @@
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Widgets/ScrollView.h"
-#include "ModernUI/Pages/AppearanceSelectLayer.h"
-#include "ModernUI/Pages/Root/MainLayerModern.h"
-#include "ModernUI/Pages/SudokuSelectLayerModern.h"
-#include "ModernUI/SudokuUI/GameLayerModern.h"
-#include "ModernUI/Widgets/LoadingUIModern.h"
-#include "ModernUI/Widgets/OptionItems.h"
 #include "SudokuUI/Controls/IKeyItem.h"
 #include "SudokuUI/Controls/PanelKeyboard.h"
+#include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "Toolkit/ILoadingUI.h"
+#include "Toolkit/IOptionItem.h"
+#include "Toolkit/IVariantChooser.h"
 
 namespace tilvaro::test {
 
@@ -48,7 +46,10 @@ void GameHarness::beginLaunch() {
 }
 
 void GameHarness::waitForStart() {
-    const auto started = [] { return MainLayerModern::_instance && MainLayerModern::_instance->isInitCompleted(); };
+    const auto started = [] {
+        const IRootLayer* root = LayerMgr::getInstance()->getRoot();
+        return root && root->isInitCompleted();
+    };
     require(runUntil(started), "waiting for the start");
     step(2);
 }
@@ -98,9 +99,9 @@ void GameHarness::chooseLook(Look look) {
     tapName("btn-setting.png");
     find<ScrollView>()->jumpToTop();
     tapName("btn-skin.png");
-    require(page<AppearanceSelectLayer>() != nullptr, "opening the look page");
+    require(page<ILayer>()->getTitle() == StringMgr::getInstance()->getTextOfAppearance(), "opening the look page");
     // The looks stand from left to right in the order of their ids.
-    std::vector<OptionItemModern*> choices = findAll<OptionItemModern>();
+    std::vector<IOptionItem*> choices = findAll<IOptionItem>();
     std::ranges::sort(choices, {}, [](const Node* choice) { return centerOf(*choice).x; });
     const auto index = static_cast<size_t>(look);
     require(index < choices.size(), "finding the look on its page");
@@ -111,9 +112,11 @@ void GameHarness::chooseLook(Look look) {
 }
 
 void GameHarness::chooseVariant(SudokuType type) {
-    if (!page<SudokuSelectLayerModern>())
+    if (!page<IVariantChooser>())
         tapName("Button_start");
-    const auto& chooser = *page<SudokuSelectLayerModern>();
+    const auto* shown = page<IVariantChooser>();
+    require(shown != nullptr, "opening the chooser");
+    const IVariantChooser& chooser = *shown;
     for (size_t turns = ConfigStringMgr::getGameList().size(); turns > 0 && chooser.getSudokuType() != type; --turns)
         tap(findByName("Button_next"));
     require(chooser.getSudokuType() == type, "choosing a variant");
@@ -126,10 +129,10 @@ void GameHarness::startGame(SudokuType type, SudokuDifficulty difficulty) {
     waitForGame();
 }
 
-GameLayerModern& GameHarness::waitForGame() {
+IGamePage& GameHarness::waitForGame() {
     const auto playable = [this] {
-        const auto* game = page<GameLayerModern>();
-        return game && game->isReady() && !find<LoadingUIModern>();
+        const auto* game = page<IGamePage>();
+        return game && game->isReady() && !find<ILoadingUI>();
     };
     require(runUntil(playable), "waiting for the game");
     step(2);
@@ -141,8 +144,8 @@ void GameHarness::leaveGame() {
     confirm();
 }
 
-GameLayerModern& GameHarness::gamePage() {
-    auto* game = page<GameLayerModern>();
+IGamePage& GameHarness::gamePage() {
+    auto* game = page<IGamePage>();
     require(game != nullptr, "looking for the game page");
     return *game;
 }
@@ -171,6 +174,12 @@ void GameHarness::tapKey(int code) {
     const Node* key = keyboard ? keyboard->getKeyItem(code) : nullptr;
     require(key && key->isShown(), "tapping key " + std::to_string(code));
     tap(key);
+}
+
+void GameHarness::tapTool(std::string_view caption) {
+    const Node* label = findByText(caption);
+    require(label && label->getParent(), "tapping the tool " + std::string(caption));
+    tap(label->getParent());
 }
 
 void GameHarness::select(Cell cell) {
