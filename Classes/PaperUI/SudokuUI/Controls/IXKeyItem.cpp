@@ -1,0 +1,61 @@
+#include "PaperUI/SudokuUI/Controls/IXKeyItem.h"
+
+#include "Engine/Rendering/Sprite.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+IXKeyItem::IXKeyItem(Size size) {
+    setContentSize(size);
+    HoldableKey::setKeyEnable(true);
+}
+
+void IXKeyItem::addFaces(const std::string& picture, const std::string& pressedPicture, Vec2 pressedOffset,
+                         std::optional<Color> pressedTint) {
+    _face = add<Sprite>(picture);
+    _face->setPosition(getContentSize().center());
+    _pressedFace = add<Sprite>(pressedPicture);
+    _pressedFace->setPosition(getContentSize().center() + pressedOffset);
+    if (pressedTint)
+        _pressedFace->setColor(*pressedTint);
+    _pressedFace->setVisible(false);
+}
+
+void IXKeyItem::setLettering(Node& digit, Node* count, float digitDrop, float countDrop) {
+    _digitNode = &digit;
+    _digitHome = digit.getPosition();
+    _digitDrop = digitDrop;
+    _countNode = count;
+    if (count) {
+        _countHome = count->getPosition();
+        _countDrop = countDrop;
+        count->setVisible(false);
+    }
+}
+
+void IXKeyItem::setKey(int key) {
+    HoldableKey::setKey(key);
+    showDigit(key);
+}
+
+void IXKeyItem::setNumberCount(int count) {
+    if (!_countNode || getMaxNumCount() == 0 || std::exchange(_shownCount, count) == count)
+        return;
+    _countNode->setVisible(count != 0);
+    showCount(std::abs(count), count < 0);
+}
+
+void IXKeyItem::updatePressed() {
+    const bool pressed = isPressed();
+    if (_face) {
+        _face->setVisible(!pressed);
+        _pressedFace->setVisible(pressed);
+    }
+    if (_digitNode)
+        _digitNode->setPosition(_digitHome - Vec2{0, pressed ? _digitDrop : 0});
+    if (_countNode)
+        _countNode->setPosition(_countHome - Vec2{0, pressed ? _countDrop : 0});
+}
+
+} // namespace tilvaro
