@@ -7,7 +7,7 @@ namespace {
 
 class EveryBoard : public EveryBoardTest {
 protected:
-    EveryBoard() { makeGame(GetParam()); }
+    EveryBoard() { makeGame(type()); }
 
     /// Keys of all panels in random cells, with and without the automatic removal of notes.
     void playAtRandom(int moves) {
@@ -66,7 +66,7 @@ TEST_P(EveryBoard, ASaveKeepsCellsSelectionAndAFullHistory) {
     EXPECT_EQ((Cell{save->selectedX, save->selectedY}), board->getSelectedCell());
     EXPECT_EQ(unpackValues<std::int32_t>(save->block(RecordBlock::Hints)), (std::vector{1, 2, 3}));
 
-    makeBoard(GetParam());
+    makeBoard(type());
     ASSERT_TRUE(restore(*save));
     EXPECT_EQ(board->getCellStates(), cells);
     EXPECT_TRUE(board->history().records() == history);
@@ -83,7 +83,7 @@ TEST_P(EveryBoard, TheLastRightDigitCompletesItAndTheResultShowsItAgain) {
     const std::vector<CellState> cells = board->getCellStates();
     const std::optional<GameRecord> result = GameRecord::parse(board->getResultData().serialize());
     EXPECT_FALSE(board->setResultData(board->getSaveData(0, 0, 0)));
-    ASSERT_TRUE(makeBoard(GetParam()).setResultData(*result));
+    ASSERT_TRUE(makeBoard(type()).setResultData(*result));
     EXPECT_EQ(board->getCellStates(), cells);
 }
 
@@ -117,7 +117,7 @@ TEST_P(EveryBoard, ADamagedSaveIsRefusedOrStillPlayable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBoard, testing::ValuesIn(EveryBoardTest::types()), EveryBoardTest::nameOf);
+INSTANTIATE_TEST_SUITE_P(, EveryBoard, testing::ValuesIn(EveryBoardTest::cases()), EveryBoardTest::nameOf);
 
 } // namespace
 } // namespace tilvaro::test

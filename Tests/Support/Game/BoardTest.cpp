@@ -8,7 +8,7 @@ namespace tilvaro::test {
 
 using namespace engine;
 
-BoardTest::BoardTest() {
+BoardTest::BoardTest(Look look) : look(look) {
     ThemeMgr::setupCommonResources();
     ThemeMgr::setupLookResources(AppTheme::Modern);
     stage().setClearColor({253, 248, 230});
@@ -17,7 +17,7 @@ BoardTest::BoardTest() {
 ISudokuLayer& BoardTest::makeBoard(SudokuType type) {
     if (board)
         board->removeFromParent();
-    board = ISudokuLayer::createSudokuLayer(type, AppTheme::Modern, SudokuPadTheme::Modern);
+    board = ISudokuLayer::createSudokuLayer(type, themeOf(look), padThemeOf(look));
     harness.scene().addChild(board);
     board->setPosition((stage().getVisibleSize() - board->getContentSize()).center());
     board->setCallbackInterface({}, [this](Node*) { ++completions; });
@@ -61,8 +61,19 @@ std::vector<SudokuType> EveryBoardTest::types() {
     return ConfigStringMgr::getFullGameList();
 }
 
-std::string EveryBoardTest::nameOf(const testing::TestParamInfo<SudokuType>& info) {
-    return ConfigStringMgr::getSudokuID(info.param);
+std::vector<BoardCase> EveryBoardTest::cases(const std::vector<Look>& looks) {
+    std::vector<BoardCase> all;
+    for (const Look look : looks)
+        for (const SudokuType type : types())
+            if (isOfferedIn(type, look))
+                all.push_back({look, type});
+    return all;
+}
+
+std::string EveryBoardTest::nameOf(const testing::TestParamInfo<BoardCase>& info) {
+    constexpr std::array LookNames{"modern", "paper", "classic"};
+    return std::string(LookNames[static_cast<std::size_t>(info.param.look)]) + "_" +
+           ConfigStringMgr::getSudokuID(info.param.type);
 }
 
 } // namespace tilvaro::test

@@ -4,15 +4,16 @@
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
+#include "Tests/Support/Game/PaperBoardKit.h"
 
 #include <gtest/gtest.h>
 
 namespace tilvaro::test {
 
-/// Modern boards alone on the screen, without a game around them.
+/// Boards of one look alone on the screen, without a game around them.
 class BoardTest : public testing::Test {
 protected:
-    BoardTest();
+    explicit BoardTest(Look look = Look::Modern);
 
     /// A built, empty board in the middle of the screen. It replaces the last one and becomes `board`.
     ISudokuLayer& makeBoard(SudokuType type);
@@ -33,16 +34,30 @@ protected:
 
     engine::test::Harness harness;
     Installation installation;
+    PaperBoards paperBoards;
+    const Look look;
     ISudokuLayer* board = nullptr;
     PuzzleData puzzle;
     int completions = 0;
 };
 
-/// Every variant, named by its id.
-class EveryBoardTest : public BoardTest, public testing::WithParamInterface<SudokuType> {
+/// A variant on a look's board.
+struct BoardCase {
+    Look look;
+    SudokuType type;
+};
+
+/// Every variant, named by its id and its look.
+class EveryBoardTest : public BoardTest, public testing::WithParamInterface<BoardCase> {
 public:
+    EveryBoardTest() : BoardTest(GetParam().look) {}
+
+    static SudokuType type() { return GetParam().type; }
+
     static std::vector<SudokuType> types();
-    static std::string nameOf(const testing::TestParamInfo<SudokuType>& info);
+    /// Every variant in each of the looks.
+    static std::vector<BoardCase> cases(const std::vector<Look>& looks = boardLooks());
+    static std::string nameOf(const testing::TestParamInfo<BoardCase>& info);
 };
 
 } // namespace tilvaro::test
