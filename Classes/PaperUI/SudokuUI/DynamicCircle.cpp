@@ -40,17 +40,20 @@ DynamicCircle::DynamicCircle(Texture* texture) : Sprite(texture) {
 
 void DynamicCircle::showAnimation() {
     setAngle(0);
-    schedule(SweepTimer, StepTime, [this](float) { run(); });
+    _pending = 0;
+    schedule(SweepTimer, StepTime, [this](float elapsed) { run(elapsed); });
 }
 
-void DynamicCircle::run() {
-    // Each step goes further than the one before, so that the pen speeds up.
-    const double next = _angle * 1.05 + 10;
-    if (next > FullTurn) {
+void DynamicCircle::run(float elapsed) {
+    // Each step goes further than the one before, so that the pen speeds up. A slow frame takes several.
+    double angle = _angle;
+    for (_pending += elapsed; _pending >= StepTime * 0.999F && angle < FullTurn; _pending -= StepTime)
+        angle = angle * 1.05 + 10;
+    if (angle > FullTurn) {
         setAngle(FullTurn);
         unschedule(SweepTimer);
     } else {
-        setAngle(static_cast<float>(next));
+        setAngle(static_cast<float>(angle));
     }
 }
 

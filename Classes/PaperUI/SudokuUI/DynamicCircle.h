@@ -21,10 +21,11 @@ public:
     float getAngle() const { return _angle; }
 
 private:
-    void run();
+    void run(float elapsed);
     void setAngle(float angle);
 
     float _angle = 0;
+    float _pending = 0; ///< Time not yet swept.
 };
 
 } // namespace tilvaro
