@@ -10,6 +10,8 @@ using PaperBoardPicture = EveryBoardTest;
 
 /// Givens, numbers, notes, an error, a selection with its area, and a hint's chain, as a game under way shows them.
 TEST_P(PaperBoardPicture, AGameUnderWayTakesFewDrawCalls) {
+    makeBoard(type());
+    harness.saveScreenshot("paper-board-empty-" + ConfigStringMgr::getSudokuID(type()));
     makeGame(type(), SudokuDifficulty::Medium);
     board->highlightArea(true);
     board->highlightSameNumbers(true);
@@ -30,7 +32,7 @@ TEST_P(PaperBoardPicture, AGameUnderWayTakesFewDrawCalls) {
     board->drawChains(std::array{ChainLink{{from, digit}, {open[8], digit}, true}});
     harness.advance(0.5);
 
-    EXPECT_LE(harness.draw(), 30);
+    EXPECT_LE(harness.draw(), 20);
     harness.saveScreenshot("paper-board-" + ConfigStringMgr::getSudokuID(type()));
 }
 

@@ -38,10 +38,10 @@ bool GameScreenTest::waitFor(const std::string& name) {
     return screen.runUntil([&] { return !events.empty() && events.back() == name; });
 }
 
-GameLayerModern& GameScreenTest::openPage(SudokuType type, SudokuGameMode mode) {
+GameLayerModern& GameScreenTest::openPage(SudokuType type, SudokuGameMode mode, int level) {
     screen.scene().removeAllChildren();
     events.clear();
-    page = GameLayerModern::createGameLayer(PageSize, type, SudokuDifficulty::Easy, 0, mode, SudokuPadTheme::Modern);
+    page = GameLayerModern::createGameLayer(PageSize, type, SudokuDifficulty::Easy, level, mode, pad);
     screen.scene().addChild(page);
     page->setExitCallback(report("left"));
     page->setCallbackInterface(report("solved"), report("completed"), report("time up"), report("game over"));

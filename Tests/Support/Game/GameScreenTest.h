@@ -4,6 +4,7 @@
 #include "Core/Storage/GameRecord.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
+#include "Tests/Support/Game/PaperBoardKit.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,10 @@ protected:
     GameScreenTest();
     ~GameScreenTest() override;
 
-    /// Replaces the page by a new one, which has yet to be told what to load.
-    GameLayerModern& openPage(SudokuType type = SudokuType::Standard, SudokuGameMode mode = SudokuGameMode::Practise);
+    /// Replaces the page by a new one in the look of `pad`, which has yet to be told what to load. In training,
+    /// `level` is the technique.
+    GameLayerModern& openPage(SudokuType type = SudokuType::Standard, SudokuGameMode mode = SudokuGameMode::Practise,
+                              int level = 0);
     /// A callback that adds `name` to `events`.
     engine::NodeCallback report(const std::string& name);
     /// Runs until `name` is the last of the events.
@@ -57,6 +60,9 @@ protected:
 
     engine::test::Harness screen;
     Installation installation;
+    PaperBoards paperBoards;
+    /// The board's look of the pages opened from now on.
+    SudokuPadTheme pad = SudokuPadTheme::Modern;
     GameLayerModern* page = nullptr;
     /// What the page has called back: "loaded", "cancelled", "left", "solved", "completed", "time up", "game over".
     std::vector<std::string> events;
