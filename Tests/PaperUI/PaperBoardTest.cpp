@@ -258,5 +258,28 @@ TEST_F(PaperBoard, ChainsAndFramesAreDrawnWithoutTextures) {
     EXPECT_FALSE(shows(ColorMgrPaper::Hint, {3, 3}));
 }
 
+TEST_F(PaperBoard, AHintStepShowsItsMarkers) {
+    makeGame(SudokuType::Standard, SudokuDifficulty::Medium).showNote();
+    const std::vector<Cell> open = openCells();
+    for (const auto& [index, color] : {std::pair{2, ColorMgrPaper::Hint}, std::pair{20, ColorMgrPaper::Error}}) {
+        item(open[index]).setNoteShow(5, true, colors::White);
+        item(open[index]).setNoteBaseShow(5, 0, true, color);
+    }
+    item(open[9]).setNumberShow(7, true, colors::White);
+    item(open[9]).setNumberBaseShow(NumberBase::Marked, true, ColorMgrPaper::Hint, true);
+    item(open[12]).setSudokuItemMode(SudokuItemMode::Number);
+    item(open[12]).setNumberBaseShow(NumberBase::RuledOut, true, ColorMgrPaper::Error, true);
+    board->showSelectAreaFrame(boxRegions()[4], ColorMgrPaper::Hint);
+    board->drawChains(
+        std::array{ChainLink{{open[2], 5}, {open[20], 5}, true}, ChainLink{{open[20], 5}, {open[30], 5}, false}});
+    EXPECT_TRUE(shows(ColorMgrPaper::Hint, open[2]));
+    EXPECT_TRUE(shows(ColorMgrPaper::Hint, open[9]));
+    EXPECT_TRUE(shows(ColorMgrPaper::Error, open[12]));
+    harness.saveScreenshot("paper-board-hint-step");
+
+    item(open[12]).setNumberBaseShow(NumberBase::None, false, colors::White, true);
+    EXPECT_FALSE(shows(ColorMgrPaper::Error, open[12]));
+}
+
 } // namespace
 } // namespace tilvaro::test

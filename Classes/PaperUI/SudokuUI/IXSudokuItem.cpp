@@ -168,7 +168,7 @@ void IXSudokuItem::setNumberBaseShow(NumberBase type, bool show, Color color, bo
 
 Vec2 IXSudokuItem::getMultiNumberPos(int index) const {
     const int place = NotePlaces[index];
-    const Vec2 slot{place % BoxSize * 2 + 1.5F, place / BoxSize * 2 + 1.5F};
+    const Vec2 slot{static_cast<float>(place % BoxSize) * 2 + 1.5F, static_cast<float>(place / BoxSize) * 2 + 1.5F};
     if (!_smallNotes)
         return slot * (Side / 7);
     constexpr float Pitch = Side * 0.8F / 7;

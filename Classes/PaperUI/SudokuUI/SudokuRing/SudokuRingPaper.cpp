@@ -151,15 +151,15 @@ void SudokuRingPaper::commitShaderData() {
     effect.setUniform("u_cur_y", current.y);
 }
 
-void SudokuRingPaper::showHub(const ISudokuItem* cell) {
+void SudokuRingPaper::showHub(const ISudokuItem* item) {
     if (!_disc)
         return;
-    const auto* item = dynamic_cast<const SudokuRingItemPaper*>(cell);
-    _hubNumber->setText(item && item->getNumber() != 0 ? std::to_string(item->getNumber()) : "");
-    if (item)
-        _hubNumber->setTextColor(item->getNumberLabel().getTextColor());
+    const auto* cell = dynamic_cast<const SudokuRingItemPaper*>(item);
+    _hubNumber->setText(cell && cell->getNumber() != 0 ? std::to_string(cell->getNumber()) : "");
+    if (cell)
+        _hubNumber->setTextColor(cell->getNumberLabel().getTextColor());
     for (int digit = 1; digit <= GridSize; ++digit)
-        _hubNotes[digit - 1]->setText(item && item->isNoteShow(digit) ? std::to_string(digit) : "");
+        _hubNotes[digit - 1]->setText(cell && cell->isNoteShow(digit) ? std::to_string(digit) : "");
 }
 
 } // namespace tilvaro
