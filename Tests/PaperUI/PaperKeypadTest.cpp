@@ -20,7 +20,11 @@ using namespace engine;
 
 class PaperKeypad : public testing::Test {
 protected:
-    PaperKeypad() { ThemeMgr::setupLookResources(AppTheme::Modern); }
+    PaperKeypad() {
+        ThemeMgr::setupCommonResources();
+        ThemeMgr::setupLookResources(AppTheme::Modern);
+        stage().setClearColor({253, 248, 230});
+    }
 
     PanelKeyboard& make(SudokuType type = SudokuType::Standard) {
         harness.scene().removeAllChildren();
@@ -123,6 +127,19 @@ TEST_F(PaperKeypad, APressedKeyLooksFlatterUntilTheFingerLeavesIt) {
     EXPECT_EQ(pressed.getDigitLabel().getPosition(), rest);
     harness.release();
     EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(PaperKeypad, BothPanelsOfBothKindsTakeFewDrawCalls) {
+    for (const SudokuType type : {SudokuType::Standard, SudokuType::LED})
+        for (const KeyboardType panel : {KeyboardType::Single, KeyboardType::Double}) {
+            SettingMgr::getInstance()->setKeyboardType(panel);
+            make(type);
+            for (int digit = 1; digit <= GridSize; ++digit)
+                keypad->setKeyNumCount(digit, digit == 3 ? -1 : digit % 4);
+            EXPECT_LE(harness.draw(), 4) << "the tiles of a kind together, then the lettering";
+            harness.saveScreenshot("paper-keypad-" + std::to_string(static_cast<int>(type)) + "-" +
+                                   std::to_string(static_cast<int>(panel)));
+        }
 }
 
 } // namespace

@@ -11,15 +11,53 @@ IXKeyItem::IXKeyItem(Size size) {
     HoldableKey::setKeyEnable(true);
 }
 
+Node* IXKeyItem::getFace() const {
+    return _face;
+}
+
+Node* IXKeyItem::getPressedFace() const {
+    return _pressedFace;
+}
+
 void IXKeyItem::addFaces(const std::string& picture, const std::string& pressedPicture, Vec2 pressedOffset,
                          std::optional<Color> pressedTint) {
     _face = add<Sprite>(picture);
-    _face->setPosition(getContentSize().center());
     _pressedFace = add<Sprite>(pressedPicture);
-    _pressedFace->setPosition(getContentSize().center() + pressedOffset);
+    _pressedOffset = pressedOffset;
     if (pressedTint)
         _pressedFace->setColor(*pressedTint);
     _pressedFace->setVisible(false);
+    placeFaces();
+}
+
+void IXKeyItem::moveFacesBeside(FaceLayers& layers) {
+    if (!_face || !getParent())
+        return;
+    for (Sprite* face : {_face, _pressedFace}) {
+        Node*& layer = layers[{getParent(), face->getTexture()}];
+        if (!layer) {
+            layer = make<Node>();
+            getParent()->addChild(layer, -1);
+        }
+        const Retained<Sprite> keep(face);
+        face->removeFromParent();
+        layer->addChild(face);
+    }
+    _facesBeside = true;
+    placeFaces();
+}
+
+void IXKeyItem::setPosition(Vec2 position) {
+    HoldableKey::setPosition(position);
+    placeFaces();
+}
+
+void IXKeyItem::placeFaces() {
+    if (!_face)
+        return;
+    const Vec2 origin = _facesBeside ? getPosition() : Vec2{};
+    _face->setPosition(origin + getContentSize().center());
+    _pressedFace->setPosition(origin + getContentSize().center() + _pressedOffset);
 }
 
 void IXKeyItem::setLettering(Node& digit, Node* count, float digitDrop, float countDrop) {

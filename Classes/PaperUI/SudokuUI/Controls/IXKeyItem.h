@@ -2,7 +2,13 @@
 
 #include "SudokuUI/Controls/HoldableKey.h"
 
+#include <map>
 #include <optional>
+
+namespace engine {
+class Sprite;
+class Texture;
+} // namespace engine
 
 namespace tilvaro {
 
@@ -15,9 +21,17 @@ public:
     void setNumberCount(int count) override;
 
     int getNumberCount() const { return _shownCount; }
+
+    /// By the parent of the keys and the picture.
+    using FaceLayers = std::map<std::pair<engine::Node*, engine::Texture*>, engine::Node*>;
+
+    /// Moves the pictures into `layers`, beside the key, so that the keys of a keypad draw their pictures together:
+    /// one child of the key's parent for each picture, behind the keys. To be called once the key is in its place.
+    void moveFacesBeside(FaceLayers& layers);
+    void setPosition(engine::Vec2 position) override;
     /// Null for a key without pictures.
-    engine::Node* getFace() const { return _face; }
-    engine::Node* getPressedFace() const { return _pressedFace; }
+    engine::Node* getFace() const;
+    engine::Node* getPressedFace() const;
 
 protected:
     explicit IXKeyItem(engine::Size size);
@@ -33,8 +47,12 @@ protected:
     void updatePressed() override;
 
 private:
-    engine::Node* _face = nullptr;
-    engine::Node* _pressedFace = nullptr;
+    void placeFaces();
+
+    engine::Sprite* _face = nullptr;
+    engine::Sprite* _pressedFace = nullptr;
+    engine::Vec2 _pressedOffset;
+    bool _facesBeside = false;
     engine::Node* _digitNode = nullptr;
     engine::Node* _countNode = nullptr;
     engine::Vec2 _digitHome;

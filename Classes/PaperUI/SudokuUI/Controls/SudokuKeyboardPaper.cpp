@@ -4,6 +4,8 @@
 #include "PaperUI/SudokuUI/Controls/KeyItemPaper.h"
 #include "SudokuUI/KeyCode.h"
 
+#include <map>
+
 namespace tilvaro {
 
 using namespace engine;
@@ -43,6 +45,13 @@ IXSudokuKeyboard::IXSudokuKeyboard(KeyMaker makeKey) : PanelKeyboard(KeypadSize)
         addKey(makeKey(KeyCode::Note), KeyCode::Note + digit, {x, 0});
         addKey(makeKey(KeyCode::Number), KeyCode::Number + digit, {x, Narrow.height});
     }
+
+    // The pictures of all keys of a kind draw together, and then all lettering: a few draw calls in all.
+    IXKeyItem::FaceLayers faces;
+    for (const int panel : {KeyCode::Single, KeyCode::Number, KeyCode::Note})
+        for (int digit = 1; digit <= GridSize; ++digit)
+            if (auto* key = dynamic_cast<IXKeyItem*>(getKeyItem(panel + digit)))
+                key->moveFacesBeside(faces);
 }
 
 SudokuKeyboardPaper::SudokuKeyboardPaper() : IXSudokuKeyboard(makeKey<KeyItemPaper, KeyItemPaper2, NoteKeyItemPaper>) {}
