@@ -28,6 +28,7 @@ TEST_F(PaperGame, AGameLeftOnAPaperBoardContinuesOnAModernOneAndBack) {
         enter(open[1], KeyCode::Note + 3);
         enter(open[1], KeyCode::Note + 8);
         enter(open.back(), KeyCode::Number + board().getAnswer(open.back()) % 9 + 1);
+        screen.saveScreenshot("paper-game-" + std::to_string(static_cast<int>(type)));
         const std::vector<CellState> onPaper = board().getCellStates();
         const std::optional<GameRecord> left = game().getSudokuData(RecordTag::Save);
         ASSERT_TRUE(left);
