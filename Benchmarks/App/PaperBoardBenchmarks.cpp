@@ -7,7 +7,7 @@
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
-#include "Tests/Support/Game/PaperBoardKit.h"
+#include "Tests/Support/Wireframe/WireframeLook.h"
 
 #include <time.h>
 
@@ -30,7 +30,7 @@ double cpuSeconds() {
 void paperBoards(benchmark::State& state) {
     engine::test::Harness harness;
     test::Installation installation;
-    const test::PaperBoards paper;
+    const test::LookUnderTest paper(test::TestLook::Paper);
     ThemeMgr::setupCommonResources();
     ThemeMgr::setupLookResources(AppTheme::Modern);
     // The look loads these pictures when it starts.
@@ -46,7 +46,7 @@ void paperBoards(benchmark::State& state) {
             harness.runUntil([&puzzle] { return !puzzle.empty(); }, 60);
 
             const auto start = std::chrono::steady_clock::now();
-            ISudokuLayer* board = ISudokuLayer::createSudokuLayer(type, AppTheme::Modern, SudokuPadTheme::Paper);
+            ISudokuLayer* board = ISudokuLayer::createSudokuLayer(type, AppTheme::Modern, SudokuPadTheme::Modern);
             harness.scene().addChild(board);
             board->createLayerLaszy({});
             harness.runUntil([board] { return board->isSudokuLayerCreateCompleted(); });

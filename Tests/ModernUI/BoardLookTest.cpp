@@ -223,7 +223,7 @@ TEST_F(ModernBoard, TheCellPoolIsDrainedByBoardsAndRefilledBitByBit) {
 using BoardPicture = EveryBoardTest;
 
 TEST_P(BoardPicture, AGameUnderWayTakesFewDrawCalls) {
-    makeGame(type(), SudokuDifficulty::Medium);
+    makeGame(GetParam(), SudokuDifficulty::Medium);
     board->highlightArea(true);
     board->highlightSameNumbers(true);
     board->highlightNotes(true);
@@ -241,11 +241,10 @@ TEST_P(BoardPicture, AGameUnderWayTakesFewDrawCalls) {
     harness.advance(0.5);
 
     EXPECT_LE(harness.draw(), 30);
-    harness.saveScreenshot("board-" + ConfigStringMgr::getSudokuID(type()));
+    harness.saveScreenshot("board-" + ConfigStringMgr::getSudokuID(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(, BoardPicture, testing::ValuesIn(EveryBoardTest::cases({Look::Modern})),
-                         EveryBoardTest::nameOf);
+INSTANTIATE_TEST_SUITE_P(, BoardPicture, testing::ValuesIn(EveryBoardTest::types()), EveryBoardTest::nameOf);
 
 } // namespace
 } // namespace tilvaro::test

@@ -6,7 +6,11 @@ namespace {
 
 using namespace engine;
 
-using PaperBoardPicture = EveryBoardTest;
+class PaperBoardPicture : public BoardTest, public testing::WithParamInterface<SudokuType> {
+protected:
+    PaperBoardPicture() : BoardTest(TestLook::Paper) {}
+    static SudokuType type() { return GetParam(); }
+};
 
 /// Givens, numbers, notes, an error, a selection with its area, and a hint's chain, as a game under way shows them.
 TEST_P(PaperBoardPicture, AGameUnderWayTakesFewDrawCalls) {
@@ -36,8 +40,7 @@ TEST_P(PaperBoardPicture, AGameUnderWayTakesFewDrawCalls) {
     harness.saveScreenshot("paper-board-" + ConfigStringMgr::getSudokuID(type()));
 }
 
-INSTANTIATE_TEST_SUITE_P(, PaperBoardPicture, testing::ValuesIn(EveryBoardTest::cases({Look::Paper})),
-                         EveryBoardTest::nameOf);
+INSTANTIATE_TEST_SUITE_P(, PaperBoardPicture, testing::ValuesIn(EveryBoardTest::types()), EveryBoardTest::nameOf);
 
 } // namespace
 } // namespace tilvaro::test

@@ -23,7 +23,7 @@ using namespace engine;
 /// Paper boards alone on the screen, looked at pixel by pixel.
 class PaperBoard : public BoardTest {
 protected:
-    PaperBoard() : BoardTest(Look::Paper) {}
+    PaperBoard() : BoardTest(TestLook::Paper) {}
 
     PaperCellBase& cell(Cell at) const { return dynamic_cast<PaperCellBase&>(item(at)); }
 

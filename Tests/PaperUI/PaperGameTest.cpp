@@ -10,8 +10,11 @@
 namespace tilvaro::test {
 namespace {
 
-/// Games on paper boards, in a controller of the modern look, by taps on the paper keypad.
-using PaperGame = GameScreenTest;
+/// Games on paper boards, by taps on the paper keypad.
+class PaperGame : public GameScreenTest {
+protected:
+    PaperGame() : GameScreenTest(TestLook::Paper) {}
+};
 
 bool isPaper(const ISudokuLayer& board) {
     return dynamic_cast<const IXSudokuLayer*>(&board) != nullptr;
@@ -20,7 +23,7 @@ bool isPaper(const ISudokuLayer& board) {
 TEST_F(PaperGame, AGameLeftOnAPaperBoardContinuesOnAModernOneAndBack) {
     for (const SudokuType type : {SudokuType::Multi2, SudokuType::WindMill, SudokuType::LED}) {
         SCOPED_TRACE(static_cast<int>(type));
-        pad = SudokuPadTheme::Paper;
+        look.use(TestLook::Paper);
         playGenerated(type);
         ASSERT_TRUE(isPaper(board()));
         std::vector<Cell> open = openCells();
@@ -33,7 +36,7 @@ TEST_F(PaperGame, AGameLeftOnAPaperBoardContinuesOnAModernOneAndBack) {
         const std::optional<GameRecord> left = game().getSudokuData(RecordTag::Save);
         ASSERT_TRUE(left);
 
-        pad = SudokuPadTheme::Modern;
+        look.use(TestLook::Modern);
         restore(*left);
         ASSERT_FALSE(isPaper(board()));
         EXPECT_EQ(board().getCellStates(), onPaper);
@@ -42,7 +45,7 @@ TEST_F(PaperGame, AGameLeftOnAPaperBoardContinuesOnAModernOneAndBack) {
         const std::vector<CellState> onModern = board().getCellStates();
         const std::optional<GameRecord> leftAgain = game().getSudokuData(RecordTag::Save);
 
-        pad = SudokuPadTheme::Paper;
+        look.use(TestLook::Paper);
         restore(*leftAgain);
         ASSERT_TRUE(isPaper(board()));
         EXPECT_EQ(board().getCellStates(), onModern);
@@ -52,7 +55,6 @@ TEST_F(PaperGame, AGameLeftOnAPaperBoardContinuesOnAModernOneAndBack) {
 }
 
 TEST_F(PaperGame, ATrainingCellTurnsPinkWhileThePlayerIsWrongInIt) {
-    pad = SudokuPadTheme::Paper;
     openPage(SudokuType::Standard, SudokuGameMode::Training, static_cast<int>(SudokuSkillType::NakedPair))
         .loadLevel(static_cast<int>(SudokuSkillType::NakedPair), report("loaded"));
     ASSERT_TRUE(waitFor("loaded"));

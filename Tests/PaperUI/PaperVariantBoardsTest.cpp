@@ -2,6 +2,7 @@
 #include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Widget.h"
+#include "PaperUI/SudokuUI/PaperGameScreen.h"
 #include "PaperUI/SudokuUI/SudokuRing/SudokuRingPaper.h"
 #include "PaperUI/SudokuUI/Variants/MarkBoardsPaper.h"
 #include "PaperUI/SudokuUI/Variants/RegionBoardsPaper.h"
@@ -15,7 +16,7 @@ using namespace engine;
 
 class PaperVariant : public BoardTest {
 protected:
-    PaperVariant() : BoardTest(Look::Paper) {}
+    PaperVariant() : BoardTest(TestLook::Paper) {}
 
     template <class Board>
     Board& as() const {
@@ -168,7 +169,7 @@ TEST_F(PaperVariant, AJigsawIsOutlinedOnlyOnceItsPiecesAreKnownAndFollowsEachPuz
 }
 
 TEST_F(PaperVariant, TheKnightFramesAreThereWhenTheBoardReportsItIsBuilt) {
-    board = ISudokuLayer::createSudokuLayer(SudokuType::AntiKnight, AppTheme::Modern, SudokuPadTheme::Paper);
+    board = createPaperBoard(SudokuType::AntiKnight);
     harness.scene().addChild(board);
     int shownInCallback = -1;
     board->createLayerLaszy([&](Node*) {

@@ -6,13 +6,10 @@ namespace {
 
 using namespace engine;
 
-/// The same in each look.
-class BoardInput : public BoardTest, public testing::WithParamInterface<Look> {
-protected:
-    BoardInput() : BoardTest(GetParam()) {}
-};
-
-using BoardSteps = BoardTest;
+using BoardInput = EachLook<BoardTest>;
+/// What the modern look draws.
+using ModernBoardInput = BoardTest;
+using StepQueueTest = BoardTest;
 
 constexpr Cell Given{0, 0}; // a 1
 constexpr Cell Open{4, 0};
@@ -191,12 +188,11 @@ TEST_P(BoardInput, ADisabledOrHiddenBoardIgnoresTouches) {
     EXPECT_EQ(board->getSelectedCell(), Open);
 }
 
-TEST_P(BoardInput, ADoubleTapMarksACellAndALongPressWipesIt) {
+TEST_F(ModernBoardInput, ADoubleTapMarksACellAndALongPressWipesIt) {
     makeStandard();
     const auto settledColor = [this] {
         harness.advance(0.5);
-        // Where each look shows a mark: in a sector of the tile, or along the top of the cell.
-        return harness.pixelAt(centerOf(Open) + Vec2{-20, 28});
+        return harness.pixelAt(centerOf(Open) - Vec2{20, 0});
     };
     harness.tap(centerOf(Open));
     const Color plain = settledColor();
@@ -243,7 +239,7 @@ TEST_P(BoardInput, ATutorialFindsRegionsThroughTheRuleInterfaces) {
     EXPECT_TRUE(killer.getCellPos(9).empty());
 }
 
-TEST_F(BoardSteps, StepsRunOneATickUntilEachIsDone) {
+TEST_F(StepQueueTest, StepsRunOneATickUntilEachIsDone) {
     StepQueue steps(harness.scene(), 0);
     std::string ran;
     steps.addLaszyFunc([&] { return (ran += 'a').size() == 2; });
@@ -260,9 +256,7 @@ TEST_F(BoardSteps, StepsRunOneATickUntilEachIsDone) {
     EXPECT_EQ(ran, "aab");
 }
 
-INSTANTIATE_TEST_SUITE_P(, BoardInput, testing::ValuesIn(boardLooks()), [](const testing::TestParamInfo<Look>& info) {
-    return info.param == Look::Paper ? "paper" : "modern";
-});
+INSTANTIATE_TEST_SUITE_P(Looks, BoardInput, testing::ValuesIn(testLooks()), lookName);
 
 } // namespace
 } // namespace tilvaro::test

@@ -279,33 +279,17 @@ Rect IXSudokuLayer::boundsOf(Cell cell) const {
 
 // Selection.
 
-void IXSudokuLayer::onItemMoveIn(Node* item) {
-    const Cell entered = getItemPos(item);
-    if (entered == NoCell || item == getCurSudokuItem())
-        return;
-    if (const Cell start = getSelectedCell(); start != NoCell) {
-        cancelSelect();
-        _draggedCells.push_back(start);
-    }
-    if (std::ranges::find(_draggedCells, entered) == _draggedCells.end())
-        _draggedCells.push_back(entered);
-    for (ISudokuItem* dragged : itemsAt(_draggedCells))
-        dragged->highLightItem(true);
-}
-
 void IXSudokuLayer::cancelSelect() {
     removeBands();
     removeAreaFrame();
-    _draggedCells.clear();
     ISudokuLayer::cancelSelect();
 }
 
 void IXSudokuLayer::selectArea(Cell cell) {
     removeBands();
+    ISudokuLayer::selectArea(cell);
     if (!isHighlightArea() || !layout().contains(cell))
         return;
-    for (ISudokuItem* item : itemsAt(areaOf(cell)))
-        item->selectItem(true);
 
     // One band along the row and one along the column, each from the first cell of the line to its last, across the
     // grids that the cell belongs to and across any hole between.

@@ -35,8 +35,6 @@ public:
     /// The lower-left corner of a place on the plane, in the grid's coordinates.
     engine::Vec2 coordinate2Pixel(Cell place) const override;
 
-    /// A finger that slides on from the selected cell gives up the selection, and highlights the cells it crosses.
-    void onItemMoveIn(engine::Node* item) override;
     void cancelSelect() override;
     /// Washes the row and the column through the cell with highlighter, if that setting is on.
     void selectArea(Cell cell) override;
@@ -121,7 +119,6 @@ private:
     engine::SpriteBatch* _digits = nullptr;
     engine::Node* _bands = nullptr;
     engine::Node* _areaFrame = nullptr;
-    Region _draggedCells;
 };
 
 } // namespace tilvaro

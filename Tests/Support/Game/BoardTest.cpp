@@ -8,7 +8,7 @@ namespace tilvaro::test {
 
 using namespace engine;
 
-BoardTest::BoardTest(Look look) : look(look) {
+BoardTest::BoardTest(TestLook kind) : look(kind) {
     ThemeMgr::setupCommonResources();
     ThemeMgr::setupLookResources(AppTheme::Modern);
     stage().setClearColor({253, 248, 230});
@@ -17,7 +17,7 @@ BoardTest::BoardTest(Look look) : look(look) {
 ISudokuLayer& BoardTest::makeBoard(SudokuType type) {
     if (board)
         board->removeFromParent();
-    board = ISudokuLayer::createSudokuLayer(type, themeOf(look), padThemeOf(look));
+    board = ISudokuLayer::createSudokuLayer(type, AppTheme::Modern, SudokuPadTheme::Modern);
     harness.scene().addChild(board);
     board->setPosition((stage().getVisibleSize() - board->getContentSize()).center());
     board->setCallbackInterface({}, [this](Node*) { ++completions; });
@@ -57,23 +57,23 @@ void BoardTest::enter(Cell cell, std::initializer_list<int> keys) {
         board->inputKey(key);
 }
 
+bool BoardTest::restore(const GameRecord& save) {
+    return board->setSudokuData(save.block(RecordBlock::Puzzle), save.block(RecordBlock::Answer),
+                                save.block(RecordBlock::Extra), save.block(RecordBlock::User),
+                                save.block(RecordBlock::History));
+}
+
 std::vector<SudokuType> EveryBoardTest::types() {
     return ConfigStringMgr::getFullGameList();
 }
 
-std::vector<BoardCase> EveryBoardTest::cases(const std::vector<Look>& looks) {
-    std::vector<BoardCase> all;
-    for (const Look look : looks)
-        for (const SudokuType type : types())
-            if (isOfferedIn(type, look))
-                all.push_back({look, type});
-    return all;
+std::string EveryBoardTest::nameOf(const testing::TestParamInfo<SudokuType>& info) {
+    return ConfigStringMgr::getSudokuID(info.param);
 }
 
-std::string EveryBoardTest::nameOf(const testing::TestParamInfo<BoardCase>& info) {
-    constexpr std::array LookNames{"modern", "paper", "classic"};
-    return std::string(LookNames[static_cast<std::size_t>(info.param.look)]) + "_" +
-           ConfigStringMgr::getSudokuID(info.param.type);
+std::string EveryBoardInEachLook::nameOf(const testing::TestParamInfo<std::tuple<TestLook, SudokuType>>& info) {
+    return test::nameOf(std::get<TestLook>(info.param)) + "_" +
+           ConfigStringMgr::getSudokuID(std::get<SudokuType>(info.param));
 }
 
 } // namespace tilvaro::test

@@ -4,16 +4,16 @@
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
-#include "Tests/Support/Game/PaperBoardKit.h"
+#include "Tests/Support/Wireframe/WireframeLook.h"
 
 #include <gtest/gtest.h>
 
 namespace tilvaro::test {
 
-/// Boards of one look alone on the screen, without a game around them.
+/// Boards of a look alone on the screen, without a game around them.
 class BoardTest : public testing::Test {
 protected:
-    explicit BoardTest(Look look = Look::Modern);
+    explicit BoardTest(TestLook look = TestLook::Modern);
 
     /// A built, empty board in the middle of the screen. It replaces the last one and becomes `board`.
     ISudokuLayer& makeBoard(SudokuType type);
@@ -31,33 +31,34 @@ protected:
     std::vector<Cell> openCells() const;
     /// Selects the cell and presses the keys.
     void enter(Cell cell, std::initializer_list<int> keys);
+    /// Shows a saved game on the board, with its history.
+    bool restore(const GameRecord& save);
 
+    LookUnderTest look;
     engine::test::Harness harness;
     Installation installation;
-    PaperBoards paperBoards;
-    const Look look;
     ISudokuLayer* board = nullptr;
     PuzzleData puzzle;
     int completions = 0;
 };
 
-/// A variant on a look's board.
-struct BoardCase {
-    Look look;
-    SudokuType type;
+/// Every variant, named by its id.
+class EveryBoardTest : public BoardTest, public testing::WithParamInterface<SudokuType> {
+public:
+    static std::vector<SudokuType> types();
+    static std::string nameOf(const testing::TestParamInfo<SudokuType>& info);
 };
 
-/// Every variant, named by its id and its look.
-class EveryBoardTest : public BoardTest, public testing::WithParamInterface<BoardCase> {
+/// Every variant in every look.
+class EveryBoardInEachLook : public BoardTest, public testing::WithParamInterface<std::tuple<TestLook, SudokuType>> {
 public:
-    EveryBoardTest() : BoardTest(GetParam().look) {}
+    static auto cases() { return testing::Combine(testing::ValuesIn(testLooks()), testing::ValuesIn(types())); }
+    static std::string nameOf(const testing::TestParamInfo<std::tuple<TestLook, SudokuType>>& info);
 
-    static SudokuType type() { return GetParam().type; }
-
-    static std::vector<SudokuType> types();
-    /// Every variant in each of the looks.
-    static std::vector<BoardCase> cases(const std::vector<Look>& looks = boardLooks());
-    static std::string nameOf(const testing::TestParamInfo<BoardCase>& info);
+protected:
+    EveryBoardInEachLook() : BoardTest(std::get<TestLook>(GetParam())) {}
+    static SudokuType type() { return std::get<SudokuType>(GetParam()); }
+    static std::vector<SudokuType> types() { return EveryBoardTest::types(); }
 };
 
 } // namespace tilvaro::test

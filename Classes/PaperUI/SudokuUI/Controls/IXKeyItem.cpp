@@ -77,8 +77,8 @@ void IXKeyItem::setKey(int key) {
     showDigit(key);
 }
 
-void IXKeyItem::setNumberCount(int count) {
-    if (!_countNode || getMaxNumCount() == 0 || std::exchange(_shownCount, count) == count)
+void IXKeyItem::drawCount(int count) {
+    if (!_countNode)
         return;
     _countNode->setVisible(count != 0);
     showCount(std::abs(count), count < 0);

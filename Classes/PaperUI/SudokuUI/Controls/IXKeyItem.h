@@ -18,9 +18,6 @@ namespace tilvaro {
 class IXKeyItem : public HoldableKey {
 public:
     void setKey(int key) override;
-    void setNumberCount(int count) override;
-
-    int getNumberCount() const { return _shownCount; }
 
     /// By the parent of the keys and the picture.
     using FaceLayers = std::map<std::pair<engine::Node*, engine::Texture*>, engine::Node*>;
@@ -44,6 +41,7 @@ protected:
     virtual void showDigit(int digit) = 0;
     virtual void showCount(int count, bool tooMany) = 0;
 
+    void drawCount(int count) override;
     void updatePressed() override;
 
 private:
@@ -59,7 +57,6 @@ private:
     engine::Vec2 _countHome;
     float _digitDrop = 0;
     float _countDrop = 0;
-    int _shownCount = 0;
 };
 
 } // namespace tilvaro
