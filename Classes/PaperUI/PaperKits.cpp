@@ -7,6 +7,7 @@
 #include "PaperUI/SudokuUI/Controls/IXToolbarLayer.h"
 #include "PaperUI/SudokuUI/HintLayerPaper.h"
 #include "PaperUI/SudokuUI/IXSudokuGame.h"
+#include "PaperUI/SudokuUI/PaperGameScreen.h"
 #include "SudokuUI/Tutorial/TutorialLayout.h"
 
 namespace tilvaro {
@@ -16,15 +17,15 @@ using namespace engine;
 // The game.
 
 ISudokuLayer* PaperGameKit::createBoard(SudokuType type) {
-    return _elsewhere->createBoard(type);
+    return createPaperBoard(type);
 }
 
 ISudokuLayer* PaperGameKit::createTrainingBoard(SudokuType type, SudokuSkillType skill) {
-    return _elsewhere->createTrainingBoard(type, skill);
+    return createPaperTrainingBoard(type, skill);
 }
 
 ISudokuKeyboard* PaperGameKit::createKeyboard(SudokuType type) {
-    return _elsewhere->createKeyboard(type);
+    return createPaperKeyboard(type);
 }
 
 ICalculatorKeyboard* PaperGameKit::createCalculatorKeyboard(SudokuType type) {

@@ -68,10 +68,10 @@ bool HintLayerPaper::initUI() {
                                      FontMgrPaper::getInstance()->getTextFontName());
     _text->setPosition({boardCorner.x, 0});
     _text->setRuleColor(colors::Black);
-    _text->setClickCallback([this](Node*) {
-        if (!_text->isDragged())
+    _window->_tapCallback = [this](const Touch& touch) {
+        if (_text->hitTest(touch.start) && _text->hitTest(touch.location))
             onTextTapped();
-    });
+    };
     addButtons(container);
 
     // The first step waits until the window is in.
