@@ -98,6 +98,45 @@ TEST_F(PaperLook, TheLookPageOffersPaperAndTheChoiceSurvivesARestart) {
     EXPECT_THAT(logLines(), testing::IsEmpty());
 }
 
+TEST_F(PaperLook, GamesLeftInPaperContinueInTheModernLookAndBack) {
+    const auto isPaper = [this] { return dynamic_cast<IXSudokuGame*>(gamePage().getSudokuGame()) != nullptr; };
+    const auto continueIn = [&](Look look, SudokuType type) {
+        chooseLook(look);
+        chooseVariant(type);
+        tapName("Button_continue");
+        waitForGame();
+        EXPECT_EQ(isPaper(), look == Look::Paper);
+    };
+    launch();
+    chooseLook(Look::Paper);
+    for (const SudokuType type : {SudokuType::Multi2, SudokuType::WindMill, SudokuType::LED}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        startGame(type);
+        ASSERT_TRUE(isPaper());
+        const std::vector<Cell> open = unsolvedCells();
+        enterNumber(open[0], board().getAnswer(open[0]));
+        enterNote(open[1], board().getAnswer(open[1]));
+        const std::vector<CellState> onPaper = cells();
+        leaveGame();
+        pressBack();
+
+        continueIn(Look::Modern, type);
+        EXPECT_EQ(cells(), onPaper);
+        enterNumber(open[2], board().getAnswer(open[2]));
+        const std::vector<CellState> onModern = cells();
+        leaveGame();
+        pressBack();
+
+        continueIn(Look::Paper, type);
+        EXPECT_EQ(cells(), onModern);
+        tapTool(StringMgr::getInstance()->getTextOfUndo());
+        EXPECT_EQ(cells(), onPaper) << "the history came along";
+        leaveGame();
+        pressBack();
+    }
+    EXPECT_THAT(logLines(), testing::IsEmpty());
+}
+
 TEST_F(PaperLook, PartsStandByThePapersSharesWithTheInfoBarOnTheBoard) {
     startPaperGame();
     ISudokuGame& game = controller();
