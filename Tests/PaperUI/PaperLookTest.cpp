@@ -1,3 +1,4 @@
+#include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/HintString.h"
@@ -304,6 +305,38 @@ TEST_F(PaperLook, ASolvedGameEndsOnThePaperResultWithBothPictures) {
     tapText(texts.getTextOfHideAnswer());
     EXPECT_EQ(picture(), answered);
     EXPECT_THAT(logLines(), testing::IsEmpty());
+}
+
+/// Every paper screen of a game in three languages, each in view and at rest, with nothing logged.
+TEST_F(PaperLook, EveryGameScreenOpensInEnglishGermanAndChinese) {
+    for (const Language language : {Language::English, Language::German, Language::Chinese}) {
+        const std::string name = "paper-" + ConfigStringMgr::getLanguageKeyName(language) + "-";
+        launch(language);
+        chooseLook(Look::Paper);
+        for (const SudokuType type : ConfigStringMgr::getGameList()) {
+            startGame(type, SudokuDifficulty::Medium);
+            tapCell(unsolvedCells().front());
+            settle();
+            saveScreenshot(name + ConfigStringMgr::getSudokuID(type));
+            leaveGame();
+            settle();
+        }
+        startGame();
+        openHint();
+        advance(1);
+        saveScreenshot(name + "hint");
+        pressBack();
+        settle();
+        tapName("UI/paper/icon-menu.png");
+        saveScreenshot(name + "settings");
+        pressBack();
+        settle();
+        solve();
+        waitFor<ResultLayerPaper>();
+        saveScreenshot(name + "result");
+        EXPECT_THAT(logLines(), testing::IsEmpty()) << name;
+        quit();
+    }
 }
 
 } // namespace
