@@ -86,6 +86,13 @@ TEST_F(PaperLook, TheLookPageOffersPaperAndTheChoiceSurvivesARestart) {
     EXPECT_FALSE(choices[0]->isSelected());
     EXPECT_TRUE(choices[1]->isSelected());
     saveScreenshot("paper-look-page");
+    // Each look's picture chooses it as its box does.
+    tap(centerOf(*choices[0]) - Vec2{0, 300});
+    EXPECT_EQ(ThemeMgr::getInstance()->getLook(), Look::Modern);
+    EXPECT_TRUE(choices[0]->isSelected());
+    tap(centerOf(*choices[1]) - Vec2{0, 300});
+    EXPECT_EQ(ThemeMgr::getInstance()->getLook(), Look::Paper);
+    EXPECT_FALSE(choices[0]->isSelected());
     pressBack();
     pressBack();
 
