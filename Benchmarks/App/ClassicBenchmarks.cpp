@@ -32,9 +32,9 @@ void classicGameScreens(benchmark::State& state) {
     ThemeMgr::getInstance()->setCurTheme(AppTheme::Classic);
     SettingMgr::getInstance()->setHighlightArea(true);
     const std::optional<kits::Replacement> classic =
-        kits::isBuilt(Look::Classic)
-            ? std::nullopt
-            : std::optional<kits::Replacement>(std::in_place, Look::Classic, std::make_shared<ClassicGameKit>(), nullptr);
+        kits::isBuilt(Look::Classic) ? std::nullopt
+                                     : std::optional<kits::Replacement>(std::in_place, Look::Classic,
+                                                                        std::make_shared<ClassicGameKit>(), nullptr);
 
     double buildSeconds = 0;
     double buildProcessor = 0;
