@@ -123,6 +123,8 @@ TEST_F(ClassicVariants, ATapPutsOutTheCagesButASlideLeavesThoseItCrossedLit) {
 
     tap(centerOf({4, 8}));
     EXPECT_THAT(litMarks(), ElementsAreArray({cageOf({4, 8})}));
+    board->restartSudoku();
+    EXPECT_THAT(litMarks(), IsEmpty());
 }
 
 TEST_F(ClassicVariants, ACageShowsItsTotalAtItsTopLeftAndTurnsRedWhenItsDigitsExceedIt) {

@@ -27,9 +27,18 @@ void SudokuKillerLayer::onCellAdded(ISudokuItem& item, Cell /*cell*/) {
 }
 
 void SudokuKillerLayer::onItemClick(Node* item) {
+    putOutCages();
+    KillerBoard::onItemClick(item);
+}
+
+void SudokuKillerLayer::restartSudoku() {
+    KillerBoard::restartSudoku();
+    putOutCages();
+}
+
+void SudokuKillerLayer::putOutCages() {
     for (int cage = 0; cage < litMarkCount(); ++cage)
         lightMark(cage, false);
-    KillerBoard::onItemClick(item);
 }
 
 Region SudokuKillerLayer::areaOf(Cell cell) const {
