@@ -51,8 +51,8 @@ void FrameLoop::run() {
 }
 
 void FrameLoop::waitForFrame() {
-    double due = frameDue();
-    do {
+    // Events are always looked at before a frame, even one that is overdue.
+    for (double due = frameDue(); !shouldEnd();) {
         const double wait = _background ? LongestWait : std::clamp(due - now(), 0.0, LongestWait);
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000))))
@@ -60,9 +60,11 @@ void FrameLoop::waitForFrame() {
                 handle(event);
             while (SDL_PollEvent(&event));
         due = frameDue();
-    } while (!shouldEnd() && (_background || now() < due));
-    if (due < std::numeric_limits<double>::infinity())
-        _nextFrame = due;
+        if (!_background && now() >= due) {
+            _nextFrame = due;
+            return;
+        }
+    }
 }
 
 double FrameLoop::frameDue() const {

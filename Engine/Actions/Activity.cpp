@@ -19,6 +19,7 @@ void Activity::run(const Action& action) {
 }
 
 void Activity::stopActions() {
+    notePlanChange();
     for (const auto& run : std::exchange(_runs, {}))
         run->playback.stopped = true;
 }
@@ -31,6 +32,7 @@ void Activity::schedule(std::string_view key, float interval, bool repeats, Node
 }
 
 void Activity::unschedule(std::string_view key) {
+    notePlanChange();
     const auto found = std::ranges::find(_timers, key, &Timer::key);
     if (found == _timers.end())
         return;
@@ -40,6 +42,7 @@ void Activity::unschedule(std::string_view key) {
 }
 
 void Activity::unscheduleAll() {
+    notePlanChange();
     for (const auto& timer : std::exchange(_timers, {}))
         timer->stopped = true;
 }

@@ -32,8 +32,8 @@ public:
     /// infinity while an action runs, infinity without timers.
     double nextDue(double lastUpdate) const;
 
-    /// Whether, since the last call, an action or a timer was started, or a node that may have some joined the
-    /// running scene: what can make something due earlier than it was, but for the updates themselves.
+    /// Whether, since the last call, an action or a timer was started or stopped, or a node that may have some
+    /// joined the running scene: what changes when something is due, but for the updates themselves.
     static bool takePlanChange() { return std::exchange(_planChanged, false); }
     static void notePlanChange() { _planChanged = true; }
 

@@ -86,6 +86,8 @@ void Node::enter() {
 }
 
 void Node::exit() {
+    if (_activity)
+        Activity::notePlanChange();
     _running = false;
     for (Node* child : std::vector(_children))
         if (!_running && child->_parent == this && child->_running)
