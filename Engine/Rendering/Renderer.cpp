@@ -113,7 +113,22 @@ bool Renderer::renderFrame(Node* root, const Transform& toTarget, const Surface&
     if (boxes.empty())
         return false;
 
+    // The window's back buffer may hold anything after it was shown, so the copy of the last frame goes there first.
+    // The changed boxes are drawn into the window itself, so that they look exactly as a whole frame would, and then
+    // copied back into the copy.
+    const auto copy = [](unsigned from, unsigned to, const PixelBox& box) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(box.left, box.bottom, box.right, box.top, box.left, box.bottom, box.right, box.top,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    const bool restored = !whole && _framePixels == pixels;
     bindFrameCopy(pixels);
+    glDisable(GL_SCISSOR_TEST);
+    if (restored)
+        copy(_frameBuffer, 0, all);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Rect& view = window.viewport;
     glViewport(toPixel(view.minX()), toPixel(view.minY()), toPixel(view.size.width), toPixel(view.size.height));
     const Color fill = premultiplied(clearColor);
@@ -128,11 +143,8 @@ bool Renderer::renderFrame(Node* root, const Transform& toTarget, const Surface&
     submit(_previous.mesh, boxes);
 
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameBuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const int width = toPixel(pixels.width);
-    const int height = toPixel(pixels.height);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const PixelBox& box : boxes)
+        copy(0, _frameBuffer, box);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;
 }
