@@ -11,6 +11,7 @@
 #include "Generator/SudokuMgr.h"
 #include "ModernUI/Pages/Root/MainLayerModern.h"
 #include "ModernUI/Pages/Root/RootBackground.h"
+#include "Toolkit/LayerMgr.h"
 
 #include <ctime>
 
@@ -19,6 +20,12 @@ namespace tilvaro {
 using namespace engine;
 
 namespace {
+
+/// The root layer of the running scene, in whatever look.
+IRootLayer* root() {
+    const LayerMgr* layers = LayerMgr::existingInstance();
+    return layers ? layers->getRoot() : nullptr;
+}
 
 void applyFirstLaunchSettings() {
     SettingMgr& settings = *SettingMgr::getInstance();
@@ -32,8 +39,8 @@ void saveGames() {
         puzzles->saveDataToDisk();
         SudokuCollectionDataMgr::getInstance()->saveDataToDisk();
     }
-    if (MainLayerModern::_instance)
-        MainLayerModern::_instance->saveGame();
+    if (const IRootLayer* running = root())
+        running->saveGame();
 }
 
 std::string_view reminderText(Language language) {
@@ -64,6 +71,7 @@ bool AppDelegate::onLaunch() {
     stage().setFrameInterval(1.0 / 60);
 
     SudokuRecordDB::getInstance();
+    setGameSaver(saveGames);
     if (firstLaunch)
         applyFirstLaunchSettings();
 
@@ -83,7 +91,8 @@ void AppDelegate::onTerminate() {
 }
 
 bool AppDelegate::hasFailed() {
-    return MainLayerModern::_instance && MainLayerModern::_instance->hasFailed();
+    const IRootLayer* running = root();
+    return running && running->hasFailed();
 }
 
 void AppDelegate::saveRunTime() {

@@ -108,9 +108,8 @@ std::string ConfigStringMgr::getTableNameOfSudokuRecord(SudokuType type, SudokuD
 
 std::vector<SudokuType> ConfigStringMgr::getGameList() {
     std::vector<SudokuType> games = getFullGameList();
-    if (SettingMgr::getInstance()->getCurTheme() != AppTheme::Modern) {
-        std::erase(games, SudokuType::Sudoku8);
-    }
+    const Look look = lookOf(SettingMgr::getInstance()->getCurTheme(), SettingMgr::getInstance()->getSudokuPadTheme());
+    std::erase_if(games, [look](SudokuType type) { return !isOfferedIn(type, look); });
     return games;
 }
 

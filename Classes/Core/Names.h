@@ -73,6 +73,30 @@ enum class SudokuPadTheme : int { Modern = 0, Paper = 1 };
 
 enum class ThemeMode : int { Light = 0, Dark = 1 };
 
+/// The look in force: the one value by which the program tells its three looks apart. It follows from the stored
+/// `AppTheme` and `SudokuPadTheme` (see `lookOf`).
+enum class Look : int { Modern = 0, Paper = 1, Classic = 2 };
+
+/// The classic family is the classic look; within the modern family, the board's look decides.
+constexpr Look lookOf(AppTheme theme, SudokuPadTheme pad) {
+    if (theme == AppTheme::Classic)
+        return Look::Classic;
+    return pad == SudokuPadTheme::Paper ? Look::Paper : Look::Modern;
+}
+
+/// The stored settings that give a look.
+constexpr AppTheme themeOf(Look look) {
+    return look == Look::Classic ? AppTheme::Classic : AppTheme::Modern;
+}
+constexpr SudokuPadTheme padThemeOf(Look look) {
+    return look == Look::Paper ? SudokuPadTheme::Paper : SudokuPadTheme::Modern;
+}
+
+/// Whether a look offers a variant among its games: the 8x8 board is not one of the classic look's.
+constexpr bool isOfferedIn(SudokuType type, Look look) {
+    return type != SudokuType::Sudoku8 || look != Look::Classic;
+}
+
 /// One panel of keys, or one for numbers and one for notes.
 enum class KeyboardType : int { Single = 0, Double = 1 };
 

@@ -46,6 +46,16 @@ std::vector<int> VariantRules::regionsAt(Cell cell) const {
     return indexes;
 }
 
+std::vector<Cell> VariantRules::knightTargets(Cell cell) const {
+    std::vector<Cell> targets;
+    if (_data.type() != SudokuType::AntiKnight || !cell.isOnGrid())
+        return targets;
+    for (const Step step : KnightSteps)
+        if (const Cell target = cell + step; target.isOnGrid())
+            targets.push_back(target);
+    return targets;
+}
+
 std::vector<Cell> VariantRules::relatedCells(Cell cell) const {
     const SudokuType type = _data.type();
     if (!layout().contains(cell) || type == SudokuType::Sudoku8 || type == SudokuType::Inequality ||

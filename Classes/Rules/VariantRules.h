@@ -52,6 +52,9 @@ public:
     /// 8x8, inequality and training boards. Knight moves do not count.
     std::vector<Cell> relatedCells(Cell cell) const;
 
+    /// Anti-knight: the cells a knight's move away, in the order of `KnightSteps`. None on other boards.
+    std::vector<Cell> knightTargets(Cell cell) const;
+
     /// Killer: one for each region.
     const std::vector<Cage>& cages() const { return _cages; }
 

@@ -18,7 +18,7 @@ constexpr int CurItemMarkZ = 999;
 
 } // namespace
 
-ISudokuLayer::ISudokuLayer(Size size) : _buildSteps(*this, BuildStepInterval) {
+ISudokuLayer::ISudokuLayer(Size size, Look look) : _palette(paletteOf(look)), _buildSteps(*this, BuildStepInterval) {
     setContentSize(size);
 }
 

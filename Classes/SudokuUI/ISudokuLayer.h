@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Looks/Palette.h"
 #include "Core/Storage/GameRecord.h"
 #include "Hint/HintStepData.h"
 #include "Rules/VariantRules.h"
@@ -99,7 +100,8 @@ public:
     engine::Color getSelectFrameColor() const { return _selectFrameColor; }
 
     virtual void onItemClick(engine::Node* item);
-    virtual void onItemMoveIn(engine::Node* item) { onItemClick(item); }
+    /// A finger that slides on from the selected cell gives up the selection, and highlights the cells it crosses.
+    virtual void onItemMoveIn(engine::Node* item);
     /// Where the board has no cell, this only cancels the selection.
     virtual void selectItem(Cell cell);
     virtual void cancelSelect();
@@ -107,7 +109,7 @@ public:
     virtual void selectNumber(int digit, bool force);
     /// The same among the notes.
     virtual void selectNote(int digit, bool force);
-    /// Marks the cells that go with this one, if that setting is on.
+    /// Marks the cells of `areaOf`, if that setting is on.
     virtual void selectArea(Cell cell);
     /// Puts the mark of the current cell there, without selecting it.
     virtual void selectCurItem(Cell cell);
@@ -139,6 +141,10 @@ public:
     void resetAllSudokuItem();
     /// Shows or hides all but the givens.
     void showInput(bool show);
+
+    /// Whether every cell's state is one that input can reach, and every given still holds its digit. Debug builds
+    /// assert it after every input, undo and load.
+    bool holdsInvariant() const;
 
     /// Marks the player's digits that break a rule, and no others.
     virtual void checkError();
@@ -179,7 +185,10 @@ public:
     const ISudokuState& history() const { return _history; }
 
 protected:
-    explicit ISudokuLayer(engine::Size size = {620, 620});
+    /// A look's board base gives its size and its look, whose palette the shared code draws with.
+    explicit ISudokuLayer(engine::Size size = {620, 620}, Look look = Look::Modern);
+
+    const Palette& palette() const { return _palette; }
 
     virtual void initData();
     /// The plain background and the bar under the current cell. A look with its own does not call this.
@@ -205,6 +214,8 @@ protected:
     virtual void placeCurItemMark(const ISudokuItem& item);
     /// What a check has found, once the cells are marked.
     virtual void showRuleErrors(const RuleErrors& /*errors*/) {}
+    /// Outlines the cells that a finger has crossed, in a look that can.
+    virtual void showDraggedCells(std::span<const Cell> /*cells*/) {}
 
     /// The corner of a cell when three boxes fill the board inside a border, each with a margin at its sides and four
     /// equal gaps around its three cells.
@@ -215,6 +226,10 @@ protected:
     std::vector<ISudokuItem*> itemsAt(std::span<const Cell> cells) const;
     /// The row and the column through a cell, in each grid that it belongs to.
     Region crossThrough(Cell cell) const;
+    /// The first of the variant's regions that holds the cell: its cage, or its piece of the jigsaw.
+    Region regionAround(Cell cell) const;
+    /// The cells that go with a selected one, and light up with it if that setting is on.
+    virtual Region areaOf(Cell cell) const { return crossThrough(cell); }
 
     engine::Node* _background = nullptr;
     engine::Node* _curItemMark = nullptr;
@@ -231,6 +246,8 @@ private:
     InputResult handleInputKeyFromLEDKeyboard(ISudokuItem& item, int code);
     void enterNumber(ISudokuItem& item, int digit);
     InputResult refuse(InputResult reason);
+    InputResult handleInputKey(int code);
+    void assertInvariant() const;
     void checkAndReselect();
 
     Grid getNumberGrid() const;
@@ -241,6 +258,7 @@ private:
     void restore(const UndoRecord& record, const BoardSnapshot& before);
 
     SudokuType _type = SudokuType::Unknown;
+    Palette _palette;
     VariantRules _rules;
     std::vector<ISudokuItem*> _items; // In the order of the layout.
     ISudokuState _history;
@@ -250,6 +268,7 @@ private:
     TouchLayer* _touchMask = nullptr;
 
     Cell _selectedCell = NoCell;
+    Region _draggedCells;
     int _selectedNumber = 0;
     int _selectedNote = 0;
     engine::Color _selectFrameColor = engine::colors::White;

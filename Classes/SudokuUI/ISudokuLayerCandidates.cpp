@@ -1,4 +1,3 @@
-#include "Core/Looks/ColorMgrModern.h"
 #include "Solver/SudokuSolver.h"
 #include "SudokuUI/ISudokuLayer.h"
 
@@ -66,8 +65,8 @@ void ISudokuLayer::eraseRelativeCandidates(Cell cell, int digit) {
         return;
     for (ISudokuItem* item : getRelativeItems(cell))
         if (item->isNoteShow(digit)) {
-            item->setNoteShow(digit, false, ColorMgrModern::Input);
-            item->setNoteBaseShow(digit, 0, true, ColorMgrModern::Error);
+            item->setNoteShow(digit, false, _palette.input);
+            item->setNoteBaseShow(digit, 0, true, _palette.error);
         }
 }
 

@@ -2,6 +2,8 @@
 #include "SudokuUI/SudokuLED/ISudokuItemLED.h"
 #include "Toolkit/Callback.h"
 
+#include <cassert>
+
 namespace tilvaro {
 
 namespace {
@@ -13,6 +15,31 @@ DigitSet toggled(DigitSet digits, int digit) {
 } // namespace
 
 InputResult ISudokuLayer::inputKey(int code) {
+    const InputResult result = handleInputKey(code);
+    assertInvariant();
+    return result;
+}
+
+bool ISudokuLayer::holdsInvariant() const {
+    const std::vector<CellState> given = _rules.data().startingCells();
+    for (std::size_t index = 0; index < _items.size(); ++index) {
+        const ISudokuItem* item = _items[index];
+        if (!item)
+            continue;
+        if (!item->isConsistent())
+            return false;
+        if (given[index].owner == CellOwner::Given && !given[index].digits.empty() &&
+            item->getCellState() != given[index])
+            return false;
+    }
+    return true;
+}
+
+void ISudokuLayer::assertInvariant() const {
+    assert(holdsInvariant());
+}
+
+InputResult ISudokuLayer::handleInputKey(int code) {
     _inputError = false;
     if (code < 0)
         return refuse(InputResult::Refused);

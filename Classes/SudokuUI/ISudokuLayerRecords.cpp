@@ -8,6 +8,7 @@ bool ISudokuLayer::setSudokuData(ByteView puzzle, ByteView answer, ByteView extr
     if (!initSudokuData(puzzle, answer, extra, user, history))
         return false;
     updateSudokuDataToLayer();
+    assertInvariant();
     return true;
 }
 
@@ -45,6 +46,7 @@ bool ISudokuLayer::setResultData(const GameRecord& record) {
     if (!analyzeResultData(record))
         return false;
     updateSudokuDataToLayer();
+    assertInvariant();
     return true;
 }
 

@@ -92,6 +92,7 @@ BoardSnapshot ISudokuLayer::getAllItemStates() const {
 bool ISudokuLayer::undo() {
     if (!restoreSudokuState())
         return false;
+    assertInvariant();
     // The last wrong digit may go this way, when the other cells have been revealed since.
     checkSudokuCompleted();
     return true;

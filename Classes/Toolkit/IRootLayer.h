@@ -19,6 +19,8 @@ class ILayer;
 /// What `LayerMgr` needs of the root layer, which stands above every page that uses it. See there for the contracts.
 class IRootLayer {
 public:
+    /// Whether the first page is in place and the loading screen has gone.
+    virtual bool isInitCompleted() const = 0;
     virtual engine::Size getPageSize() const = 0;
     virtual ILayer* getCurLayer() const = 0;
     virtual void addLayerAndShow(ILayer* page) = 0;
@@ -35,6 +37,11 @@ public:
     virtual void startSudokuByInput(const Grid& puzzle, const Grid& answer) = 0;
     virtual void startSudokuByGenerator(const Grid& puzzle, const Grid& answer) = 0;
     virtual void restoreSudoku(const GameRecord& record) = 0;
+
+    /// Stores the game in progress for the next launch; false when there is none, or storing failed.
+    virtual bool saveGame() const = 0;
+    /// Whether the program is ending because the root could not start.
+    virtual bool hasFailed() const = 0;
 
 protected:
     ~IRootLayer() = default;

@@ -3,9 +3,9 @@
 #include "Engine/Rendering/DrawNode.h"
 #include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Text/Label.h"
-#include "ModernUI/SudokuUI/ChainLine.h"
 #include "ModernUI/SudokuUI/SudokuItemCache.h"
 #include "ModernUI/SudokuUI/SudokuLED/SudokuItemLEDModern.h"
+#include "SharedUI/ChainLine.h"
 #include "SudokuUI/SudokuLED/LEDNumberItem.h"
 #include "Tests/Support/Game/BoardTest.h"
 

@@ -11,7 +11,7 @@
 #include "ModernUI/Pages/ShareLayerModern.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
-#include "ModernUI/Widgets/PreviewBoard.h"
+#include "SharedUI/PreviewBoard.h"
 #include "Tests/Support/Game/GameHarness.h"
 #include "XUI/Interface/IXResultLayer.h"
 

@@ -2,13 +2,13 @@
 #include "Core/Texts/StringMgr.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "ModernUI/Widgets/DialogLayerModern.h"
-#include "ModernUI/Widgets/DragSheet.h"
 #include "ModernUI/Widgets/MessageBoxInPage.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
-#include "ModernUI/Widgets/RuledText.h"
-#include "ModernUI/Widgets/ScrollingTitle.h"
 #include "ModernUI/Widgets/SlidingBlocks.h"
 #include "ModernUI/Widgets/TipLayerModern.h"
+#include "SharedUI/DragSheet.h"
+#include "SharedUI/RuledText.h"
+#include "SharedUI/ScrollingTitle.h"
 #include "Tests/Support/Game/GameHarness.h"
 #include "Toolkit/UIBase.h"
 
@@ -78,7 +78,7 @@ TEST_F(ModernWidgets, EachDifficultyListsItsTechniques) {
 }
 
 TEST_F(ModernWidgets, RuledTextKeepsEveryLineOfALongParagraph) {
-    auto* text = scene().add<RuledText>(Size{702, 600});
+    auto* text = scene().add<RuledText>(Size{702, 600}, engine::colors::Black);
     std::string words;
     for (int i = 0; i < 300; ++i)
         words += "incomprehensibilities ";

@@ -1,6 +1,6 @@
 #include "Core/Looks/ColorMgrModern.h"
 #include "Engine/Widgets/Widget.h"
-#include "ModernUI/SudokuUI/SudokuRing/RingGeometry.h"
+#include "ModernUI/SudokuUI/SudokuRing/SudokuRingItemModern.h"
 #include "Tests/Support/Game/BoardTest.h"
 
 namespace tilvaro::test {
@@ -14,7 +14,7 @@ protected:
 
     /// On the screen, for a bearing and a distance on the disc.
     Vec2 pointAt(float bearing, float distance) const {
-        return item({}).getParent()->convertToWorldSpace(ring::pointAt(bearing, distance));
+        return item({}).getParent()->convertToWorldSpace(ModernRing.pointAt(bearing, distance));
     }
 };
 

@@ -107,5 +107,13 @@ TEST(Completion, NeedsEveryOpenCellToHoldItsAnswer) {
     }
 }
 
+TEST(RuleCheck, AKnightReachesOnlyCellsOnTheGridAndOnlyOnItsOwnBoard) {
+    const VariantRules knight(AntiKnight);
+    EXPECT_THAT(knight.knightTargets({0, 0}), ElementsAre(Cell{1, 2}, Cell{2, 1}));
+    EXPECT_EQ(knight.knightTargets({4, 4}).size(), 8U);
+    EXPECT_TRUE(knight.knightTargets(NoCell).empty());
+    EXPECT_TRUE(VariantRules(Standard).knightTargets({4, 4}).empty());
+}
+
 } // namespace
 } // namespace tilvaro

@@ -109,9 +109,6 @@ public:
     /// Writes the grid and its number of digits to standard output.
     static void printSudoku(const Grid& grid);
 
-    /// The puzzle on the clipboard, if there is one and it has exactly one answer. Defined with the exact solver.
-    static std::optional<Grid> getSudokuFromClipboard();
-
     // The colours of digits in the current look. Main thread only.
 
     /// `ColorId::White` for a colour that has no role.

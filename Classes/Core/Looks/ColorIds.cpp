@@ -3,8 +3,9 @@
 #include "Core/Common/Tables.h"
 #include "Core/Grid/SudokuHelper.h"
 #include "Core/Looks/ColorMgrModern.h"
+#include "Core/Looks/Palette.h"
+#include "Core/Looks/ThemeMgr.h"
 #include "Core/Looks/XColorMgr.h"
-#include "Core/Settings/SettingMgr.h"
 
 using engine::Color;
 
@@ -21,12 +22,6 @@ using Roles = std::array<Role, 5>;
 
 constexpr Role NoRole{ColorId::White, engine::colors::White};
 
-constexpr Roles ModernRoles{{{ColorId::Hint, ColorMgrModern::Hint},
-                             {ColorId::Input, ColorMgrModern::Input},
-                             {ColorId::Error, ColorMgrModern::Error},
-                             {ColorId::Given, ColorMgrModern::Given},
-                             NoRole}};
-
 Roles rolesOf(SudokuPadTheme theme) {
     return {{{ColorId::Hint, XColorMgr::getHintColor(theme)},
              {ColorId::Input, XColorMgr::getInputColor(theme)},
@@ -35,13 +30,18 @@ Roles rolesOf(SudokuPadTheme theme) {
              NoRole}};
 }
 
-ColorId idOf(const Roles& roles, Color color) {
-    return findRow(roles, &Role::color, color).value_or(NoRole).id;
+/// Those of the look in force.
+Roles currentRoles() {
+    const Palette palette = paletteOf(ThemeMgr::getInstance()->getLook());
+    return {{{ColorId::Hint, palette.hint},
+             {ColorId::Input, palette.input},
+             {ColorId::Error, palette.error},
+             {ColorId::Given, palette.given},
+             NoRole}};
 }
 
-bool isPaperLook() {
-    const SettingMgr* settings = SettingMgr::getInstance();
-    return settings->getCurTheme() == AppTheme::Modern && settings->getSudokuPadTheme() == SudokuPadTheme::Paper;
+ColorId idOf(const Roles& roles, Color color) {
+    return findRow(roles, &Role::color, color).value_or(NoRole).id;
 }
 
 } // namespace
@@ -56,12 +56,11 @@ Color XColorMgr::getColorByID(SudokuPadTheme theme, ColorId id) {
 }
 
 ColorId SudokuHelper::getSudokuColorID(Color color) {
-    return idOf(isPaperLook() ? rolesOf(SudokuPadTheme::Paper) : ModernRoles, color);
+    return idOf(currentRoles(), color);
 }
 
 Color SudokuHelper::getSudokuColorByID(ColorId id) {
-    return isPaperLook() ? XColorMgr::getColorByID(SudokuPadTheme::Paper, id)
-                         : findRow(ModernRoles, &Role::id, id).value_or(NoRole).color;
+    return findRow(currentRoles(), &Role::id, id).value_or(NoRole).color;
 }
 
 Color ColorMgrModern::getHintColorByIndex(ColorId id) {

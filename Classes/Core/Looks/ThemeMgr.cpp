@@ -50,6 +50,11 @@ int ThemeMgr::setDefaultColorIndex(int index) {
     return previous;
 }
 
+void ThemeMgr::setLook(Look look) {
+    setCurTheme(themeOf(look));
+    setSudokuPadTheme(padThemeOf(look));
+}
+
 AppTheme ThemeMgr::ensureThemeAmong(std::initializer_list<AppTheme> available) {
     if (std::ranges::find(available, getCurTheme()) == available.end()) {
         setCurTheme(*available.begin());

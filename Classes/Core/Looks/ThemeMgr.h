@@ -23,6 +23,11 @@ public:
     int getDefaultColorIndex() const;
     int setDefaultColorIndex(int index);
 
+    /// The look in force, as the two settings above give it. Nothing else tells the looks apart.
+    Look getLook() const { return lookOf(getCurTheme(), getSudokuPadTheme()); }
+    /// Stores both settings.
+    void setLook(Look look);
+
     /// Switches to the first of the looks that have a scene, unless the current look is one of them. Returns the look.
     AppTheme ensureThemeAmong(std::initializer_list<AppTheme> available);
 

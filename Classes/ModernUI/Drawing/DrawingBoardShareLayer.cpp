@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Scene/Stage.h"
+#include "ModernUI/Widgets/Style.h"
 
 namespace tilvaro {
 
@@ -20,7 +21,8 @@ DrawingBoardShareLayer* DrawingBoardShareLayer::open(Node& drawing, const Shared
     return page;
 }
 
-DrawingBoardShareLayer::DrawingBoardShareLayer(Size size, const SharedPuzzle& puzzle) : SharePage(size, puzzle) {
+DrawingBoardShareLayer::DrawingBoardShareLayer(Size size, const SharedPuzzle& puzzle)
+    : SharePage(size, puzzle, style::Brown) {
     placeCard(EmptyCardHeight, 0.65F);
 }
 

@@ -3,7 +3,7 @@
 #include "Engine/Widgets/Button.h"
 #include "ModernUI/Drawing/DrawingBoardShareLayer.h"
 #include "ModernUI/Drawing/ToolPickers.h"
-#include "ModernUI/Widgets/DragSheet.h"
+#include "SharedUI/DragSheet.h"
 #include "Toolkit/Feedback.h"
 #include "XUI/Drawing/DrawingBoard.h"
 #include "XUI/Drawing/ScratchPaperKeeper.h"

@@ -9,21 +9,15 @@ using namespace engine;
 
 namespace {
 
-struct Look {
-    SudokuPadTheme pad;
+struct LookChoice {
+    Look look;
     const char* picture;
 };
 
 /// The looks that are built, from left to right.
 constexpr std::array Looks{
-    Look{SudokuPadTheme::Modern, "theme-image-2.webp"},
+    LookChoice{Look::Modern, "theme-image-2.webp"},
 };
-
-void choose(const Look& look) {
-    ThemeMgr& themes = *ThemeMgr::getInstance();
-    themes.setCurTheme(AppTheme::Modern);
-    themes.setSudokuPadTheme(look.pad);
-}
 
 } // namespace
 
@@ -32,11 +26,11 @@ AppearanceSelectLayer::AppearanceSelectLayer(Size size)
 
 AppearanceSelectLayer::Choices AppearanceSelectLayer::choices() {
     Choices choices;
-    for (const Look& look : Looks)
+    for (const auto& [look, picture] : Looks)
         choices.push_back({.text = {},
-                           .picture = look.picture,
-                           .current = look.pad == ThemeMgr::getInstance()->getSudokuPadTheme(),
-                           .choose = [look](Node*) { choose(look); }});
+                           .picture = picture,
+                           .current = look == ThemeMgr::getInstance()->getLook(),
+                           .choose = [look](Node*) { ThemeMgr::getInstance()->setLook(look); }});
     return choices;
 }
 

@@ -6,9 +6,9 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/ScrollView.h"
-#include "ModernUI/Widgets/DragSheet.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "ModernUI/Widgets/Style.h"
+#include "SharedUI/DragSheet.h"
 #include "Toolkit/Callback.h"
 #include "Toolkit/Feedback.h"
 

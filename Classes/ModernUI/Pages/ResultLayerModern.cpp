@@ -3,10 +3,10 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
-#include "ModernUI/Widgets/IconButton.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "ModernUI/Widgets/PageLayout.h"
 #include "ModernUI/Widgets/Style.h"
+#include "SharedUI/IconButton.h"
 
 namespace tilvaro {
 

@@ -1,7 +1,7 @@
 #include "ModernUI/Pages/SettingPopLayer.h"
 
 #include "ModernUI/Pages/SettingRows.h"
-#include "ModernUI/Widgets/DragSheet.h"
+#include "SharedUI/DragSheet.h"
 
 namespace tilvaro {
 

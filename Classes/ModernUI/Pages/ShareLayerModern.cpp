@@ -29,7 +29,7 @@ ShareLayerModern* ShareLayerModern::open(const Image& picture, const SharedPuzzl
     return page;
 }
 
-ShareLayerModern::ShareLayerModern(Size size, const SharedPuzzle& puzzle) : SharePage(size, puzzle) {
+ShareLayerModern::ShareLayerModern(Size size, const SharedPuzzle& puzzle) : SharePage(size, puzzle, style::Brown) {
     constexpr float FootY = Margin + EmblemSize.height / 2;
     constexpr Size InvitationSize{PictureSize.width - EmblemSize.width, EmblemSize.height};
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModernUI/Pages/SharePage.h"
+#include "SharedUI/SharePage.h"
 
 namespace tilvaro {
 

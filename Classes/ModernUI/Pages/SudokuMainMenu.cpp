@@ -5,8 +5,8 @@
 #include "Engine/Widgets/Layout.h"
 #include "ModernUI/Widgets/NodeFinder.h"
 #include "ModernUI/Widgets/PageLayout.h"
-#include "ModernUI/Widgets/PreviewBoard.h"
 #include "ModernUI/Widgets/Style.h"
+#include "SharedUI/PreviewBoard.h"
 #include "Toolkit/Feedback.h"
 
 namespace tilvaro {

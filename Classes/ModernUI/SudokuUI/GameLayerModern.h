@@ -2,7 +2,7 @@
 
 #include "Core/Grid/Grid.h"
 #include "Core/Storage/GameRecord.h"
-#include "Toolkit/ILayer.h"
+#include "SudokuUI/Game/IGamePage.h"
 
 namespace tilvaro {
 
@@ -13,7 +13,7 @@ class IXTopbar;
 ///
 /// Use: `createGameLayer`, `setCallbackInterface`, `loadGameLaszy`, then one of `loadLevel`, `loadLevelByInput` and
 /// `restoreGame`. Callbacks are told the page, and may be empty.
-class GameLayerModern : public ILayer {
+class GameLayerModern : public IGamePage {
 public:
     /// Null for a look that is not built.
     static GameLayerModern* createGameLayer(engine::Size size, SudokuType type, SudokuDifficulty difficulty, int level,
@@ -22,34 +22,34 @@ public:
               SudokuPadTheme padTheme);
 
     void setCallbackInterface(engine::NodeCallback completedBeforeAnimation, engine::NodeCallback completed,
-                              engine::NodeCallback gameOverBeforeAnimation, engine::NodeCallback gameOver);
+                              engine::NodeCallback gameOverBeforeAnimation, engine::NodeCallback gameOver) override;
 
     /// Shows the loading screen and starts building the game. `cancel` should pop the page: it is called when this
     /// load is given up, and when this or a later one fails.
-    bool loadGameLaszy(engine::NodeCallback ready, engine::NodeCallback cancel);
+    bool loadGameLaszy(engine::NodeCallback ready, engine::NodeCallback cancel) override;
     /// `done` is called when the game is in view and the loading screen has gone.
-    bool loadLevel(int level, engine::NodeCallback done);
-    bool loadLevelByInput(const Grid& puzzle, const Grid& answer, engine::NodeCallback done);
+    bool loadLevel(int level, engine::NodeCallback done) override;
+    bool loadLevelByInput(const Grid& puzzle, const Grid& answer, engine::NodeCallback done) override;
     /// False when the record is refused; the page is then of no use, and calls nothing back.
-    bool restoreGame(const GameRecord& record, engine::NodeCallback done);
+    bool restoreGame(const GameRecord& record, engine::NodeCallback done) override;
 
-    void restartCurrentLevel();
+    void restartCurrentLevel() override;
     /// Replaces the game with another of the same kind, at the level last set.
-    void newGame(engine::NodeCallback done);
-    void setLevel(int level) { _level = level; }
+    void newGame(engine::NodeCallback done) override;
+    void setLevel(int level) override { _level = level; }
 
     /// Whether a game is loaded and shown.
-    bool isReady() const { return _ready; }
+    bool isReady() const override { return _ready; }
     /// Whether that game has been solved.
-    bool isCompleted() const { return _completed; }
+    bool isCompleted() const override { return _completed; }
     /// Null before `loadGameLaszy`.
-    ISudokuGame* getSudokuGame() const { return _game; }
+    ISudokuGame* getSudokuGame() const override { return _game; }
 
     // Of the current game.
-    int getSpentTime() const;
-    int getUseHint() const;
-    int getLevel() const;
-    std::optional<GameRecord> getSudokuData(RecordTag tag) const;
+    int getSpentTime() const override;
+    int getUseHint() const override;
+    int getLevel() const override;
+    std::optional<GameRecord> getSudokuData(RecordTag tag) const override;
 
     /// Asks before leaving through the exit callback.
     void onBack(bool& handled) override;

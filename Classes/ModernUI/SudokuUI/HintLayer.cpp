@@ -7,9 +7,9 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
-#include "ModernUI/Widgets/DragSheet.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
-#include "ModernUI/Widgets/RuledText.h"
+#include "SharedUI/DragSheet.h"
+#include "SharedUI/RuledText.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Toolkit/Feedback.h"
 
@@ -64,7 +64,7 @@ bool HintLayer::initUI() {
                                                .vibratesOnGrip = false,
                                                .blocksWhileClosing = true});
     const Vec2 boardCorner{(size.width - AreaSide) / 2, size.height - GripHeight - AreaSide};
-    _text = _sheet->panel().add<RuledText>(Size{AreaSide, boardCorner.y});
+    _text = _sheet->panel().add<RuledText>(Size{AreaSide, boardCorner.y}, ColorMgrModern::Text);
     _text->setPosition({boardCorner.x, 0});
     addButtons();
     return addBoard(boardCorner);

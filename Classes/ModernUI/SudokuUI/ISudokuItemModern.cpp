@@ -21,7 +21,7 @@ constexpr std::array MarkTints{colors::Black, colors::Red, colors::Green, colors
 
 } // namespace
 
-ISudokuItemModern::ISudokuItemModern() {
+ISudokuItemModern::ISudokuItemModern(CellKind kind) : ISudokuItem(kind) {
     setContentSize({Side, Side});
     setTouchRect({-1, -1, Side + 2, Side + 2});
     enableTouch(true);

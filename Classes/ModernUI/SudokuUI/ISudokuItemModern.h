@@ -37,7 +37,7 @@ public:
 
 protected:
     /// Sets the size and the area that takes touches.
-    ISudokuItemModern();
+    explicit ISudokuItemModern(CellKind kind = CellKind::Plain);
 
     engine::SpriteBatch& numberBatch(int digit) const { return *_numberBatches[digit - 1]; }
 

@@ -5,43 +5,39 @@
 #include "ModernUI/SudokuUI/Variants/RegionBoardsModern.h"
 #include "ModernUI/SudokuUI/Variants/SudokuKillerLayerModern.h"
 #include "ModernUI/SudokuUI/Variants/WideBoardsModern.h"
+#include "SudokuUI/Variants/BoardFamily.h"
 
 namespace tilvaro {
 
 namespace {
 
-ISudokuLayerModern* createBoard(SudokuType type) {
-    using engine::create;
-    switch (type) {
-    case SudokuType::X: return create<SudokuXLayerModern>();
-    case SudokuType::Window: return create<SudokuWindowLayerModern>();
-    case SudokuType::Percent: return create<SudokuPercentLayerModern>();
-    case SudokuType::Pyramid: return create<SudokuPyramidLayerModern>();
-    case SudokuType::XBend: return create<SudokuXBendLayerModern>();
-    case SudokuType::Multi2: return create<ISudokuMultiLayerModern>();
-    case SudokuType::Killer: return create<SudokuKillerLayerModern>();
-    case SudokuType::Jigsaw: return create<SudokuJigsawLayerModern>();
-    case SudokuType::LED: return create<SudokuLayerLEDModern>();
-    case SudokuType::Ring: return create<SudokuRingLayerModern>();
-    case SudokuType::Odd: return create<SudokuOddLayerModern>();
-    case SudokuType::Even: return create<SudokuEvenLayerModern>();
-    case SudokuType::OddEven: return create<SudokuOddEvenLayerModern>();
-    case SudokuType::Consecutive: return create<SudokuConsecutiveLayerModern>();
-    case SudokuType::WindMill: return create<SudokuWindMillLayerModern>();
-    case SudokuType::AntiKnight: return create<SudokuAntiKnightLayerModern>();
-    case SudokuType::NonConsecutive: return create<SudokuNonConsecutiveLayerModern>();
-    case SudokuType::Sudoku8: return create<Sudoku8LayerModern>();
-    default: return create<SudokuLayerModern>();
-    }
-}
+/// Every modern board draws something of its own: tiles of region colours, bars, frames or a disc.
+struct ModernBoards : BoardFamily<ISudokuLayerModern> {
+    using Standard = SudokuLayerModern;
+    using X = SudokuXLayerModern;
+    using Window = SudokuWindowLayerModern;
+    using Percent = SudokuPercentLayerModern;
+    using Pyramid = SudokuPyramidLayerModern;
+    using XBend = SudokuXBendLayerModern;
+    using Multi = ISudokuMultiLayerModern;
+    using Killer = SudokuKillerLayerModern;
+    using Jigsaw = SudokuJigsawLayerModern;
+    using LED = SudokuLayerLEDModern;
+    using Ring = SudokuRingLayerModern;
+    using Odd = SudokuOddLayerModern;
+    using Even = SudokuEvenLayerModern;
+    using OddEven = SudokuOddEvenLayerModern;
+    using Consecutive = SudokuConsecutiveLayerModern;
+    using WindMill = SudokuWindMillLayerModern;
+    using AntiKnight = SudokuAntiKnightLayerModern;
+    using NonConsecutive = SudokuNonConsecutiveLayerModern;
+    using Sudoku8 = Sudoku8LayerModern;
+};
 
 } // namespace
 
 ISudokuLayerModern* ISudokuLayerModern::createSudokuLayer(SudokuType type) {
-    ISudokuLayerModern* board = createBoard(type);
-    if (board)
-        board->setSudokuType(type);
-    return board;
+    return static_cast<ISudokuLayerModern*>(createBoard<ModernBoards>(type));
 }
 
 } // namespace tilvaro

@@ -12,14 +12,6 @@ ISudokuItemModern* makeItem() {
     return Item::create();
 }
 
-bool hasPlainCells(SudokuType type) {
-    using enum SudokuType;
-    const auto isWithin = [type](SudokuType first, SudokuType last) { return type >= first && type <= last; };
-    return isWithin(Standard, Jigsaw) || isWithin(Hardest, Sudoku17) || isWithin(Odd, OddEven) ||
-           isWithin(Consecutive, WindMill) || isWithin(AntiKnight, NonConsecutive) ||
-           isWithin(Sudoku8, CollectionFourEmpty);
-}
-
 } // namespace
 
 SudokuItemCache::SudokuItemCache()
@@ -30,9 +22,10 @@ SudokuItemCache::SudokuItemCache()
 }
 
 SudokuItemCache::Reserve* SudokuItemCache::reserveFor(SudokuType type) {
-    if (type == SudokuType::LED)
-        return &_reserves.back();
-    return hasPlainCells(type) ? &_reserves.front() : nullptr;
+    const std::optional traits = traitsOf(type);
+    if (!traits || traits->cells == CellKind::Ring)
+        return nullptr;
+    return traits->cells == CellKind::LED ? &_reserves.back() : &_reserves.front();
 }
 
 void SudokuItemCache::updateCache() {

@@ -83,10 +83,7 @@ void SudokuItemModern::placeSprites() {
     }
 }
 
-void SudokuItemModern::setSudokuItemMode(SudokuItemMode mode) {
-    if (mode == getSudokuItemMode())
-        return;
-    ISudokuItem::setSudokuItemMode(mode);
+void SudokuItemModern::drawMode() {
     hideNumber(NumberAnimation::None);
     for (Sprite* note : _noteSprites)
         if (note)
@@ -96,14 +93,11 @@ void SudokuItemModern::setSudokuItemMode(SudokuItemMode mode) {
 
 // The number.
 
-bool SudokuItemModern::setNumber(int number, NumberAnimation animation) {
-    if (!takesInputIn(SudokuItemMode::Number) || number == getNumber() || !ISudokuItem::setNumber(number))
-        return false;
-    if (number == 0)
+void SudokuItemModern::drawNumber(int /*before*/, NumberAnimation animation) {
+    if (getNumber() == 0)
         hideNumber(animation);
     else
-        showNumber(number, animation);
-    return true;
+        showNumber(getNumber(), animation);
 }
 
 void SudokuItemModern::showNumber(int digit, NumberAnimation animation) {
@@ -221,27 +215,19 @@ Sprite& SudokuItemModern::noteBaseSprite(int digit) {
     return *sprite;
 }
 
-bool SudokuItemModern::setNumbers(DigitSet notes) {
-    if (!takesInputIn(SudokuItemMode::Notes))
-        return false;
-    ISudokuItem::setNumbers(notes);
+void SudokuItemModern::drawNotes() {
+    const DigitSet notes = getNumbers();
     for (const int digit : DigitSet::all())
         if (notes.contains(digit) || _noteSprites[digit - 1])
             showAtOnce(noteSprite(digit), notes.contains(digit));
     updateNoteColors();
-    return true;
 }
 
-void SudokuItemModern::setNoteShow(int digit, bool show, Color color) {
-    if (show) {
-        setSudokuItemMode(SudokuItemMode::Notes);
-        ISudokuItem::setNumbers(getNumbers().with(digit));
-        ISudokuItem::setNoteColor(digit, color);
+void SudokuItemModern::drawNoteShown(int digit, bool show, Color color) {
+    if (show)
         fadeIn(noteSprite(digit), color);
-    } else if (isNoteShow(digit)) {
-        ISudokuItem::setNumbers(getNumbers().without(digit));
+    else
         fadeOut(noteSprite(digit));
-    }
 }
 
 void SudokuItemModern::setNoteColor(int digit, Color color) {

@@ -12,15 +12,10 @@ public:
 
     void setPosition(engine::Vec2 position) override;
 
-    void setSudokuItemMode(SudokuItemMode mode) override;
-    bool setNumber(int number, NumberAnimation animation = NumberAnimation::None) override;
-    bool setNumbers(DigitSet notes) override;
-
     void selectCandidates(int digit) override;
     void cancelSelectCandidates() override;
 
     void setNumberColor(engine::Color color, NumberAnimation animation = NumberAnimation::None) override;
-    void setNoteShow(int digit, bool show, engine::Color color) override;
     void setNoteColor(int digit, engine::Color color) override;
     void setNumberBaseShow(NumberBase type, bool show, engine::Color color, bool animate) override;
     void setNoteBaseShow(int digit, int kind, bool show, engine::Color color) override;
@@ -32,6 +27,12 @@ public:
     void setSmallMultiNumber() override;
     engine::Vec2 getMultiNumberPos(int index) const override;
     void updateNumberColor() override;
+
+protected:
+    void drawNumber(int before, NumberAnimation animation) override;
+    void drawNotes() override;
+    void drawNoteShown(int digit, bool show, engine::Color color) override;
+    void drawMode() override;
 
 private:
     void showNumber(int digit, NumberAnimation animation);

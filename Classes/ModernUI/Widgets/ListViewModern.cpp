@@ -2,8 +2,8 @@
 
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Widgets/ScrollView.h"
-#include "ModernUI/Widgets/ScrollingTitle.h"
 #include "ModernUI/Widgets/Style.h"
+#include "SharedUI/ScrollingTitle.h"
 #include "Toolkit/Callback.h"
 #include "Toolkit/Feedback.h"
 

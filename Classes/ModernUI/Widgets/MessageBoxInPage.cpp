@@ -1,8 +1,9 @@
 #include "ModernUI/Widgets/MessageBoxInPage.h"
 
 #include "Engine/Scene/Stage.h"
-#include "ModernUI/Widgets/DragSheet.h"
-#include "ModernUI/Widgets/RuledText.h"
+#include "ModernUI/Widgets/Style.h"
+#include "SharedUI/DragSheet.h"
+#include "SharedUI/RuledText.h"
 #include "Toolkit/Feedback.h"
 
 namespace tilvaro {
@@ -20,7 +21,7 @@ constexpr float LeastShareOfScreen = 0.4F;
 
 MessageBoxInPage::MessageBoxInPage()
     : _sheet(add<DragSheet>(DragSheet::Options{.size = stage().getVisibleSize(), .gripHeight = GripHeight})),
-      _text(_sheet->panel().add<RuledText>(Size{TextWidth, 0})) {
+      _text(_sheet->panel().add<RuledText>(Size{TextWidth, 0}, style::Brown)) {
     _text->setPosition({(stage().getVisibleSize().width - TextWidth) / 2, 0});
 
     _sheet->setDismissCallback([this] { removeFromParent(); });

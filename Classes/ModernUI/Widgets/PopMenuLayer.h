@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModernUI/Widgets/DragSheet.h"
+#include "SharedUI/DragSheet.h"
 
 namespace tilvaro {
 

@@ -9,23 +9,6 @@ namespace tilvaro::style {
 
 using namespace engine;
 
-float headingLift(float fontSize) {
-    return ConfigStringMgr::getFontFixY() * fontSize;
-}
-
-Label* addText(Node& parent, const std::string& text, float fontSize, Color color, Vec2 position) {
-    auto* label = parent.add<Label>(text, "", fontSize);
-    label->setTextColor(color);
-    label->setPosition(position);
-    return label;
-}
-
-Label* addHeading(Node& parent, const std::string& text, float fontSize, Color color, Vec2 position) {
-    Label* label = addText(parent, text, fontSize, color, position + Vec2{0, headingLift(fontSize)});
-    label->setFontName(ConfigStringMgr::getDefaultFontName());
-    return label;
-}
-
 Button* addLink(Node& parent, const std::string& text, float fontSize, Vec2 position) {
     auto* link = parent.add<Button>();
     Label* label = addText(*link, text, fontSize, ColorMgrModern::Input, {});

@@ -2,6 +2,7 @@
 
 #include "Core/Looks/ColorMgrModern.h"
 #include "Engine/Base/Geometry.h"
+#include "SharedUI/Lettering.h"
 
 #include <string>
 
@@ -23,15 +24,9 @@ constexpr engine::Color Cream = ColorMgrModern::KeyLabel;
 /// Lettering on light panels.
 constexpr engine::Color Ink{56, 56, 56};
 
-/// How far above the middle of its area a heading of that size is placed to look centred.
-float headingLift(float fontSize);
-
-/// Adds a label in the plain font, centred at `position`.
-engine::Label* addText(engine::Node& parent, const std::string& text, float fontSize, engine::Color color,
-                       engine::Vec2 position);
-/// Adds a label in the game's heading font, so that it looks centred at `position`.
-engine::Label* addHeading(engine::Node& parent, const std::string& text, float fontSize, engine::Color color,
-                          engine::Vec2 position);
+using lettering::addHeading;
+using lettering::addText;
+using lettering::headingLift;
 
 /// Adds a button that is only a line of blue text, and as large as that.
 engine::Button* addLink(engine::Node& parent, const std::string& text, float fontSize, engine::Vec2 position);

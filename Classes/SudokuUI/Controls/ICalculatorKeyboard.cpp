@@ -1,5 +1,7 @@
 #include "SudokuUI/Controls/ICalculatorKeyboard.h"
 
+#include "Rules/VariantTraits.h"
+
 namespace tilvaro {
 
 ICalculatorKeyboard::ICalculatorKeyboard(engine::Size size) {
@@ -9,11 +11,8 @@ ICalculatorKeyboard::ICalculatorKeyboard(engine::Size size) {
 }
 
 std::optional<int> ICalculatorKeyboard::getMaxKeyNumCount(SudokuType type) {
-    using enum SudokuType;
-    if (type == Killer || type == Jigsaw || type == Consecutive || type == WindMill || type > AntiKnight)
-        return std::nullopt;
-    const bool threeGridLayout = type >= Multi3Layout1 && type <= Multi3Layout4;
-    return ISudokuKeyboard::getMaxKeyNumCount(threeGridLayout ? Multi2 : type);
+    const std::optional traits = traitsOf(type);
+    return traits && traits->calculator ? std::optional(traits->digitCount) : std::nullopt;
 }
 
 void ICalculatorKeyboard::setCallbackInterface(KeyCallback key, engine::NodeCallback solve, engine::NodeCallback undo,

@@ -9,6 +9,7 @@
 #include "SudokuUI/Controls/IToolbarLayer.h"
 #include "SudokuUI/Game/LiveHintBoard.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "Toolkit/Callback.h"
 
 namespace tilvaro {
@@ -71,9 +72,14 @@ void ISudokuGame::failLoading() {
 }
 
 bool ISudokuGame::buildKeyboard() {
+    // The counts on the keys follow from the type, in every look.
+    const std::optional maximum = ISudokuKeyboard::getMaxKeyNumCount(_sudokuType);
+    if (!maximum)
+        return false;
     _keyboard = ISudokuKeyboard::createKeyboard(ThemeMgr::getInstance()->getCurTheme(), _padTheme, _sudokuType);
     if (!_keyboard)
         return false;
+    _keyboard->setMaxKeyNumCount(*maximum);
     addPart(*_keyboard, KeyboardZOrder);
     _keyboard->setCallbackInterface([this](IKeyItem* key, int code) { onKeyboardClick(key, code); },
                                     [this](int digit) { highlightDigit(digit, true, false); },
@@ -117,6 +123,20 @@ void ISudokuGame::showGameMode() {
     } else {
         _gameInfoLayer->setGameMode(texts.getDifficultyName(_sudokuDifficulty));
     }
+}
+
+GameKit* ISudokuGame::kit() const {
+    return kits::game(lookOf(ThemeMgr::getInstance()->getCurTheme(), _padTheme));
+}
+
+ISudokuLayer* ISudokuGame::createTrainingBoard() const {
+    GameKit* look = kit();
+    return look ? look->createTrainingBoard(_sudokuType, getSkill()) : nullptr;
+}
+
+void ISudokuGame::askToOverwriteNotes(std::function<void(bool)> reply) {
+    if (GameKit* look = kit())
+        look->askYesNo(StringMgr::getInstance()->getTextOfOverwriteAllCandidates(), std::move(reply));
 }
 
 bool ISudokuGame::buildBoard() {

@@ -15,6 +15,7 @@ class Sprite;
 
 namespace tilvaro {
 
+class GameKit;
 class IHint;
 class IKeyItem;
 class ISudokuItem;
@@ -153,8 +154,11 @@ private:
     /// Seconds and hints stop counting here.
     static constexpr std::int64_t MaxCount = std::numeric_limits<std::int32_t>::max();
 
-    // These three name the classes of the looks, so the application layer defines them.
+    /// The kit of the look that the game is shown in; null if that look is not built.
+    GameKit* kit() const;
+
     ISudokuLayer* createTrainingBoard() const;
+    /// This one needs the hint panel's class, so the application layer defines it.
     bool showHintPanel(std::unique_ptr<IHint> hint);
     void askToOverwriteNotes(std::function<void(bool overwrite)> reply);
 

@@ -7,6 +7,7 @@
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/Game/LiveHintBoard.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/Kits/LookKits.h"
 
 namespace tilvaro {
 
@@ -30,8 +31,8 @@ bool ISudokuGame::offersLogicHints() const {
     using enum SudokuType;
     constexpr std::array PlainTypes{Standard,           Hardest, Sudoku17, CollectionEasy, CollectionLockCandidates,
                                     CollectionFourEmpty};
-    return SettingMgr::getInstance()->getCurTheme() == AppTheme::Modern &&
-           std::ranges::find(PlainTypes, _sudokuType) != PlainTypes.end();
+    const GameKit* look = kit();
+    return look && look->explainsHints() && std::ranges::find(PlainTypes, _sudokuType) != PlainTypes.end();
 }
 
 bool ISudokuGame::revealSelectedCell() {

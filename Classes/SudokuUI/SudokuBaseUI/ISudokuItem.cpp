@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view LongPressTimer = "long press";
 }
 
-ISudokuItem::ISudokuItem() {
+ISudokuItem::ISudokuItem(CellKind kind) : _kind(kind) {
     _noteColors.fill(colors::Transparent);
     _noteBaseColors.fill(colors::Transparent);
 }
@@ -31,47 +31,73 @@ void ISudokuItem::setCellState(const CellState& state, NumberAnimation animation
 
 void ISudokuItem::resetItem() {
     setCellState({});
+    resetKind();
 }
 
 void ISudokuItem::setSudokuItemType(SudokuItemType type) {
     if (std::exchange(_type, type) != type)
-        updateNumberColor();
+        drawType();
 }
 
 void ISudokuItem::setSudokuItemMode(SudokuItemMode mode) {
-    if (std::exchange(_mode, mode) != mode) {
-        _number = 0;
-        _digits = {};
-    }
+    if (_type != SudokuItemType::Player || std::exchange(_mode, mode) == mode)
+        return;
+    _number = 0;
+    _digits = {};
+    drawMode();
 }
 
-bool ISudokuItem::setNumber(int number, NumberAnimation /*animation*/) {
+bool ISudokuItem::setNumber(int number, NumberAnimation animation) {
     if (number < 0 || number > GridSize)
         return false;
-    _number = number;
+    if (!takesNumber()) {
+        drawRefusal();
+        return false;
+    }
+    setSudokuItemMode(SudokuItemMode::Number);
+    const int before = std::exchange(_number, number);
+    if (before == number)
+        return false;
     _digits = CellState::number(number).digits;
+    drawNumber(before, animation);
     return true;
 }
 
 bool ISudokuItem::setNumbers(DigitSet notes) {
+    if (_type != SudokuItemType::Player || _mode != SudokuItemMode::Notes || notes == _digits)
+        return false;
     _digits = notes;
+    drawNotes();
     return true;
+}
+
+bool ISudokuItem::isConsistent() const {
+    if (_mode == SudokuItemMode::Notes)
+        return _number == 0;
+    return _number >= 0 && _number <= GridSize && _digits == CellState::number(_number).digits;
 }
 
 void ISudokuItem::setSudokuItemState(SudokuItemState state) {
     if (_type != SudokuItemType::Player)
         return;
-    _state = state;
+    const SudokuItemState before = std::exchange(_state, state);
+    const DigitSet errorsBefore = _noteErrors;
     if (state == SudokuItemState::Normal)
         _noteErrors = {};
-    updateNumberColor();
+    if (before != state || errorsBefore != _noteErrors)
+        drawState(before);
 }
 
 void ISudokuItem::setNoteError(int digit) {
-    if (digit < 1 || digit > GridSize)
+    if (digit < 1 || digit > GridSize || _type != SudokuItemType::Player)
         return;
+    if (_noteErrors.contains(digit)) {
+        setSudokuItemState(SudokuItemState::Error);
+        return;
+    }
     _noteErrors.insert(digit);
-    setSudokuItemState(SudokuItemState::Error);
+    const SudokuItemState before = std::exchange(_state, SudokuItemState::Error);
+    drawState(before);
 }
 
 void ISudokuItem::setNumberShow(int number, bool show, Color color) {
@@ -89,16 +115,19 @@ void ISudokuItem::setNumberColor(Color color, NumberAnimation /*animation*/) {
 }
 
 void ISudokuItem::setNoteShow(int digit, bool show, Color color) {
+    if (digit < 1 || digit > GridSize || _type != SudokuItemType::Player)
+        return;
     if (!show) {
-        if (isNoteShow(digit))
-            setNumbers(_digits.without(digit));
+        if (isNoteShow(digit)) {
+            _digits = _digits.without(digit);
+            drawNoteShown(digit, false, color);
+        }
         return;
     }
     setSudokuItemMode(SudokuItemMode::Notes);
-    if (!isNoteShow(digit))
-        setNumbers(_digits.with(digit));
-    if (getNoteColor(digit) != color)
-        setNoteColor(digit, color);
+    _digits = _digits.with(digit);
+    _noteColors[digit - 1] = color;
+    drawNoteShown(digit, true, color);
 }
 
 void ISudokuItem::setNumberBaseShow(NumberBase type, bool show, Color color, bool /*animate*/) {

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Node.h"
 #include "Hint/ItemStateData.h"
 #include "Rules/CellState.h"
+#include "Rules/VariantTraits.h"
 
 #include <array>
 #include <optional>
@@ -19,44 +20,53 @@ enum class SudokuItemMode { Number = 0, Notes = 1 };
 enum class SUDOKU_ITEM_NUMBER_ANIMATION { None = 0, Zoom = 1, Fade = 2, Tint = 3 };
 using NumberAnimation = SUDOKU_ITEM_NUMBER_ANIMATION;
 
-/// One cell of a board: its state and its touches. A look derives from it and draws.
+/// One cell of a board: its state and its touches. A look derives from it and only draws.
 ///
-/// A look's cell takes numbers only while it is the player's and in number mode, and notes only in notes mode.
-/// `setCellState` takes those steps in the right order. Operations on one note take a digit 1..9.
+/// The state changes here, in one place for every look: each operation checks what the cell takes, changes the
+/// state, and then calls the look's drawing hook for what changed. Only the player's cells take input: numbers in
+/// number mode (an LED cell in either mode, which then leaves notes mode), notes in notes mode. `setCellState` takes
+/// those steps in the right order. Operations on one note take a digit 1..9.
 class ISudokuItem : public engine::Node {
 public:
     static constexpr double DoubleTapTime = 0.2;
     static constexpr float LongPressTime = 1;
+
+    CellKind getCellKind() const { return _kind; }
 
     // What the cell holds.
 
     CellState getCellState() const { return {_type, _mode == SudokuItemMode::Notes, _digits}; }
     /// Makes the cell hold exactly this, free of errors, whatever it held before.
     void setCellState(const CellState& state, NumberAnimation animation = NumberAnimation::None);
-    /// Makes it an empty cell of the player's.
-    virtual void resetItem();
+    /// Makes it an empty cell of the player's, in number mode, without the segments of a clue.
+    void resetItem();
 
     SudokuItemType getSudokuItemType() const { return _type; }
-    virtual void setSudokuItemType(SudokuItemType type);
+    void setSudokuItemType(SudokuItemType type);
     SudokuItemMode getSudokuItemMode() const { return _mode; }
-    /// A change of mode empties the cell.
-    virtual void setSudokuItemMode(SudokuItemMode mode);
+    /// Only the player's cells change their mode, which empties them.
+    void setSudokuItemMode(SudokuItemMode mode);
 
     /// 0 when there is none.
     int getNumber() const { return _number; }
     /// Takes 1..9, or 0 to empty the cell. False when nothing was changed.
-    virtual bool setNumber(int number, NumberAnimation animation = NumberAnimation::None);
+    bool setNumber(int number, NumberAnimation animation = NumberAnimation::None);
     /// The notes; in number mode, the number if there is one.
     DigitSet getNumbers() const { return _digits; }
-    virtual bool setNumbers(DigitSet notes);
-    /// LED cells only: the segments of the clue.
+    /// False when nothing was changed.
+    bool setNumbers(DigitSet notes);
+    /// LED cells only: the segments of the clue. Other cells ignore them.
     virtual void setNumberBits(std::uint8_t /*bits*/) {}
+
+    /// Whether the state is one that the operations above can reach: a number only in number mode, and the
+    /// digit set of a number mode cell that number alone.
+    bool isConsistent() const;
 
     // Errors. Givens and hinted cells are never marked.
 
     SudokuItemState getSudokuItemState() const { return _state; }
     /// `Normal` also clears the errors of the notes.
-    virtual void setSudokuItemState(SudokuItemState state);
+    void setSudokuItemState(SudokuItemState state);
     void setSingleNumError() { setSudokuItemState(SudokuItemState::Error); }
     /// Ignores what is not a digit.
     void setNoteError(int digit);
@@ -80,13 +90,13 @@ public:
 
     bool isNumberShow(int number) const { return _mode == SudokuItemMode::Number && _number == number; }
     /// Fades a number in, leaving notes mode if need be, or fades the cell's number out.
-    virtual void setNumberShow(int number, bool show, engine::Color color);
+    void setNumberShow(int number, bool show, engine::Color color);
     engine::Color getNumColor() const { return _numberColor; }
     virtual void setNumberColor(engine::Color color, NumberAnimation animation = NumberAnimation::None);
 
     bool isNoteShow(int digit) const { return _mode == SudokuItemMode::Notes && _digits.contains(digit); }
     /// Adds one note, entering notes mode if need be, or removes it.
-    virtual void setNoteShow(int digit, bool show, engine::Color color);
+    void setNoteShow(int digit, bool show, engine::Color color);
     engine::Color getNoteColor(int digit) const { return _noteColors[digit - 1]; }
     virtual void setNoteColor(int digit, engine::Color color) { _noteColors[digit - 1] = color; }
 
@@ -130,11 +140,33 @@ public:
     void onTouchCancelled(const engine::Touch& /*touch*/) override { leave(); }
 
 protected:
-    ISudokuItem();
+    explicit ISudokuItem(CellKind kind = CellKind::Plain);
 
-    bool takesInputIn(SudokuItemMode mode) const { return _type == SudokuItemType::Player && _mode == mode; }
+    // The look's drawing hooks. Each is called once the state has changed, and only if it has.
+
+    /// The number has changed, in number mode.
+    virtual void drawNumber(int /*before*/, NumberAnimation /*animation*/) {}
+    /// The notes have changed, in notes mode.
+    virtual void drawNotes() {}
+    /// One note comes or goes, as a hint shows it, in that colour.
+    virtual void drawNoteShown(int /*digit*/, bool /*show*/, engine::Color /*color*/) { drawNotes(); }
+    /// The mode has changed, and the cell is empty.
+    virtual void drawMode() {}
+    /// The type or the error state has changed.
+    virtual void drawType() { updateNumberColor(); }
+    virtual void drawState(SudokuItemState /*before*/) { updateNumberColor(); }
+    /// The cell has refused a number or the segments of a clue.
+    virtual void drawRefusal() {}
+
+    /// Kinds with state of their own clear it here, when the cell is reset.
+    virtual void resetKind() {}
 
 private:
+    bool takesNumber() const {
+        return _type == SudokuItemType::Player && (_mode == SudokuItemMode::Number || _kind == CellKind::LED);
+    }
+
+    CellKind _kind;
     bool isHit(const engine::Touch& touch) const;
     void arrive(const engine::NodeCallback& callback);
     void leave();

@@ -5,6 +5,7 @@
 #include "Engine/Text/Label.h"
 #include "Generator/SudokuMgr.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "SudokuUI/Tutorial/TutorialLayout.h"
 #include "Toolkit/Callback.h"
 
@@ -39,20 +40,9 @@ void ITutorial::initData(SudokuType type, Size size, AppTheme theme, SudokuPadTh
 }
 
 void ITutorial::initUI() {
-    if (ThemeMgr::getInstance()->getCurTheme() != AppTheme::Modern)
-        build(TutorialLayout::classic());
-    else if (_pad == SudokuPadTheme::Paper)
-        initUIModernPaper();
-    else
-        initUIModern();
-}
-
-void ITutorial::initUIModern() {
-    build(TutorialLayout::modern());
-}
-
-void ITutorial::initUIModernPaper() {
-    build(TutorialLayout::paper());
+    // The tutorial of each look lays its board and texts out as the look says.
+    if (const GameKit* kit = kits::game(lookOf(_theme, _pad)))
+        build(kit->tutorialLayout());
 }
 
 void ITutorial::build(const TutorialLayout& layout) {

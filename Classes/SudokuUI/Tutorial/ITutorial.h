@@ -85,8 +85,6 @@ private:
 
     void initData(SudokuType type, engine::Size size, AppTheme theme, SudokuPadTheme pad);
     void initUI();
-    void initUIModern();
-    void initUIModernPaper();
     void build(const TutorialLayout& layout);
     void updateSudokuData();
 

@@ -13,10 +13,6 @@ struct TutorialLayout {
     float fontSize = 0;
     engine::Color textColor;
 
-    static TutorialLayout modern();
-    static TutorialLayout paper();
-    static TutorialLayout classic();
-
     // Within a tutorial of that size.
 
     engine::Rect boardArea(engine::Size size) const;

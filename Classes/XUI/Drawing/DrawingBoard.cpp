@@ -1,6 +1,6 @@
 #include "XUI/Drawing/DrawingBoard.h"
 
-#include "Core/Looks/ColorMgrModern.h"
+#include "Core/Looks/Palette.h"
 #include "Engine/Scene/Stage.h"
 #include "Toolkit/Feedback.h"
 #include "XUI/Drawing/Ink.h"
@@ -18,8 +18,7 @@ constexpr float MagnifierMargin = 8;
 } // namespace
 
 DrawingBoard::DrawingBoard(SudokuPadTheme look, Size size)
-    : _renderLayer(add<Node>()),
-      _magnifier(add<Magnifier>(look == SudokuPadTheme::Paper ? colors::Black : ColorMgrModern::Text)) {
+    : _renderLayer(add<Node>()), _magnifier(add<Magnifier>(paletteOf(lookOf(AppTheme::Modern, look)).text)) {
     Node::setContentSize(size);
     _renderLayer->setContentSize(size);
     addRules(look);

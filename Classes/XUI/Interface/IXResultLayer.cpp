@@ -3,6 +3,7 @@
 #include "Core/Common/CommonFunc.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Widgets/Button.h"
+#include "SudokuUI/Game/GameResult.h"
 #include "Toolkit/Callback.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/PictureSharing.h"
@@ -52,6 +53,20 @@ void IXResultLayer::onCreateUICompleted() {
     _newGameButton->setClickCallback([this](Node*) { onNewGame(); });
     _saveButton->setClickCallback([this](Node*) { onSave(); });
     _shareButton->setClickCallback([this](Node*) { onShare(); });
+}
+
+void IXResultLayer::setResult(const GameResult& result) {
+    setSudokuImageWithAnswer(result.withAnswer);
+    setSudokuImageWithoutAnswer(result.withoutAnswer);
+    setGameName(result.gameName);
+    setCallbackInterface(result.back, result.newGame, result.restart);
+    enableNewGameButton(result.offersNewGame);
+    setTime(result.seconds);
+    if (result.difficulty)
+        setGameDifficulty(*result.difficulty);
+    else if (result.level)
+        setLevel(*result.level);
+    setUseHint(result.hintsUsed);
 }
 
 void IXResultLayer::setCallbackInterface(NodeCallback back, NodeCallback newGame, NodeCallback restart) {

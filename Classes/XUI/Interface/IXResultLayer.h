@@ -12,6 +12,8 @@ class Sprite;
 
 namespace tilvaro {
 
+struct GameResult;
+
 /// The window that ends a game: a picture of the board, a few facts, and what to do next. A look derives from it and
 /// lays it out.
 ///
@@ -29,6 +31,9 @@ public:
     void setSudokuImageWithoutAnswer(engine::Image image);
     void setGameName(const std::string& name);
     void enableNewGameButton(bool enable);
+
+    /// All of the above at once, from what the game session says of a solved game.
+    void setResult(const GameResult& result);
 
     // Each adds a fact, in the order of the calls.
     void setTime(int seconds);

@@ -1,15 +1,17 @@
 #include "ModernUI/Pages/Collections/CollectionPuzzlePage.h"
 
+#include "Core/ConfigStringMgr.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Widgets/Button.h"
 #include "Generator/SudokuMgr.h"
 #include "ModernUI/Pages/ShareLayerModern.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "ModernUI/Widgets/PageLayout.h"
-#include "ModernUI/Widgets/PreviewBoard.h"
 #include "ModernUI/Widgets/Style.h"
+#include "SharedUI/PreviewBoard.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/LayerMgr.h"
 
@@ -78,7 +80,11 @@ std::optional<GameRecord> CollectionPuzzlePage::getLastGame() const {
 
 bool CollectionPuzzlePage::showLastGame() {
     const std::optional<GameRecord> game = getLastGame();
-    return game && _preview->showRecord(*game);
+    const bool shown = game && _preview->showRecord(*game);
+    if (game && !shown)
+        logError("Refused the game in ", ConfigStringMgr::getKeyNameOfRunningGameData(_type),
+                 ": it does not fit the board");
+    return shown;
 }
 
 void CollectionPuzzlePage::play(SudokuDifficulty difficulty, int level) const {

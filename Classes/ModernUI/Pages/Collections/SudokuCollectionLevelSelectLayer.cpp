@@ -4,8 +4,8 @@
 #include "Engine/Widgets/Button.h"
 #include "Generator/CollectionProgress.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
-#include "ModernUI/Widgets/PreviewBoard.h"
 #include "ModernUI/Widgets/Style.h"
+#include "SharedUI/PreviewBoard.h"
 
 namespace tilvaro {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Scene/Layer.h"
-#include "ModernUI/Pages/Root/GameSession.h"
 #include "ModernUI/Pages/Root/RootTopBar.h"
+#include "SudokuUI/Game/GameSession.h"
 #include "Toolkit/ILayer.h"
 #include "Toolkit/IRootLayer.h"
 
@@ -25,9 +25,9 @@ public:
     MainLayerModern();
 
     /// Whether the loading screen has gone.
-    bool isInitCompleted() const { return _loadingScreen == nullptr; }
+    bool isInitCompleted() const override { return _loadingScreen == nullptr; }
     /// Whether it could not build its pages, and so has ended the program.
-    bool hasFailed() const { return _failed; }
+    bool hasFailed() const override { return _failed; }
     void addDelayRemoveNode(engine::Node* node) override;
 
     /// Stores all that the program keeps. The application layer defines this.
@@ -62,7 +62,7 @@ public:
         _session.startSudokuByGenerator(puzzle, answer);
     }
     void restoreSudoku(const GameRecord& record) override { _session.restoreSudoku(record); }
-    bool saveGame() const { return _session.saveGame(); }
+    bool saveGame() const override { return _session.saveGame(); }
 
 private:
     ~MainLayerModern() override;

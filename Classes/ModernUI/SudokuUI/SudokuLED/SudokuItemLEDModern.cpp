@@ -46,21 +46,6 @@ LEDNumberItem* SudokuItemLEDModern::addFigure(Vec2 position, float scale, Color 
     return figure;
 }
 
-void SudokuItemLEDModern::setNumberBits(std::uint8_t bits) {
-    if (getSudokuItemType() != SudokuItemType::Player) {
-        shakeItem();
-        return;
-    }
-    _bits = bits;
-    if (const LEDNumber figure = LEDNumber::fromBits(bits); figure.isValid())
-        ISudokuItem::setNumber(figure.getDstNumber());
-    refresh();
-}
-
-void SudokuItemLEDModern::addNumberBit(std::uint8_t bits) {
-    setNumberBits((_bits ^ bits) & ~LEDNumber::WholeDigitBit);
-}
-
 void SudokuItemLEDModern::showItemBase(bool show) {
     _hasUnderlay = show;
     refresh();
@@ -81,39 +66,10 @@ void SudokuItemLEDModern::showTutorialInfo(bool show) {
     }
 }
 
-void SudokuItemLEDModern::resetItem() {
-    _bits = 0;
-    ISudokuItem::resetItem();
-}
-
-bool SudokuItemLEDModern::setNumber(int number, NumberAnimation animation) {
-    if (getSudokuItemType() != SudokuItemType::Player) {
-        shakeItem();
-        return false;
-    }
-    const bool taken = ISudokuItem::setNumber(number, animation);
-    refresh();
-    return taken;
-}
-
-bool SudokuItemLEDModern::setNumbers(DigitSet notes) {
-    if (!takesInputIn(SudokuItemMode::Notes))
-        return false;
-    ISudokuItem::setNumbers(notes);
-    refresh();
-    return true;
-}
-
-void SudokuItemLEDModern::setSudokuItemMode(SudokuItemMode mode) {
-    ISudokuItem::setSudokuItemMode(mode);
-    refresh();
-}
-
-void SudokuItemLEDModern::setSudokuItemState(SudokuItemState state) {
-    const SudokuItemState before = getSudokuItemState();
-    ISudokuItem::setSudokuItemState(state);
+void SudokuItemLEDModern::drawState(SudokuItemState before) {
     if (before == SudokuItemState::Normal && getSudokuItemState() == SudokuItemState::Error)
         shakeItem();
+    refresh();
 }
 
 void SudokuItemLEDModern::selectCandidates(int digit) {
@@ -164,10 +120,9 @@ void SudokuItemLEDModern::refresh() {
     _figure->setColor(numberColor());
     _underlay->setNumber(_hasUnderlay && number == 0 && !showsNotes ? AllSegments : -1);
 
-    const bool isClue = _bits != 0 && !LEDNumber::fromBits(_bits).isValid();
-    const bool covered = showsNotes || (number != 0 && (_bits & ~LEDNumber::bitsOf(number)) == 0);
-    if (isClue && !covered)
-        _clue->setNumberBits(_bits);
+    // While the input is hidden, so is what covers the clue.
+    if (hasClue() && !(inputShown && coversClue()))
+        _clue->setNumberBits(getOrgNumberBit());
     else
         _clue->reset();
     refreshNotes(inputShown);

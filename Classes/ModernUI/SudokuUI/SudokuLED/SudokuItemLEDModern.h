@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ModernUI/SudokuUI/ISudokuItemModern.h"
-#include "SudokuUI/SudokuLED/ISudokuItemLED.h"
+#include "SudokuUI/SudokuLED/LEDItem.h"
 
 namespace tilvaro {
 
@@ -9,7 +9,7 @@ class LEDNumberItem;
 
 /// A cell whose number, notes and clue are seven-segment figures. The clue stays in sight until a digit that fits it
 /// covers it.
-class SudokuItemLEDModern : public ISudokuItemModern, public ISudokuItemLED {
+class SudokuItemLEDModern : public LEDItem<ISudokuItemModern> {
 public:
     static SudokuItemLEDModern* create() { return engine::make<SudokuItemLEDModern>(); }
     SudokuItemLEDModern();
@@ -17,18 +17,8 @@ public:
     /// A deep, quiet shade that follows from the player's accent colour.
     static engine::Color clueColor();
 
-    /// A whole figure also becomes the cell's number. Any cell but the player's refuses, with a shake.
-    void setNumberBits(std::uint8_t bits) override;
-    std::uint8_t getOrgNumberBit() const override { return _bits; }
-    void addNumberBit(std::uint8_t bits) override;
     void showItemBase(bool show) override;
     void showTutorialInfo(bool show) override;
-
-    void resetItem() override;
-    bool setNumber(int number, NumberAnimation animation) override;
-    bool setNumbers(DigitSet notes) override;
-    void setSudokuItemMode(SudokuItemMode mode) override;
-    void setSudokuItemState(SudokuItemState state) override;
     void updateNumberColor() override { refresh(); }
 
     void selectCandidates(int digit) override;
@@ -40,6 +30,15 @@ public:
     void fadeNumberItem(bool in, float seconds) override;
     void showInput(bool show) override;
     void setSmallMultiNumber() override {}
+
+protected:
+    void drawNumber(int /*before*/, NumberAnimation /*animation*/) override { refresh(); }
+    void drawNotes() override { refresh(); }
+    void drawMode() override { refresh(); }
+    /// A cell that turns wrong, or refuses input, shakes.
+    void drawState(SudokuItemState before) override;
+    void drawRefusal() override { shakeItem(); }
+    void drawSegments() override { refresh(); }
 
 private:
     LEDNumberItem* addFigure(engine::Vec2 position, float scale, engine::Color color);
@@ -54,7 +53,6 @@ private:
     engine::Sprite* _noteMarker = nullptr;
     std::array<LEDNumberItem*, GridSize> _notes{}; // Each made on first use.
 
-    std::uint8_t _bits = 0;
     int _markedNote = 0;
     bool _hasUnderlay = false;
     bool _inputShown = true;

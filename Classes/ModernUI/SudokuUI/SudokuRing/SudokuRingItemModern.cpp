@@ -3,7 +3,6 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ColorMgrModern.h"
 #include "Engine/Text/Label.h"
-#include "ModernUI/SudokuUI/SudokuRing/RingGeometry.h"
 #include "Toolkit/Callback.h"
 #include "Toolkit/Feedback.h"
 
@@ -35,7 +34,9 @@ Label* addDigitLabel(Node& parent, float fontSize, Vec2 position) {
 }
 
 SudokuRingItemModern::SudokuRingItemModern()
-    : _noteMarker(add<Sprite>("candidates-base.png")), _numberLabel(addDigitLabel(*this, NumberSize, {})) {
+    : ISudokuItemModern(CellKind::Ring),
+      _noteMarker(add<Sprite>("candidates-base.png")),
+      _numberLabel(addDigitLabel(*this, NumberSize, {})) {
     setContentSize({});
     setTouchRect({});
     _noteMarker->setScale(MarkerScale);
@@ -45,19 +46,18 @@ SudokuRingItemModern::SudokuRingItemModern()
 
 void SudokuRingItemModern::setCoordinate(Cell cell) {
     _cell = cell;
-    const Vec2 middle = Vec2{cell.x, cell.y} + anchor::Center;
-    setPosition(ring::pointAt(ring::SectorAngle * middle.x, ring::HubRadius + ring::RingWidth * middle.y));
+    setPosition(ModernRing.middleOf(cell));
 }
 
 float SudokuRingItemModern::noteBearing(int index) const {
-    return ring::SectorAngle * (static_cast<float>(_cell.x) + static_cast<float>(index % 3 + 1) / 4);
+    return RingGeometry::SectorAngle * (static_cast<float>(_cell.x) + static_cast<float>(index % 3 + 1) / 4);
 }
 
 Vec2 SudokuRingItemModern::getMultiNumberPos(int index) const {
     // The outer two rows of notes keep one point further from the ring's edges.
     const int row = index / 3 - 1;
-    const float middle = ring::HubRadius + ring::RingWidth * (static_cast<float>(_cell.y) + 0.5F);
-    return ring::pointAt(noteBearing(index), middle + static_cast<float>(row) * (ring::RingWidth / 3 - 1)) -
+    const float middle = ModernRing.hubRadius() + ModernRing.ringWidth() * (static_cast<float>(_cell.y) + 0.5F);
+    return ModernRing.pointAt(noteBearing(index), middle + static_cast<float>(row) * (ModernRing.ringWidth() / 3 - 1)) -
            getPosition();
 }
 
@@ -66,26 +66,6 @@ Label* SudokuRingItemModern::createNumberItem(int digit) {
     note->setText(std::to_string(digit));
     note->setRotation(noteBearing(digit - 1));
     return note;
-}
-
-bool SudokuRingItemModern::setNumber(int number, NumberAnimation animation) {
-    if (!takesInputIn(SudokuItemMode::Number) || !ISudokuItem::setNumber(number, animation))
-        return false;
-    refresh();
-    return true;
-}
-
-bool SudokuRingItemModern::setNumbers(DigitSet notes) {
-    if (!takesInputIn(SudokuItemMode::Notes))
-        return false;
-    ISudokuItem::setNumbers(notes);
-    refresh();
-    return true;
-}
-
-void SudokuRingItemModern::setSudokuItemMode(SudokuItemMode mode) {
-    ISudokuItem::setSudokuItemMode(mode);
-    refresh();
 }
 
 void SudokuRingItemModern::selectCandidates(int digit) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "ModernUI/SudokuUI/ISudokuItemModern.h"
+#include "SudokuUI/SudokuRing/RingGeometry.h"
 
 namespace engine {
 class Label;
 }
 
 namespace tilvaro {
+
+/// The modern look's disc: 750 points across.
+inline constexpr RingGeometry ModernRing{33, 38};
 
 /// A cell of the ring board. It only writes its number and notes into its sector; the board paints the highlights and
 /// takes the touches.
@@ -23,9 +27,6 @@ public:
     /// 0..255.
     int getBlinkLevel() const { return _blinkLevel; }
 
-    bool setNumber(int number, NumberAnimation animation) override;
-    bool setNumbers(DigitSet notes) override;
-    void setSudokuItemMode(SudokuItemMode mode) override;
     void updateNumberColor() override { refresh(); }
 
     void selectCandidates(int digit) override;
@@ -37,6 +38,11 @@ public:
     void fadeNumberItem(bool in, float seconds) override;
     void showInput(bool show) override;
     void setSmallMultiNumber() override {}
+
+protected:
+    void drawNumber(int /*before*/, NumberAnimation /*animation*/) override { refresh(); }
+    void drawNotes() override { refresh(); }
+    void drawMode() override { refresh(); }
 
 private:
     float noteBearing(int index) const;

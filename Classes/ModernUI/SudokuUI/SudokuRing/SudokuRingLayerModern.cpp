@@ -1,10 +1,7 @@
 #include "ModernUI/SudokuUI/SudokuRing/SudokuRingLayerModern.h"
 
-#include "Core/Feedback/SoundMgr.h"
-#include "Core/Feedback/VibrateMgr.h"
 #include "Core/Looks/ColorMgrModern.h"
 #include "Engine/Text/Label.h"
-#include "ModernUI/SudokuUI/SudokuRing/RingGeometry.h"
 #include "ModernUI/SudokuUI/SudokuRing/SudokuRingItemModern.h"
 
 namespace tilvaro {
@@ -67,21 +64,21 @@ bool SudokuRingLayerModern::createLayerLaszy(NodeCallback created) {
 
 void SudokuRingLayerModern::buildDisc() {
     _disc = add<Node>();
-    _disc->setContentSize(ring::DiscSize);
+    _disc->setContentSize(ModernRing.discSize());
     _disc->setAnchor(anchor::Center);
     _disc->setPosition(getContentSize().center());
     _disc->setScale(DiscScale);
 
-    _disc->add<Sprite>("ring-sudoku-base-shadow.png")->setPosition(ring::Center);
+    _disc->add<Sprite>("ring-sudoku-base-shadow.png")->setPosition(ModernRing.center());
     auto* picture = _disc->add<Sprite>("ring-sudoku-base.webp");
-    picture->setPosition(ring::Center);
+    picture->setPosition(ModernRing.center());
     _effect = picture->setShader(Shader::get(DiscShader));
     _effect->setUniform("u_mark", ColorMgrModern::Input);
 
-    _hubNumber = addDigitLabel(*_disc, HubNumberSize, ring::Center);
+    _hubNumber = addDigitLabel(*_disc, HubNumberSize, ModernRing.center());
     for (int index = 0; index < GridSize; ++index) {
         const Vec2 slot{index % 3 - 1, index / 3 - 1};
-        _hubNotes[index] = addDigitLabel(*_disc, HubNoteSize, ring::Center + slot * HubNotePitch);
+        _hubNotes[index] = addDigitLabel(*_disc, HubNoteSize, ModernRing.center() + slot * HubNotePitch);
         _hubNotes[index]->setColor(ColorMgrModern::Input);
     }
 }
@@ -91,15 +88,6 @@ void SudokuRingLayerModern::addCell(Cell cell) {
     item->setCoordinate(cell);
     item->setRenderUpdateCallback([this](Node*) { onRenderUpdate(); });
     setSudokuItem(cell, *item);
-}
-
-Cell SudokuRingLayerModern::pixel2Coordinate(Vec2 point) const {
-    return ring::cellAt(point);
-}
-
-void SudokuRingLayerModern::selectItem(Cell cell) {
-    ISudokuLayerModern::selectItem(cell);
-    updateHub();
 }
 
 void SudokuRingLayerModern::selectNumber(int digit, bool force) {
@@ -114,14 +102,8 @@ void SudokuRingLayerModern::selectCurItem(Cell cell) {
 }
 
 void SudokuRingLayerModern::cancelSelect() {
-    ISudokuLayerModern::cancelSelect();
+    RingBoard::cancelSelect();
     commitShaderData();
-    updateHub();
-}
-
-void SudokuRingLayerModern::checkError() {
-    ISudokuLayerModern::checkError();
-    updateHub();
 }
 
 void SudokuRingLayerModern::commitShaderData() {
@@ -136,48 +118,16 @@ void SudokuRingLayerModern::commitShaderData() {
     _effect->setUniform("u_items", shades);
 }
 
-void SudokuRingLayerModern::updateHub() {
+void SudokuRingLayerModern::showHub(const ISudokuItem* cell) {
     if (!_disc)
         return;
-    const auto* item = dynamic_cast<SudokuRingItemModern*>(getCurSudokuItem());
+    const auto* item = dynamic_cast<const SudokuRingItemModern*>(cell);
     _hubNumber->setText(item && item->getNumber() != 0 ? std::to_string(item->getNumber()) : "");
     if (item)
         _hubNumber->setColor(item->getSudokuItemType() == SudokuItemType::Given ? ColorMgrModern::Text
                                                                                 : item->numberColor());
     for (int digit = 1; digit <= GridSize; ++digit)
         _hubNotes[digit - 1]->setText(item && item->isNoteShow(digit) ? std::to_string(digit) : "");
-}
-
-bool SudokuRingLayerModern::onTouchBegan(const Touch& touch) {
-    if (!isSudokuLayerCreateCompleted() || !isShown())
-        return false;
-    // The keys lie below the board, and must not take the selection away.
-    const Vec2 point = _disc->convertToNodeSpace(touch.location);
-    if (point.x < 0 || point.y < 0)
-        return false;
-
-    touchCell(pixel2Coordinate(point));
-    if (_touchedCell == NoCell)
-        cancelSelect();
-    else
-        onItemClick(getSudokuItem(_touchedCell));
-    return _disc->getBounds().contains(point);
-}
-
-void SudokuRingLayerModern::onTouchMoved(const Touch& touch) {
-    const Cell cell = pixel2Coordinate(_disc->convertToNodeSpace(touch.location));
-    if (cell == NoCell || cell == getSelectedCell() || cell == _touchedCell)
-        return;
-    touchCell(cell);
-    onItemMoveIn(getSudokuItem(cell));
-}
-
-void SudokuRingLayerModern::touchCell(Cell cell) {
-    _touchedCell = cell;
-    if (cell != NoCell) {
-        VibrateMgr::getInstance()->vibratePhone(1);
-        SoundMgr::getInstance()->playSelect();
-    }
 }
 
 } // namespace tilvaro

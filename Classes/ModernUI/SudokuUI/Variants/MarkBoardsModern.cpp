@@ -63,11 +63,11 @@ void SudokuAntiKnightLayerModern::initUI() {
 
 void SudokuAntiKnightLayerModern::selectCurItem(Cell cell) {
     VariantBoard::selectCurItem(cell);
-    for (std::size_t move = 0; move < KnightSteps.size(); ++move) {
-        const Cell target = cell + KnightSteps[move];
-        _markers[move]->setVisible(cell.isOnGrid() && target.isOnGrid());
-        if (target.isOnGrid())
-            _markers[move]->setPosition(boundsOf(target).center());
+    const std::vector<Cell> targets = rules().knightTargets(cell);
+    for (std::size_t marker = 0; marker < _markers.size(); ++marker) {
+        _markers[marker]->setVisible(marker < targets.size());
+        if (marker < targets.size())
+            _markers[marker]->setPosition(boundsOf(targets[marker]).center());
     }
 }
 

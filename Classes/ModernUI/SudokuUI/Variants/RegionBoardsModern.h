@@ -41,7 +41,6 @@ public:
 
 protected:
     void updateSudokuDataToLayer() override;
-    Region areaOf(Cell cell) const override { return regionAround(cell); }
 };
 
 } // namespace tilvaro

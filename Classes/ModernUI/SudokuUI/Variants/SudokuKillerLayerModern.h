@@ -15,7 +15,6 @@ protected:
     bool createSudokuItems() override;
     void updateSudokuDataToLayer() override;
     void showCageError(int cage, bool error) override;
-    Region areaOf(Cell cell) const override { return regionAround(cell); }
 
 private:
     void createBox(const Cage& cage);

@@ -1,0 +1,119 @@
+// The creators that the lower layers declare: each asks the kit of the look concerned, or of the look in force.
+
+#include "Engine/Scene/Stage.h"
+#include "Hint/IHint.h"
+#include "ModernUI/SudokuUI/GameLayerModern.h"
+#include "SudokuUI/Controls/ICalculatorKeyboard.h"
+#include "SudokuUI/Controls/IGameInfoLayer.h"
+#include "SudokuUI/Controls/ISudokuKeyboard.h"
+#include "SudokuUI/Controls/IToolbarLayer.h"
+#include "SudokuUI/Game/ISudokuGame.h"
+#include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/Kits/LookKits.h"
+#include "Toolkit/UIBase.h"
+#include "XUI/Interface/IBackgroundLayer.h"
+#include "XUI/Interface/IXForegroundLayer.h"
+#include "XUI/Interface/IXHintLayer.h"
+#include "XUI/Interface/IXPopSettingLayer.h"
+#include "XUI/Interface/IXResultLayer.h"
+#include "XUI/Interface/IXTopbar.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+/// A look of the modern family, by its board's look.
+Look modernFamily(SudokuPadTheme pad) {
+    return lookOf(AppTheme::Modern, pad);
+}
+
+template <class Result, class Kit, class... Arguments>
+Result* ask(Kit* kit, Result* (Kit::*make)(Arguments...), std::type_identity_t<Arguments>... arguments) {
+    return kit ? (kit->*make)(arguments...) : nullptr;
+}
+
+} // namespace
+
+// The game screen.
+
+ISudokuLayer* ISudokuLayer::createSudokuLayer(SudokuType type, AppTheme theme, SudokuPadTheme pad) {
+    return ask(kits::game(lookOf(theme, pad)), &GameKit::createBoard, type);
+}
+
+ISudokuKeyboard* ISudokuKeyboard::createKeyboard(AppTheme theme, SudokuPadTheme pad, SudokuType type) {
+    return ask(kits::game(lookOf(theme, pad)), &GameKit::createKeyboard, type);
+}
+
+IToolbarLayer* IToolbarLayer::createToolbarLayer(SudokuType type) {
+    return ask(kits::game(), &GameKit::createToolbar, type);
+}
+
+IGameInfoLayer* IGameInfoLayer::createGameInfoLayer(AppTheme theme, SudokuPadTheme pad, SudokuType type,
+                                                    SudokuGameMode mode) {
+    return ask(kits::game(lookOf(theme, pad)), &GameKit::createInfoBar, type, mode);
+}
+
+ICalculatorKeyboard* ICalculatorKeyboard::createKeyboard(SudokuType type) {
+    return ask(kits::game(), &GameKit::createCalculatorKeyboard, type);
+}
+
+IXHintLayer* IXHintLayer::createLayer(SudokuPadTheme theme) {
+    return ask(kits::game(modernFamily(theme)), &GameKit::createHintPanel);
+}
+
+bool ISudokuGame::showHintPanel(std::unique_ptr<IHint> hint) {
+    IXHintLayer* panel = IXHintLayer::createLayer(_padTheme);
+    if (!panel)
+        return false;
+    stage().getRunningScene()->addChild(panel);
+    panel->setHints(std::move(hint));
+    panel->setApplyCallback(guard([this, panel](Node*) { applyHint(*panel->getHints()); }));
+    return true;
+}
+
+ISudokuGame* GameLayerModern::createSudokuGame() const {
+    return ask(kits::game(modernFamily(_padTheme)), &GameKit::createGame);
+}
+
+Node* GameLayerModern::createLoadingScreen() const {
+    return ask(kits::pages(modernFamily(_padTheme)), &PageKit::createLoadingScreen, getContentSize());
+}
+
+// Around the game.
+
+IXTopbar* IXTopbar::createTopbar(SudokuPadTheme theme) {
+    return ask(kits::pages(modernFamily(theme)), &PageKit::createTopbar);
+}
+
+IBackgroundLayer* IBackgroundLayer::createBackground(SudokuPadTheme theme) {
+    return ask(kits::pages(modernFamily(theme)), &PageKit::createBackground);
+}
+
+IXForegroundLayer* IXForegroundLayer::createForeground(SudokuPadTheme theme) {
+    return ask(kits::pages(modernFamily(theme)), &PageKit::createForeground);
+}
+
+IXPopSettingLayer* IXPopSettingLayer::createLayer(SudokuPadTheme theme) {
+    return ask(kits::pages(modernFamily(theme)), &PageKit::createPopSettings);
+}
+
+IXResultLayer* IXResultLayer::createLayer(SudokuPadTheme theme) {
+    return ask(kits::pages(modernFamily(theme)), &PageKit::createResult);
+}
+
+// Pop-ups of any screen.
+
+void UIBase::showTips(const std::string& text, Node* parent, float heightRatio) {
+    if (GameKit* kit = kits::game())
+        kit->showTip(text, parent, heightRatio);
+}
+
+void UIBase::showDialog(const std::string& title, const std::string& content, NodeCallback onOK,
+                        NodeCallback onCancel) {
+    if (GameKit* kit = kits::game())
+        kit->showDialog(title, content, std::move(onOK), std::move(onCancel));
+}
+
+} // namespace tilvaro

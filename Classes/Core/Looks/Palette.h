@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Core/Names.h"
+#include "Engine/Base/Color.h"
+
+namespace tilvaro {
+
+/// The colours that code shared by the looks asks for by their role. Each look has its own.
+struct Palette {
+    engine::Color text;  ///< of titles and running text
+    engine::Color given; ///< the givens' digits
+    engine::Color input; ///< the player's digits and notes
+    engine::Color error;
+    engine::Color hint;
+    engine::Color highlightedNote; ///< a note on its marker
+};
+
+/// The classic palette follows that look's mode and accent colour.
+Palette paletteOf(Look look);
+
+} // namespace tilvaro
