@@ -41,9 +41,9 @@ void FrameLoop::catchSignals() {
 }
 
 void FrameLoop::run() {
-    tasks::setWakeUp([] {
+    tasks::setWakeUp([type = completionEvent()] {
         SDL_Event event{};
-        event.type = completionEvent();
+        event.type = type;
         SDL_PushEvent(&event);
     });
     for (waitForFrame(); !shouldEnd(); waitForFrame())
