@@ -2,6 +2,7 @@
 
 #include "SudokuUI/Kits/LookKits.h"
 
+#include "ClassicUI/ClassicPageKit.h"
 #include "ModernUI/ModernKits.h"
 
 namespace tilvaro::kits {
@@ -11,6 +12,8 @@ void installBuiltLooks() {
     if (std::exchange(installed, true))
         return;
     install(Look::Modern, std::make_shared<ModernGameKit>(), std::make_shared<ModernPageKit>());
+    // The classic look counts as built once its game kit is installed beside its pages.
+    install(Look::Classic, nullptr, std::make_shared<ClassicPageKit>());
 }
 
 } // namespace tilvaro::kits

@@ -12,6 +12,7 @@
 
 namespace tilvaro {
 class GameLayerModern;
+class ISudokuGame;
 class ISudokuLayer;
 } // namespace tilvaro
 
@@ -81,6 +82,8 @@ public:
     void leaveGame();
 
     GameLayerModern& gamePage();
+    /// The controller of the game on show, in any look.
+    ISudokuGame& sudokuGame();
     ISudokuLayer& board();
     /// The player's cells that do not hold their answer.
     std::vector<Cell> unsolvedCells();
@@ -94,8 +97,10 @@ public:
     /// Enters the answers of all unsolved cells but the last `cellsLeft`.
     void solve(size_t cellsLeft = 0);
 
-private:
+protected:
     void require(bool condition, const std::string& what);
+
+private:
     void select(Cell cell);
 
     std::optional<AppDelegate> _app;

@@ -1,0 +1,90 @@
+#include "Tests/Support/Game/ClassicHarness.h"
+
+#include "ClassicUI/ClassicPageKit.h"
+#include "ClassicUI/Pages/GameLayer.h"
+#include "ClassicUI/Shell/MainMenu.h"
+#include "ClassicUI/Widgets/LoadingUI.h"
+#include "ClassicUI/Widgets/MenuItems.h"
+#include "Core/Looks/ThemeMgr.h"
+#include "Core/Texts/StringMgr.h"
+#include "ModernUI/ModernKits.h"
+
+namespace tilvaro::test {
+
+using namespace engine;
+
+ClassicHarness::ClassicHarness() {
+    // Until the classic game screen is built, the modern one stands in for it.
+    if (!kits::isBuilt(Look::Classic))
+        _standIn.emplace(Look::Classic, std::make_shared<ModernGameKit>(), std::make_shared<ClassicPageKit>());
+}
+
+void ClassicHarness::launchClassic(Language language) {
+    launch(language);
+    ThemeMgr::getInstance()->setCurTheme(AppTheme::Classic);
+    relaunch();
+    require(MainLayer::_instance != nullptr, "launching the classic look");
+}
+
+MainLayer& ClassicHarness::root() {
+    if (!MainLayer::_instance)
+        throw std::runtime_error("The classic look is not running");
+    return *MainLayer::_instance;
+}
+
+void ClassicHarness::tapTopButton() {
+    tapName("Panel_menu");
+}
+
+void ClassicHarness::tapTutorialButton() {
+    tapName("Button_tutorial");
+}
+
+void ClassicHarness::tapTile(std::string_view title) {
+    for (const IMainMenuItem* item : root().getMainMenu()->getItems()) {
+        const auto* square = dynamic_cast<const CommonItem*>(item);
+        if ((square && square->getTitle() == title) ||
+            (!square && title == StringMgr::getInstance()->getTextOfSudokuGame())) {
+            tap(item);
+            settle();
+            return;
+        }
+    }
+    require(false, "tapping the tile " + std::string(title));
+}
+
+void ClassicHarness::tapRow(std::string_view text) {
+    for (Node* node : shownNodes())
+        if (const auto* row = dynamic_cast<const MenuItemEx*>(node); row && row->getItemText() == text) {
+            tap(row);
+            settle();
+            return;
+        }
+    require(false, "tapping the row " + std::string(text));
+}
+
+void ClassicHarness::startClassicGame(SudokuType type, SudokuDifficulty difficulty) {
+    const StringMgr& texts = *StringMgr::getInstance();
+    tapTile(texts.getTextOfSudokuGame());
+    tapRow(texts.getSudokuName(type));
+    tapRow(texts.getDifficultyName(difficulty));
+    waitForClassicGame();
+}
+
+GameLayer& ClassicHarness::waitForClassicGame() {
+    const auto playable = [] {
+        const auto* game = classicPage<GameLayer>();
+        return game && game->isReady() && !game->isLoading();
+    };
+    require(runUntil(playable), "waiting for the classic game");
+    settle();
+    return classicGamePage();
+}
+
+GameLayer& ClassicHarness::classicGamePage() {
+    auto* game = classicPage<GameLayer>();
+    require(game != nullptr, "looking for the classic game page");
+    return *game;
+}
+
+} // namespace tilvaro::test
