@@ -63,6 +63,28 @@ void ClassicHarness::tapRow(std::string_view text) {
     require(false, "tapping the row " + std::string(text));
 }
 
+void ClassicHarness::tapUndo() {
+    tapFirstNamed({"btn-undo.png"});
+}
+
+void ClassicHarness::tapHint() {
+    tapFirstNamed({"btn-hint.png"});
+}
+
+void ClassicHarness::tapFirstNamed(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names)
+        if (const Node* node = findByName(name)) {
+            tap(node);
+            return;
+        }
+    require(false, "tapping " + std::string(*names.begin()));
+}
+
+void ClassicHarness::passSeconds(int seconds) {
+    for (int second = 0; second < seconds; ++second)
+        stepBy(1);
+}
+
 void ClassicHarness::startClassicGame(SudokuType type, SudokuDifficulty difficulty) {
     const StringMgr& texts = *StringMgr::getInstance();
     tapTile(texts.getTextOfSudokuGame());

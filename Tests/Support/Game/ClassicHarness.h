@@ -38,7 +38,16 @@ public:
     /// A row of a menu list that is shown, by its text.
     void tapRow(std::string_view text);
 
+    // The toolbar under the board.
+    void tapUndo();
+    void tapHint();
+
+    /// Lets game time pass a second a frame, as timers see it.
+    void passSeconds(int seconds);
+
 private:
+    void tapFirstNamed(std::initializer_list<std::string_view> names);
+
     std::optional<kits::Replacement> _standIn;
 };
 
