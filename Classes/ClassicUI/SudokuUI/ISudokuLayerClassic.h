@@ -1,0 +1,84 @@
+#pragma once
+
+#include "SudokuUI/ISudokuLayer.h"
+
+namespace engine {
+class DrawNode;
+}
+
+namespace tilvaro {
+
+/// The board of the classic look: flat cells on the page's ground, whose gaps draw the lines, and the marks of the
+/// variants in white tinted by their light.
+///
+/// It builds in steps, one a frame: the cell bases and the variant's marks, then a row of cells at a time, then it
+/// reports that it is built. Until then it takes no taps.
+class ISudokuLayerClassic : public ISudokuLayer {
+public:
+    static constexpr float BoardSide = 620;
+    static constexpr float CellSide = 64;
+
+    /// Marks lie over the cells; a lit mark that may cross others is raised above them.
+    static constexpr int MarkZOrder = 200;
+    static constexpr int LitMarkZOrder = 201;
+
+    bool createLayerLaszy(engine::NodeCallback created) override;
+
+    /// A finger that slides across the board takes the selection with it.
+    void onItemMoveIn(engine::Node* item) override;
+
+    /// The parent of the cells and of all that `coordinate2Pixel` places.
+    engine::Node& grid() const { return *_grid; }
+    /// A cell's square on the grid.
+    engine::Rect boundsOf(Cell cell) const;
+
+    /// Of marks that are not lit.
+    static engine::Color unlitColor();
+    /// The accent with its hue turned, as a lit mark shows it.
+    static engine::Color litColor(float hueTurn = 120);
+    /// The same at 0.9 saturation and value, whatever the accent's own.
+    static engine::Color vividColor(float hueTurn);
+
+protected:
+    ISudokuLayerClassic() : ISudokuLayer({BoardSide, BoardSide}, Look::Classic) {}
+
+    void initUI() override;
+
+    // The steps of the build.
+
+    /// Draws the cell bases and then what the variant adds to them, before any cell exists.
+    virtual void drawPicture();
+    /// The cells that each step makes, in turn: by default a row at a time from the bottom, each from the left.
+    virtual std::vector<Region> buildOrder() const;
+    /// A new cell for that place; the standard cell unless the variant has its own.
+    virtual ISudokuItem* createCell(Cell cell);
+    /// Called once the cell is on the grid, in its place.
+    virtual void onCellAdded(ISudokuItem& /*item*/, Cell /*cell*/) {}
+    /// Called once every cell exists, just before the board reports that it is built.
+    virtual void onCellsCreated() {}
+
+    /// The cell bases, drawn in `drawPicture`; null before.
+    engine::DrawNode* bases() const { return _bases; }
+    /// Draws the base of a cell there, in the grid's coordinates.
+    void drawBase(engine::Vec2 corner);
+
+    // Marks.
+
+    /// A white drawing on the grid in the colour of unlit marks, which `lightMark` tints.
+    engine::DrawNode* addMark(int zOrder = MarkZOrder) const;
+    /// Tints a mark to that colour over a moment, after stopping what it was doing.
+    static void lightMark(engine::Node& mark, engine::Color color);
+    /// Draws a rectangle of white into a mark.
+    static void drawBar(engine::DrawNode& mark, const engine::Rect& rect);
+
+private:
+    bool buildCells();
+
+    engine::Node* _grid = nullptr;
+    engine::Node* _squares = nullptr;
+    engine::DrawNode* _bases = nullptr;
+    std::vector<Region> _order;
+    std::size_t _nextStep = 0;
+};
+
+} // namespace tilvaro
