@@ -2,6 +2,7 @@
 
 #include "SudokuUI/Kits/LookKits.h"
 
+#include "ClassicUI/ClassicGameKit.h"
 #include "ClassicUI/ClassicPageKit.h"
 #include "ModernUI/ModernKits.h"
 
@@ -12,8 +13,7 @@ void installBuiltLooks() {
     if (std::exchange(installed, true))
         return;
     install(Look::Modern, std::make_shared<ModernGameKit>(), std::make_shared<ModernPageKit>());
-    // The classic look counts as built once its game kit is installed beside its pages.
-    install(Look::Classic, nullptr, std::make_shared<ClassicPageKit>());
+    install(Look::Classic, std::make_shared<ClassicGameKit>(), std::make_shared<ClassicPageKit>());
 }
 
 } // namespace tilvaro::kits

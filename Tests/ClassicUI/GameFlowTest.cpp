@@ -17,8 +17,10 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Text/Label.h"
+#include "SudokuUI/Controls/IToolbarLayer.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/KeyCode.h"
 #include "SudokuUI/Tutorial/ITutorial.h"
 #include "Tests/Support/Game/ClassicHarness.h"
 
@@ -108,6 +110,32 @@ TEST_F(ClassicGame, TakesNotesShowsErrorsAndUndoes) {
     saveScreenshot("classic-game-error");
     tapUndo();
     EXPECT_EQ(board().getSudokuItem(cell)->getNumber(), 0);
+
+    // A hint reveals the selected cell.
+    tapHint();
+    EXPECT_EQ(board().getSudokuItem(cell)->getCellState().owner, CellOwner::Hinted);
+    EXPECT_EQ(sudokuGame().getUseHint(), 1);
+}
+
+TEST_F(ClassicGame, WhenTheTimeRunsOutTheGameTakesNoMoreInputAndIsNotSolved) {
+    launchClassic();
+    root().startGame(SudokuType::Standard, SudokuDifficulty::Hard, -1, SudokuGameMode::Challenge);
+    GameLayer& game = waitForClassicGame();
+    game.setSudokuChallengeTime(60);
+    solve(1);
+    passSeconds(62);
+
+    // The last cell is refused, also after the side menu that resumes a game, so the game ends by its time only.
+    tapTopButton();
+    tapTopButton();
+    const Cell last = unsolvedCells().at(0);
+    tapCell(last);
+    tapKey(KeyCode::Number + board().getAnswer(last));
+    passSeconds(3);
+    EXPECT_EQ(board().getSudokuItem(last)->getNumber(), 0);
+    EXPECT_FALSE(game.isCompleted());
+    EXPECT_EQ(classicPage<ResultLayer>(), nullptr);
+    EXPECT_FALSE(root().saveGame());
 }
 
 TEST_F(ClassicGame, TheTutorialStopsTheClockAndClosesOnItsLastPage) {
@@ -157,6 +185,29 @@ TEST_F(ClassicGame, ALongGameComesBackWhole) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_THAT(root().getPages(), SizeIs(2));
     EXPECT_TRUE(isGameRunning());
+}
+
+TEST_F(ClassicGame, AGameOfTenHintsComesBackWhole) {
+    launchClassic();
+    startClassicGame();
+    for (int hint = 0; hint < 10; ++hint) {
+        // The stock of three fills up again, one hint every two minutes.
+        while (sudokuGame().getToolbar()->getHintCount() == 0)
+            passSeconds(10);
+        tapCell(unsolvedCells().front());
+        tapHint();
+    }
+    EXPECT_EQ(sudokuGame().getUseHint(), 10);
+    const Cell noted = unsolvedCells().front();
+    enterNote(noted, 6);
+    const Snapshot before = snapshot();
+    relaunchIntoTheGame();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(sudokuGame().getUseHint(), 10);
+
+    // The undo history came back too.
+    tapUndo();
+    EXPECT_EQ(board().getSudokuItem(noted)->getCellState(), CellState());
 }
 
 TEST_F(ClassicGame, ACancelledNewGameLeavesTheOldOneToPlayAndToSave) {

@@ -1,23 +1,17 @@
 #include "Tests/Support/Game/ClassicHarness.h"
 
-#include "ClassicUI/ClassicPageKit.h"
 #include "ClassicUI/Pages/GameLayer.h"
 #include "ClassicUI/Shell/MainMenu.h"
+#include "ClassicUI/SudokuUI/Controls/ToolbarLayer.h"
 #include "ClassicUI/Widgets/LoadingUI.h"
 #include "ClassicUI/Widgets/MenuItems.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Texts/StringMgr.h"
-#include "ModernUI/ModernKits.h"
+#include "SudokuUI/Game/ISudokuGame.h"
 
 namespace tilvaro::test {
 
 using namespace engine;
-
-ClassicHarness::ClassicHarness() {
-    // Until the classic game screen is built, the modern one stands in for it.
-    if (!kits::isBuilt(Look::Classic))
-        _standIn.emplace(Look::Classic, std::make_shared<ModernGameKit>(), std::make_shared<ClassicPageKit>());
-}
 
 void ClassicHarness::launchClassic(Language language) {
     launch(language);
@@ -63,21 +57,18 @@ void ClassicHarness::tapRow(std::string_view text) {
     require(false, "tapping the row " + std::string(text));
 }
 
+ToolbarLayer& ClassicHarness::toolbar() {
+    auto* shown = dynamic_cast<ToolbarLayer*>(sudokuGame().getToolbar());
+    require(shown != nullptr, "looking for the classic toolbar");
+    return *shown;
+}
+
 void ClassicHarness::tapUndo() {
-    tapFirstNamed({"btn-undo.png"});
+    tap(&toolbar().undoButton());
 }
 
 void ClassicHarness::tapHint() {
-    tapFirstNamed({"btn-hint.png"});
-}
-
-void ClassicHarness::tapFirstNamed(std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names)
-        if (const Node* node = findByName(name)) {
-            tap(node);
-            return;
-        }
-    require(false, "tapping " + std::string(*names.begin()));
+    tap(&toolbar().hintButton());
 }
 
 void ClassicHarness::passSeconds(int seconds) {
@@ -94,9 +85,9 @@ void ClassicHarness::startClassicGame(SudokuType type, SudokuDifficulty difficul
 }
 
 GameLayer& ClassicHarness::waitForClassicGame() {
-    const auto playable = [] {
+    const auto playable = [this] {
         const auto* game = classicPage<GameLayer>();
-        return game && game->isReady() && !game->isLoading();
+        return game && game->isReady() && !game->isLoading() && !find<LoadingUI>();
     };
     require(runUntil(playable), "waiting for the classic game");
     settle();

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "ClassicUI/Shell/MainLayer.h"
-#include "SudokuUI/Kits/LookKits.h"
 #include "Tests/Support/Game/GameHarness.h"
 
 namespace tilvaro {
 class GameLayer;
-}
+class ToolbarLayer;
+} // namespace tilvaro
 
 namespace tilvaro::test {
 
 /// The real program in the classic look, driven by taps.
 class ClassicHarness : public GameHarness {
 public:
-    ClassicHarness();
-
     /// Launches for the first time, chooses the classic look and launches again in it.
     void launchClassic(Language language = Language::English);
 
@@ -45,10 +43,7 @@ public:
     /// Lets game time pass a second a frame, as timers see it.
     void passSeconds(int seconds);
 
-private:
-    void tapFirstNamed(std::initializer_list<std::string_view> names);
-
-    std::optional<kits::Replacement> _standIn;
+    ToolbarLayer& toolbar();
 };
 
 } // namespace tilvaro::test
