@@ -1,6 +1,7 @@
 // A classic game by taps on the real program: from the selection page to the result page and back, saved and
 // continued across launches.
 
+#include "ClassicUI/Pages/AppearanceLayer.h"
 #include "ClassicUI/Pages/GameLayer.h"
 #include "ClassicUI/Pages/ResultLayer.h"
 #include "ClassicUI/Pages/ShareLayer.h"
@@ -10,6 +11,7 @@
 #include "ClassicUI/Widgets/CommonButton.h"
 #include "ClassicUI/Widgets/LoadingUI.h"
 #include "ClassicUI/Widgets/MenuListEx.h"
+#include "ClassicUI/Widgets/OptionEx.h"
 #include "Core/ConfigStringMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Storage/DataBaseSupport.h"
@@ -17,6 +19,10 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Text/Label.h"
+#include "Engine/Widgets/ScrollView.h"
+#include "ModernUI/Pages/AppearanceSelectLayer.h"
+#include "ModernUI/Pages/Root/MainLayerModern.h"
+#include "ModernUI/Pages/SudokuMainMenu.h"
 #include "SudokuUI/Controls/IToolbarLayer.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
@@ -319,6 +325,49 @@ TEST_F(ClassicGame, CancellingTheContinuedGameLeavesTheMenu) {
     const Bytes stored = storedGame();
     EXPECT_FALSE(root().saveGame());
     EXPECT_EQ(storedGame(), stored);
+}
+
+TEST_F(ClassicGame, TheModernLookGoesOnWithItsGameAndKnowsTheClassicResult) {
+    launch();
+    startGame(SudokuType::X);
+    enterNote(unsolvedCells().front(), 2);
+    const std::vector<CellState> modernGame = board().getCellStates();
+    leaveGame();
+    settle();
+
+    // To the classic look by its look page, a game there, and back.
+    pressBack();
+    tapName("btn-setting.png");
+    find<ScrollView>()->jumpToTop();
+    tap(findByName("btn-skin.png"));
+    settle();
+    tapName("Button_classic");
+    waitForStart();
+    ASSERT_NE(classicPage<AppearanceLayer>(), nullptr);
+    tapTopButton();
+    startClassicGame();
+    solveAndWaitForResult();
+    tapText(texts().getTextOfBack());
+    tapTile(texts().getTextOfAppearance());
+    tap(classicPage<AppearanceLayer>()->getThemeOptions()->getOptions().at(1));
+    waitForStart();
+    ASSERT_NE(MainLayerModern::_instance, nullptr);
+
+    // The modern look opens on its look page, and its chooser goes on with the game left there.
+    ASSERT_NE(page<AppearanceSelectLayer>(), nullptr);
+    pressBack();
+    ASSERT_NE(page<SudokuMainMenu>(), nullptr);
+    chooseVariant(SudokuType::X);
+    tapName("Button_continue");
+    waitForGame();
+    EXPECT_EQ(board().getCellStates(), modernGame);
+
+    // And its history shows what was solved in the classic look.
+    leaveGame();
+    pressBack();
+    ASSERT_NE(page<SudokuMainMenu>(), nullptr);
+    tapName("btn-history.png");
+    EXPECT_TRUE(showsText("--  1/1  --"));
 }
 
 /// A stored game that the classic look cannot take up is left, and the menu shown.
