@@ -3,6 +3,8 @@
 
 #include "ClassicUI/Pages/AboutLayer.h"
 #include "ClassicUI/Pages/AppearanceLayer.h"
+#include "ClassicUI/Pages/ResultLayer.h"
+#include "ClassicUI/Pages/ShareLayer.h"
 #include "ClassicUI/Pages/SudokuSelectLayer.h"
 #include "ClassicUI/Shell/MainLayer.h"
 #include "ClassicUI/Shell/MainMenu.h"
@@ -189,6 +191,40 @@ TEST_P(ClassicTour, EveryTileOpensItsPageAndBackReturns) {
     expectMainMenuOnTop();
     tapTile(texts().getTextOfSudokuGame());
     tapRow(texts().getTextOfBack());
+    expectMainMenuOnTop();
+
+    // A game, with its loading page, its menus, its tutorial and its result.
+    tapTile(texts().getTextOfSudokuGame());
+    tapRow(texts().getDifficultyName(SudokuDifficulty::Medium));
+    saveScreenshot("classic-" + name + "-loading");
+    waitForClassicGame();
+    enterNote(unsolvedCells().front(), 1);
+    enterNote(unsolvedCells().front(), 7);
+    saveScreenshot("classic-" + name + "-game");
+    tapTopButton();
+    advance(1);
+    saveScreenshot("classic-" + name + "-game-menu");
+    tapRow(texts().getTextOfRestart());
+    advance(1);
+    saveScreenshot("classic-" + name + "-restart");
+    tapTopButton();
+    tapRow(texts().getTextOfExitGame());
+    advance(1);
+    saveScreenshot("classic-" + name + "-exit");
+    tapTopButton();
+    tapTopButton();
+    tapTutorialButton();
+    advance(1);
+    saveScreenshot("classic-" + name + "-tutorial");
+    tapTopButton();
+    solve();
+    require(runUntil([] { return classicPage<ResultLayer>() != nullptr; }), "waiting for the result");
+    advance(1);
+    saveScreenshot("classic-" + name + "-result");
+    tapText(texts().getTextOfShare());
+    saveScreenshot("classic-" + name + "-share");
+    tap(classicPage<ResultLayer>()->getShareLayer()->getBackButton());
+    tapText(texts().getTextOfBack());
     expectMainMenuOnTop();
 }
 
