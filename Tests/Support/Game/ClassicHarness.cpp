@@ -5,6 +5,7 @@
 #include "ClassicUI/SudokuUI/Controls/ToolbarLayer.h"
 #include "ClassicUI/Widgets/LoadingUI.h"
 #include "ClassicUI/Widgets/MenuItems.h"
+#include "ClassicUI/Widgets/MenuListEx.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "SudokuUI/Game/ISudokuGame.h"
@@ -48,13 +49,22 @@ void ClassicHarness::tapTile(std::string_view title) {
 }
 
 void ClassicHarness::tapRow(std::string_view text) {
-    for (Node* node : shownNodes())
-        if (const auto* row = dynamic_cast<const MenuItemEx*>(node); row && row->getItemText() == text) {
-            tap(row);
-            settle();
-            return;
-        }
-    require(false, "tapping the row " + std::string(text));
+    const auto findRow = [this, text]() -> const Node* {
+        for (Node* node : shownNodes())
+            if (const auto* row = dynamic_cast<const MenuItemEx*>(node); row && row->getItemText() == text)
+                return row;
+        return nullptr;
+    };
+    // A row below the end of its list comes into view as the list scrolls.
+    for (int scrolls = 0; scrolls < 10 && !findRow(); ++scrolls) {
+        for (MenuListEx* list : findAll<MenuListEx>())
+            stage().wheel(centerOf(*list), 3);
+        settle();
+    }
+    const Node* row = findRow();
+    require(row != nullptr, "tapping the row " + std::string(text));
+    tap(row);
+    settle();
 }
 
 ToolbarLayer& ClassicHarness::toolbar() {
