@@ -28,6 +28,8 @@ bool shouldEnd() {
 void FrameLoop::catchSignals() {
     for (const int number : {SIGINT, SIGTERM, SIGHUP})
         std::signal(number, [](int) { signalled = true; });
+    // Past a limit on the size of files, a write then fails as on a full disk, and the program goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void FrameLoop::run() {

@@ -13,7 +13,7 @@ class FrameLoop {
 public:
     FrameLoop(engine::Window& window, engine::Application& application) : _window(window), _application(application) {}
 
-    /// From now on SIGINT, SIGTERM and SIGHUP end `run` as closing the window does.
+    /// From now on SIGINT, SIGTERM and SIGHUP end `run` as closing the window does, and SIGXFSZ is ignored.
     static void catchSignals();
 
     /// Returns when the program should end, with the application in the background.

@@ -7,7 +7,9 @@
 #include "Solver/SudokuSolver.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <sstream>
 #include <thread>
 
 // Requests go through the manager, as the game's do. Times are processor time, which a busy machine does not stretch.
@@ -98,6 +100,45 @@ BENCHMARK(variant)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+/// A peer's median and 95th percentile in milliseconds, which scripts/benchmarks.sh measures in the same run and
+/// passes as "MEDIAN P95" in `variable`; without it, the figures last recorded.
+std::array<double, 2> peerFigures(const char* variable, std::array<double, 2> recorded) {
+    const char* measured = std::getenv(variable);
+    if (measured == nullptr)
+        return recorded;
+    std::istringstream text(measured);
+    std::array<double, 2> figures{};
+    return text >> figures[0] >> figures[1] ? figures : recorded;
+}
+
+/// The levels that Solo, of Debian's sgt-puzzles, also makes, against its figures. More requests than `variant`
+/// makes, since the hard ones vary a lot.
+void besidePeer(benchmark::State& state, PuzzleRequest request, const char* variable, std::array<double, 2> recorded) {
+    const std::vector<double> times = timeRequests(state, request);
+    const auto [median, slow] = peerFigures(variable, recorded);
+    bench::Goals(state)
+        .atMost("median", bench::percentile(times, 0.5), median, " ms")
+        .atMost("95%", bench::percentile(times, 0.95), slow, " ms");
+}
+constexpr std::array SoloAdvanced{50.0, 183.0};
+constexpr std::array SoloBasicKiller{4.5, 16.0};
+constexpr PuzzleRequest ClassicHard{SudokuType::Standard, SudokuDifficulty::Hard};
+constexpr PuzzleRequest RingHard{SudokuType::Ring, SudokuDifficulty::Hard};
+constexpr PuzzleRequest KillerEasy{SudokuType::Killer, SudokuDifficulty::Easy};
+BENCHMARK_CAPTURE(besidePeer, classicHardVsSoloAdvanced, ClassicHard, "TILVARO_PEER_SOLO_ADVANCED", SoloAdvanced)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(besidePeer, ringHardVsSoloAdvanced, RingHard, "TILVARO_PEER_SOLO_ADVANCED", SoloAdvanced)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(besidePeer, killerEasyVsSoloBasicKiller, KillerEasy, "TILVARO_PEER_SOLO_BASIC_KILLER",
+                  SoloBasicKiller)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 /// The others are the best found when the time ran out.
 void acceptedByGrader(benchmark::State& state, SudokuDifficulty difficulty) {
     SudokuSolver solver;
@@ -138,10 +179,15 @@ BENCHMARK(training)->Iterations(1)->Unit(benchmark::kSecond);
 
 constexpr PuzzleRequest TwentyGivens{SudokuType::Standard, SudokuDifficulty::Generated, SudokuGameMode::Generated, 20};
 
+/// The fewest givens that the generator tool offers. The loading screen lingers for half a second anyway.
 void twentyGivens(benchmark::State& state) {
-    bench::Goals(state).atMost("median", bench::percentile(timeRequests(state, TwentyGivens), 0.5) / 1000, 5, " s");
+    const std::vector<double> times = timeRequests(state, TwentyGivens);
+    bench::Goals(state)
+        .atMost("median", bench::percentile(times, 0.5) / 1000, 0.5, " s")
+        .atMost("95%", bench::percentile(times, 0.95) / 1000, 3, " s")
+        .atMost("slowest", bench::percentile(times, 1) / 1000, 5, " s");
 }
-BENCHMARK(twentyGivens)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(twentyGivens)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// On the wall clock: from cancelling a long search until the worker takes up its next task.
 void cancelLongSearch(benchmark::State& state) {

@@ -71,6 +71,7 @@ bool AppDelegate::onLaunch() {
     stage().setFrameInterval(1.0 / 60);
 
     SudokuRecordDB::getInstance();
+    setGameSaver(saveGames);
     if (firstLaunch)
         applyFirstLaunchSettings();
 

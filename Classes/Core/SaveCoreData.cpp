@@ -4,6 +4,7 @@
 #include "Core/Feedback/VibrateMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Settings/SettingMgr.h"
+#include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/ScoreMgr.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
@@ -19,14 +20,33 @@ bool saveEach() {
     return allSaved;
 }
 
+std::function<void()>& gameSaver() {
+    static std::function<void()> saver;
+    return saver;
+}
+
 } // namespace
 
 bool saveCoreData(const std::function<void()>& saveGames) {
+    DataBaseSupport& database = *DataBaseSupport::getInstance();
+    // Without a transaction the save would be many, and a kill between two of them would leave half of it.
+    if (!database.beginTranction(false)) {
+        return false;
+    }
     const bool settingsSaved = saveEach<SettingMgr, SoundMgr, VibrateMgr, PlatformSupport>();
     if (saveGames) {
         saveGames();
     }
-    return saveEach<ScoreMgr, SudokuRunningDataMgr, SudokuRecordDB>() && settingsSaved;
+    const bool gamesSaved = saveEach<ScoreMgr, SudokuRunningDataMgr, SudokuRecordDB>();
+    return database.endTranction() && settingsSaved && gamesSaved;
+}
+
+void setGameSaver(std::function<void()> saveGames) {
+    gameSaver() = std::move(saveGames);
+}
+
+bool saveAllData() {
+    return saveCoreData(gameSaver());
 }
 
 } // namespace tilvaro

@@ -5,12 +5,27 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
+#include <freetype/tttables.h>
+#include <freetype/tttags.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 
 namespace engine {
 namespace {
+
+/// Whether the face has its outlines. FreeType passes over a table that runs past the end of the file, and then draws
+/// blanks, so a file cut short would go unnoticed.
+bool hasOutlines(FT_Face face) {
+    if (!FT_IS_SFNT(face))
+        return true;
+    return std::ranges::any_of(std::array{TTAG_glyf, TTAG_CFF, TTAG_CFF2}, [face](FT_ULong tag) {
+        FT_ULong length = 0;
+        return FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) == 0 && length > 0;
+    });
+}
 
 class Library {
 public:
@@ -24,10 +39,13 @@ public:
         if (isNew) {
             const auto path = files::find(file);
             FT_Face face = nullptr;
-            if (path && FT_New_Face(_library, path->c_str(), index, &face) == 0 && FT_IS_SCALABLE(face))
-                entry->second.emplace(face);
-            else
+            if (path && FT_New_Face(_library, path->c_str(), index, &face) == 0 && FT_IS_SCALABLE(face) &&
+                hasOutlines(face)) {
+                entry->second.emplace(face, file);
+            } else {
                 logError("The font \"", file, path ? "\" is damaged" : "\" is missing");
+                FT_Done_Face(face);
+            }
         }
         return entry->second ? &*entry->second : nullptr;
     }
@@ -72,8 +90,11 @@ float Face::capitalHeight() const {
 Face::Bitmap Face::rasterise(unsigned glyph, Size em) const {
     const auto fixed = [](float pixels) { return std::lround(pixels * 64); };
     if (FT_Set_Char_Size(_face, fixed(em.width), fixed(em.height), 72, 72) != 0 ||
-        FT_Load_Glyph(_face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        FT_Load_Glyph(_face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+        if (!_failed.exchange(true))
+            logError("The font \"", _file, "\" is damaged: glyph ", glyph, " cannot be drawn");
         return {};
+    }
 
     const FT_Bitmap& source = _face->glyph->bitmap;
     Bitmap bitmap{_face->glyph->bitmap_left, _face->glyph->bitmap_top, static_cast<int>(source.width),

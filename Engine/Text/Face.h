@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Geometry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,20 +25,23 @@ public:
     /// The face of that file, opened once and kept for good. Logs a failure and gives null.
     static Face* open(const std::string& file, int index);
 
-    explicit Face(FT_FaceRec_* face) : _face(face) {}
+    Face(FT_FaceRec_* face, std::string file) : _face(face), _file(std::move(file)) {}
 
     /// 0 when the face lacks the character.
     unsigned glyphIndex(char32_t character) const;
     float advance(unsigned glyph) const;
     float kerning(unsigned left, unsigned right) const;
     float capitalHeight() const;
-    /// `em` is the font size in pixels, across and up.
+    /// `em` is the font size in pixels, across and up. Nothing for a glyph that cannot be drawn, such as one beyond
+    /// the end of a file cut short, which is logged once for the file.
     Bitmap rasterise(unsigned glyph, Size em) const;
 
 private:
     float toShare(long fontUnits) const;
 
     FT_FaceRec_* _face;
+    std::string _file;
+    mutable std::atomic<bool> _failed = false;
 };
 
 } // namespace engine

@@ -15,7 +15,7 @@
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Game/GameHarness.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tilvaro {
 namespace {
@@ -219,12 +219,17 @@ TEST_F(Games, ADamagedRunningGameLeadsToTheMenu) {
     nonsense.setBlock(RecordBlock::Answer, Bytes(324, 0x7F));
     quit();
 
-    for (const Bytes& stored : {cutShort, nonsense.toStored()}) {
+    // A game that cannot even be read leaves the flag to continue it, for the next.
+    const std::vector<std::pair<std::string, Bytes>> damages{
+        {"Refused the game in running_game_data", cutShort},
+        {"Refused a saved game of SudokuStandard", nonsense.toStored()}};
+    for (const auto& [refusal, stored] : damages) {
         DataBaseSupport::getInstance()->saveData(key, stored);
         launch();
         settle();
         EXPECT_TRUE(page<SudokuMainMenu>());
         EXPECT_TRUE(findByName("Button_start"));
+        EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr(refusal)));
         quit();
     }
 }

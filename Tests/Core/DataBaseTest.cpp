@@ -1,3 +1,4 @@
+#include "Core/Settings/ConfigData.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Engine/Base/Log.h"
@@ -5,6 +6,7 @@
 #include "Tests/Support/Core/Installation.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 namespace tilvaro {
 namespace {
@@ -93,13 +95,61 @@ TEST_F(DataBase, AFileThatIsNoDatabaseIsLoggedAndLeftAlone) {
     std::string log;
     engine::setLogSink([&log](std::string_view line) { log += line; });
 
-    EXPECT_FALSE(SudokuRecordDB::getInstance()->saveSudokuRecordData(SudokuType::X, SudokuDifficulty::Easy, Bytes{1}));
+    SudokuRecordDB::getInstance()->saveSudokuRecordData(SudokuType::X, SudokuDifficulty::Easy, Bytes{1});
+    EXPECT_FALSE(SudokuRecordDB::getInstance()->saveDataToDisk());
     EXPECT_FALSE(database().setKeyValue("key", "value"));
     EXPECT_EQ(database().getKeyValue("key"), "");
     engine::setLogSink({});
 
     EXPECT_THAT(log, testing::HasSubstr("file is not a database"));
     EXPECT_EQ(engine::files::read(databasePath()), foreign);
+}
+
+TEST_F(DataBase, AValueTooLongToReadIsRefusedByNameAndSparesTheOthers) {
+    constexpr int Room = 1024; // for the key and the row's header
+    ASSERT_TRUE(database().saveData("game", Bytes(DataBaseSupport::MaxValueSize - Room, 1)));
+    EXPECT_FALSE(database().saveData("game", Bytes(DataBaseSupport::MaxValueSize + 1, 1)));
+    ASSERT_TRUE(database().setKeyValue("theme_mode", std::string(ConfigData::MaxLength + 1, '1')));
+    ASSERT_TRUE(database().setKeyValue("theme_type", "5"));
+    relaunch();
+    // Another program need not keep to the bound.
+    sqlite3* other = nullptr;
+    sqlite3_open(databasePath().c_str(), &other);
+    ASSERT_EQ(
+        sqlite3_exec(other, "INSERT INTO Data_table VALUES ('bomb', zeroblob(2097153))", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+    std::vector<std::string> log;
+    engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+
+    EXPECT_EQ(database().readData("game").value().size(), DataBaseSupport::MaxValueSize - Room);
+    EXPECT_FALSE(database().readData("bomb"));
+    EXPECT_EQ(ConfigData("theme_mode").getCurData(), "");
+    EXPECT_EQ(ConfigData("theme_type").getCurData(), "5");
+    engine::setLogSink({});
+    EXPECT_THAT(log, testing::ElementsAre("Refused bomb of Data_table: 2097153 bytes, more than 2097152",
+                                          "Refused the setting theme_mode: 257 bytes, more than 256"));
+}
+
+TEST_F(DataBase, AJournalThatEmptiesADatabaseWhichHeldDataIsLogged) {
+    const std::filesystem::path folder = databasePath().parent_path() / "100% #1?";
+    std::filesystem::create_directory(folder);
+    engine::files::setWritableDirectory(folder);
+    ASSERT_TRUE(database().setKeyValue("app_running_times", "7"));
+    relaunch();
+    // A journal of a database that had no page yet, as a transaction on a new file leaves it when cut short.
+    Bytes journal(512);
+    std::ranges::copy(Bytes{0xD9, 0xD5, 0x05, 0xF9, 0x20, 0xA1, 0x63, 0xD7}, journal.begin());
+    std::ranges::copy(Bytes{0, 0, 2, 0, 0, 0, 16, 0}, journal.begin() + 20); // sectors of 512, pages of 4096 bytes
+    std::filesystem::path journalPath = folder / DataBaseSupport::FileName;
+    ASSERT_TRUE(engine::files::write(journalPath += "-journal", journal));
+    std::vector<std::string> log;
+    engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+
+    EXPECT_EQ(database().getKeyValue("app_running_times"), "");
+    engine::setLogSink({});
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("1 rows before, 0 after")));
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("held data and opens empty")));
 }
 
 TEST_F(DataBase, AFileWhoseCreationWasCutShortIsCompleted) {

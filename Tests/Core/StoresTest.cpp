@@ -4,14 +4,16 @@
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/SaveCoreData.h"
 #include "Core/Settings/SettingMgr.h"
+#include "Core/Storage/CompressSupport.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/ScoreMgr.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Tasks.h"
 #include "Tests/Support/Core/Installation.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <random>
 #include <thread>
@@ -39,6 +41,11 @@ protected:
     }
 
     static std::int64_t bestTime() { return scores().getBestScore("challenge_SudokuStandard").score; }
+
+    /// Keeps a result and writes it, as the end of a game does.
+    static bool record(SudokuType type, SudokuDifficulty difficulty, const Bytes& result) {
+        return history().saveSudokuRecordData(type, difficulty, result) && history().saveDataToDisk();
+    }
 };
 
 TEST_F(Stores, TheSaveAfterALockedOneStoresEverything) {
@@ -48,7 +55,7 @@ TEST_F(Stores, TheSaveAfterALockedOneStoresEverything) {
     PlatformSupport::getInstance()->setGameRunning(true);
     {
         const auto lock = lockDatabase();
-        EXPECT_FALSE(history().saveSudokuRecordData(Standard, Expert, Bytes{7}));
+        EXPECT_FALSE(record(Standard, Expert, Bytes{7}));
         EXPECT_FALSE(SoundMgr::getInstance()->enableSound(false));
         VibrateMgr::getInstance()->enableVibrate(false);
         PlatformSupport::getInstance()->agreePrivacy();
@@ -82,10 +89,15 @@ TEST_F(Stores, ASaveWritesOnlyWhatChanged) {
     EXPECT_TRUE(saveCoreData());
 }
 
-TEST_F(Stores, ASlotHoldsAHugeIncompressibleGameOrNothing) {
-    Bytes noise(5'000'000);
+TEST_F(Stores, ASlotHoldsTheLargestIncompressibleGameAndRefusesALargerOne) {
+    Bytes noise(CompressSupport::MaxRecordSize);
     std::ranges::generate(noise, std::mt19937());
     slots().setSudokuRunningData(Sudoku17, noise);
+    noise.push_back(0);
+    std::vector<std::string> log;
+    engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+    slots().setSudokuRunningData(Hardest, noise);
+    engine::setLogSink({});
     slots().setSudokuRunningData(X, Bytes{1});
     slots().setSudokuRunningData(CollectionFourEmpty, Bytes{1});
     ASSERT_TRUE(slots().saveDataToDisk());
@@ -93,7 +105,10 @@ TEST_F(Stores, ASlotHoldsAHugeIncompressibleGameOrNothing) {
     ASSERT_TRUE(slots().saveDataToDisk());
 
     relaunch();
+    noise.pop_back();
     EXPECT_TRUE(slots().getSudokuRunningData(Sudoku17) == noise);
+    EXPECT_TRUE(slots().getSudokuRunningData(Hardest).empty());
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("SudokuHardest_running_game_data")));
     EXPECT_TRUE(slots().getSudokuRunningData(X).empty());
     EXPECT_TRUE(slots().getSudokuRunningData(CollectionFourEmpty).empty());
 }
@@ -133,30 +148,30 @@ TEST_F(Stores, ASlotSetWhileLoadingWinsAndIsSavedAfterwards) {
 }
 
 TEST_F(Stores, TheClassicLookKeepsTheSmallBoardsGames) {
-    ASSERT_TRUE(history().saveSudokuRecordData(Sudoku8, Easy, Bytes{1}));
+    ASSERT_TRUE(record(Sudoku8, Easy, Bytes{1}));
     SettingMgr::getInstance()->setCurTheme(AppTheme::Classic);
     ASSERT_TRUE(saveCoreData());
 
     relaunch();
     slots().setSudokuRunningData(Sudoku8, Bytes{8});
     EXPECT_EQ(slots().getSudokuRunningData(Sudoku8), Bytes{8});
-    EXPECT_TRUE(history().saveSudokuRecordData(Sudoku8, Easy, Bytes{2}));
+    EXPECT_TRUE(record(Sudoku8, Easy, Bytes{2}));
     EXPECT_EQ(history().getSudokuRecordData(Sudoku8, Easy, 1), Bytes{1});
 }
 
 TEST_F(Stores, TheHistoryIsNumberedOnAcrossLaunchesAndFailures) {
     for (std::uint8_t number = 1; number <= 10; ++number) {
-        ASSERT_TRUE(history().saveSudokuRecordData(Jigsaw, Hard, Bytes{number}));
+        ASSERT_TRUE(record(Jigsaw, Hard, Bytes{number}));
     }
     relaunch();
     EXPECT_EQ(history().getSudokuRecordCount(Jigsaw, Hard), 10);
     EXPECT_EQ(history().getSudokuRecordCount(Jigsaw, Easy), 0);
     {
         const auto lock = lockDatabase();
-        EXPECT_FALSE(history().saveSudokuRecordData(Jigsaw, Hard, Bytes{11}));
-        EXPECT_FALSE(history().saveSudokuRecordData(Jigsaw, Hard, Bytes{12}));
+        EXPECT_FALSE(record(Jigsaw, Hard, Bytes{11}));
+        EXPECT_FALSE(record(Jigsaw, Hard, Bytes{12}));
     }
-    EXPECT_TRUE(history().saveSudokuRecordData(Jigsaw, Hard, Bytes{13}));
+    EXPECT_TRUE(record(Jigsaw, Hard, Bytes{13}));
     for (std::uint8_t number = 11; number <= 13; ++number) {
         EXPECT_EQ(history().getSudokuRecordData(Jigsaw, Hard, number), Bytes{number});
     }
@@ -169,9 +184,9 @@ TEST_F(Stores, TheHistoryIsNumberedOnAcrossLaunchesAndFailures) {
 }
 
 TEST_F(Stores, AStaleCountNeverCostsARecord) {
-    ASSERT_TRUE(history().saveSudokuRecordData(X, Easy, Bytes{1}));
+    ASSERT_TRUE(record(X, Easy, Bytes{1}));
     ASSERT_TRUE(history().setSudokuRecordCount(X, Easy, 0));
-    EXPECT_TRUE(history().saveSudokuRecordData(X, Easy, Bytes{2}));
+    EXPECT_TRUE(record(X, Easy, Bytes{2}));
     EXPECT_EQ(history().getSudokuRecordCount(X, Easy), 2);
     EXPECT_EQ(history().getSudokuRecordData(X, Easy, 1), Bytes{1});
 }
@@ -181,7 +196,7 @@ TEST_F(Stores, TheHistoryRecoversFromAFileLockedAtTheFirstLaunch) {
         const auto lock = lockDatabase();
         history();
     }
-    EXPECT_TRUE(history().saveSudokuRecordData(X, Easy, Bytes{1}));
+    EXPECT_TRUE(record(X, Easy, Bytes{1}));
 }
 
 TEST_F(Stores, ALaunchSitsOutAnotherProcessThatHoldsTheFile) {
@@ -217,7 +232,7 @@ TEST_F(Stores, ARunThatCouldNotReadNeverSavesOverTheProgress) {
         EXPECT_FALSE(saveCoreData());
         if (lockedOnceOpen) {
             EXPECT_FALSE(PlatformSupport::getInstance()->isFirstLaunch());
-            EXPECT_TRUE(history().saveSudokuRecordData(X, Easy, Bytes{1}));
+            EXPECT_TRUE(record(X, Easy, Bytes{1}));
         }
 
         relaunch();

@@ -11,6 +11,7 @@ namespace {
 
 using namespace colors;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// Red above blue.
@@ -104,6 +105,23 @@ TEST_F(DrawingTest, ACaptureIsUprightWhereverTheNodeStandsAndSurvivesAFile) {
         EXPECT_THAT(loaded.at(100, 180), IsAbout(Blue));
     }
     EXPECT_FALSE(image.save(files::writableDirectory() / "no such folder" / "picture.png"));
+}
+
+TEST_F(DrawingTest, APictureBeyondAnyThatTheGameHasIsRefusedByNameBeforeItIsDecoded) {
+    const std::filesystem::path folder = files::writableDirectory();
+    ASSERT_TRUE(Image(7, 7, Red).save(folder / "wide.png"));
+    Bytes picture = files::read(folder / "wide.png");
+    EXPECT_EQ(Image::measure(picture), (Image::Dimensions{7, 7}));
+    std::ranges::copy(Bytes{0, 0, 0x3E, 0x80, 0, 0, 0x3E, 0x80}, picture.begin() + 16); // 16000 x 16000
+    ASSERT_TRUE(files::write(folder / "wide.png", picture));
+    ASSERT_TRUE(files::write(folder / "long.png", {}));
+    std::filesystem::resize_file(folder / "long.png", Image::MaxFileSize + 1);
+
+    EXPECT_FALSE(Image::decode(picture));
+    EXPECT_FALSE(Image::load(folder / "wide.png"));
+    EXPECT_FALSE(Image::load(folder / "long.png"));
+    EXPECT_THAT(logLines(), ElementsAre(HasSubstr("wide.png\": 16000 x 16000 pixels, more than 8388608"),
+                                        HasSubstr("long.png\": 41943041 bytes, more than 41943040")));
 }
 
 TEST_F(DrawingTest, AWebPictureDecodesWithItsTransparency) {

@@ -114,6 +114,24 @@ TEST_F(TextTest, AMissingOrDamagedFontFileIsLoggedByNameAndDrawsNothing) {
     EXPECT_TRUE(std::ranges::all_of(picture.pixels(), [](Color pixel) { return pixel.a == 0; }));
 }
 
+TEST_F(TextTest, AFontFileCutShortIsLoggedByName) {
+    const std::filesystem::path assets = files::assetRoot();
+    const std::filesystem::path root = files::writableDirectory();
+    const std::string table = R"({"fonts": {"cut": [{"file": "cut.ttf"}]}, "fallback": []})";
+    files::write(root / "fonts.json", Bytes(table.begin(), table.end()));
+    Bytes font = files::read("/usr/share/fonts/truetype/lato/Lato-Regular.ttf");
+    ASSERT_FALSE(font.empty());
+    font.resize(40000); // within the glyphs
+    files::write(root / "cut.ttf", font);
+    files::setAssetRoot(root);
+    auto* label = make<Label>("Sudoku", "cut", 30);
+    label->setArea({200, 50});
+    capture(*label);
+    files::setAssetRoot(assets);
+
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("\"cut.ttf\" is damaged")));
+}
+
 TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {
     EXPECT_EQ(decodeUtf8("aé数😀"), U"aé数😀");
     EXPECT_EQ(encodeUtf8(U"aé数😀"), "aé数😀");

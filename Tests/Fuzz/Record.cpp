@@ -1,5 +1,6 @@
 // Saved games and results, from the stored bytes all the way onto a board.
 
+#include "Core/Storage/CompressSupport.h"
 #include "Tests/Fuzz/Boards.h"
 
 namespace tilvaro::fuzz {
@@ -8,7 +9,8 @@ void feed(ByteView input) {
     const std::optional<GameRecord> record = GameRecord::fromStored(input);
     if (!record)
         return;
-    if (GameRecord::parse(record->serialize()) != record)
+    const Bytes plain = record->serialize();
+    if (plain.size() > CompressSupport::MaxRecordSize || GameRecord::parse(plain) != record)
         std::abort();
     if (BoardData::fromSave(*record))
         restoreAndUndo(*record, record->block(RecordBlock::History));
@@ -18,6 +20,8 @@ void feed(ByteView input) {
 
 std::vector<Bytes> seeds() {
     std::vector<Bytes> inputs{savedGames().front().toStored()};
+    // A stream that inflates past the bound, in a few kilobytes.
+    inputs.push_back(CompressSupport::compressRecord(Bytes(2 * CompressSupport::MaxRecordSize)).value());
     for (const GameRecord& game : savedGames()) {
         GameRecord result = boardOf(game.type)->getResultData();
         result.type = game.type;

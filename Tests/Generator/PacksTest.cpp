@@ -1,5 +1,6 @@
 #include "Core/Storage/CompressSupport.h"
 #include "Core/Storage/DataBaseSupport.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
 #include "Generator/Packs/CollectionRecipes.h"
 #include "Generator/Packs/CollectionRecord.h"
@@ -18,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using enum SudokuType;
 
 SudokuCollectionDataMgr& collections() {
@@ -153,8 +155,15 @@ TEST_F(OwnPacks, ADamagedCollectionIsLeftOutAndTheOthersAreRead) {
         record.appendTo(pack);
     pack.pop_back();
     install(CollectionPackName, pack);
+    std::vector<std::string> log;
+    engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
     EXPECT_THAT(collections().getCollections(), ElementsAre(CollectionEasy));
+    engine::setLogSink({});
     EXPECT_TRUE(fetchLevel(CollectionLockCandidates, 1).empty());
+    EXPECT_THAT(log, UnorderedElementsAre("Refused the end of " + std::string(CollectionPackName) +
+                                              " after its collection 2: it is cut short",
+                                          "Refused the collection " + records[0].name + " of " +
+                                              std::string(CollectionPackName) + ": it is damaged"));
 }
 
 TEST_F(OwnPacks, AnAddedCollectionIsReadBackAndAFailureReported) {

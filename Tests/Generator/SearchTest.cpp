@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <ranges>
+
 namespace tilvaro {
 namespace {
 
@@ -67,6 +70,83 @@ TEST(ExactCover, GivesUpAtTheStepLimitAndWhenStopped) {
         const ExactCover::Outcome outcome = cover.dlx(limits);
         EXPECT_TRUE(outcome.cutShort);
         EXPECT_EQ(outcome.solutions, 0);
+    }
+}
+
+/// Algorithm X by the book, for searches too short to weigh columns: the first column with at most one row, else the
+/// first with fewest; within a column, rows in the order given. The first `wanted` solutions, each as its rows in the
+/// order chosen.
+Matrix referenceSolutions(int columns, const Matrix& rows, int wanted) {
+    Matrix found;
+    std::vector<int> chosen;
+    std::vector<int> rowTakenBy(rows.size(), -1);
+    std::vector<bool> columnOpen(columns, true);
+    const auto meets = [&](int row, int column) { return std::ranges::find(rows[row], column) != rows[row].end(); };
+    std::function<void()> search = [&] {
+        int best = -1;
+        std::ptrdiff_t fewest = 0;
+        for (int column = 0; column < columns; ++column) {
+            if (!columnOpen[column])
+                continue;
+            const auto size = std::ranges::count_if(std::views::iota(0, std::ssize(rows)),
+                                                    [&](int row) { return rowTakenBy[row] < 0 && meets(row, column); });
+            if (size <= 1) {
+                best = column;
+                break;
+            }
+            if (best < 0 || size < fewest) {
+                best = column;
+                fewest = size;
+            }
+        }
+        if (best < 0) {
+            found.push_back(chosen);
+            return;
+        }
+        for (int row = 0; row < std::ssize(rows) && std::ssize(found) < wanted; ++row) {
+            if (rowTakenBy[row] >= 0 || !meets(row, best))
+                continue;
+            const int depth = static_cast<int>(chosen.size());
+            chosen.push_back(row);
+            for (const int column : rows[row]) {
+                columnOpen[column] = false;
+                for (int other = 0; other < std::ssize(rows); ++other)
+                    if (rowTakenBy[other] < 0 && meets(other, column))
+                        rowTakenBy[other] = depth;
+            }
+            search();
+            for (int& takenBy : rowTakenBy)
+                takenBy = takenBy == depth ? -1 : takenBy;
+            for (const int column : rows[row])
+                columnOpen[column] = true;
+            chosen.pop_back();
+        }
+    };
+    search();
+    return found;
+}
+
+TEST(ExactCover, ChoosesColumnsAndRowsAsTheTextbookDoes) {
+    // Latin squares of four with a few cells fixed: rows for (cell, digit) meet a cell, a row-digit and a column-digit.
+    constexpr int Side = 4;
+    constexpr int Columns = 3 * Side * Side;
+    engine::randomGenerator().seed(5);
+    for (int round = 0; round < 20; ++round) {
+        Matrix rows;
+        for (int cell = 0; cell < Side * Side; ++cell)
+            for (int digit = 0; digit < Side; ++digit)
+                if (randomBelow(5) > 0)
+                    rows.push_back({cell, Side * Side + Side * (cell / Side) + digit,
+                                    2 * Side * Side + Side * (cell % Side) + digit});
+        std::ranges::shuffle(rows, engine::randomGenerator());
+        const Matrix expected = referenceSolutions(Columns, rows, 12);
+        for (int wanted = 1; wanted <= std::ssize(expected); ++wanted) {
+            ExactCover cover;
+            cover.init(Columns);
+            build(cover, rows);
+            ASSERT_EQ(cover.dlx({.solutions = wanted}).solutions, wanted);
+            EXPECT_THAT(cover.solution(), testing::ElementsAreArray(expected[wanted - 1])) << round;
+        }
     }
 }
 

@@ -38,6 +38,7 @@ protected:
 
     static void store(SudokuType type, const Bytes& bytes) {
         ASSERT_TRUE(SudokuRecordDB::getInstance()->saveSudokuRecordData(type, SudokuDifficulty::Easy, bytes));
+        ASSERT_TRUE(SudokuRecordDB::getInstance()->saveDataToDisk());
     }
     static void storeSolved(SudokuType type, int seconds) { store(type, solved(type, seconds).serialize()); }
 
@@ -136,7 +137,7 @@ TEST_F(History, ShowsEveryVariantOnItsOwnBoard) {
     }
 }
 
-TEST_F(History, StepsOverDamagedAndForeignRecords) {
+TEST_F(History, ShowsNothingForADamagedOrForeignRecordAndSaysWhy) {
     launch();
     Bytes cut = solved(SudokuType::Standard, 1).serialize();
     cut.resize(cut.size() / 2);
@@ -148,10 +149,19 @@ TEST_F(History, StepsOverDamagedAndForeignRecords) {
     storeSolved(SudokuType::Standard, 4);
     openHistory();
 
-    for (const char* counter : {"1/4", "2/4", "2/4", "4/4"}) {
+    for (const std::string counter : {"1/4", "2/4", "3/4"}) {
         tapText("Next");
-        EXPECT_TRUE(showsRecord(counter, 4)) << counter;
+        EXPECT_TRUE(showsText("--  " + counter + "  --"));
+        EXPECT_FALSE(find<PreviewBoard>()) << counter;
+        EXPECT_FALSE(showsText(StringMgr::getInstance()->getTextOfSpentTimeTitle() + "00:00:04")) << counter;
     }
+    tapText("Next");
+    EXPECT_TRUE(showsRecord("4/4", 4));
+    EXPECT_THAT(logLines(), testing::IsSupersetOf({
+                                "Refused record 1 of SudokuStandard_Record_Easy: it is damaged",
+                                "Refused record 2 of SudokuStandard_Record_Easy: it does not fit the board",
+                                "Refused record 3 of SudokuStandard_Record_Easy: it is of another game",
+                            }));
 }
 
 TEST_F(History, SharesTheBoardInEveryLanguage) {

@@ -21,6 +21,7 @@ namespace tilvaro {
 namespace {
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 class MenuPages : public testing::Test, public test::GameHarness {
 protected:
@@ -195,20 +196,38 @@ TEST_F(MenuPages, ASavedGameThatMakesNoSenseGivesWayToTheSample) {
     EXPECT_FALSE(findByName("Button_continue"));
 }
 
-TEST_F(MenuPages, AThumbnailIsDrawnOnceAndAgainOnlyIfItsFileIsDamaged) {
+TEST_F(MenuPages, AThumbnailIsDrawnOnceAndAgainOnlyIfItsFileIsWrong) {
     const SudokuType type = SudokuType::Hardest;
     launch();
     ASSERT_TRUE(waitForThumbnail(type));
-    EXPECT_EQ(Image::load(thumbnailFile(type)).value().width(), 320);
-
-    Image(7, 7, colors::Red).save(thumbnailFile(type));
+    const Image drawn = Image::load(thumbnailFile(type)).value();
+    EXPECT_EQ(drawn.width(), 320);
+    EXPECT_EQ(drawn.height(), 320);
+    Image(320, 320, colors::Red).save(thumbnailFile(type));
     relaunch();
-    EXPECT_EQ(waitForThumbnail(type)->getPixelWidth(), 7);
+    EXPECT_EQ(waitForThumbnail(type)->getPixelWidth(), 320);
+    EXPECT_EQ(Image::load(thumbnailFile(type)).value().at(0, 0), colors::Red);
 
-    files::write(thumbnailFile(type), Bytes(20, 1));
-    relaunch();
-    ASSERT_TRUE(waitForThumbnail(type));
-    EXPECT_EQ(Image::load(thumbnailFile(type)).value().width(), 320);
+    const std::map<std::string, std::function<void(const fs::path&)>> wrongs{
+        {"damaged", [](const fs::path& file) { files::write(file, Bytes(20, 1)); }},
+        {"too small", [](const fs::path& file) { Image(7, 7, colors::Red).save(file); }},
+        {"huge",
+         [](const fs::path& file) {
+             Bytes picture = files::read(file);
+             std::ranges::copy(Bytes{0, 0, 0x3E, 0x80, 0, 0, 0x3E, 0x80}, picture.begin() + 16);
+             files::write(file, picture);
+         }},
+        {"sparse", [](const fs::path& file) { fs::resize_file(file, std::uintmax_t{2} << 30); }},
+    };
+    for (const auto& [name, spoil] : wrongs) {
+        spoil(thumbnailFile(type));
+        relaunch();
+        ASSERT_TRUE(waitForThumbnail(type)) << name;
+        EXPECT_EQ(Image::load(thumbnailFile(type)).value().width(), 320) << name;
+        EXPECT_THAT(logLines(),
+                    testing::Contains(testing::HasSubstr("Refused the thumbnail " + thumbnailFile(type).string())))
+            << name;
+    }
 }
 
 TEST_F(MenuPages, AThumbnailWithoutAPuzzleIsNotKept) {

@@ -47,6 +47,31 @@ TEST(Drivers, EachGradeAcceptsItsOwnPuzzles) {
     }
 }
 
+/// Folds what the graders say of a fixed set of puzzles, step counts and all, into one number. A change to any
+/// technique's search or to the order of the steps shows here; a change meant to regrade puzzles must update it.
+TEST(Drivers, GradesOfAFixedSetOfPuzzlesStayTheSame) {
+    std::uint64_t hash = 14695981039346656037U;
+    const auto fold = [&hash](std::int64_t value) {
+        hash = (hash ^ static_cast<std::uint64_t>(value)) * 1099511628211U;
+    };
+    SudokuSolver solver;
+    for (const auto& [puzzle, answer] : reference::randomMinimalPuzzles(300, /*seed=*/20)) {
+        Grid grid = puzzle;
+        Stats stats;
+        const AdvanceGrade advance = solver.autoSolveByAdvance(grid, stats);
+        fold(advance.accepted);
+        fold(advance.solved);
+        fold(advance.kinds);
+        std::ranges::for_each(stats.steps, fold);
+        Stats expertStats;
+        const ExpertGrade expert = solver.autoSolveByExpert(grid = puzzle, expertStats);
+        fold(expert.accepted);
+        fold(expert.score);
+        std::ranges::for_each(expertStats.steps, fold);
+    }
+    EXPECT_EQ(hash, 3566395215890875291U);
+}
+
 TEST(Drivers, WhatBeatsTheSolverCountsAsExpert) {
     Grid empty{};
     Stats stats;

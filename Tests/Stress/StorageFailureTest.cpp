@@ -128,8 +128,26 @@ public:
         setenv("LANGUAGE", "en", 1);
         std::string program = fs::read_symlink("/proc/self/exe").replace_filename("tilvaro");
         const std::array<char*, 2> arguments{program.data(), nullptr};
-        if (posix_spawn(&_id, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+        // As a shell starts it, not with the signals that this test ignores.
+        posix_spawnattr_t attributes{};
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults{};
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGXFSZ);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        const int started = posix_spawn(&_id, program.c_str(), nullptr, &attributes, arguments.data(), environ);
+        posix_spawnattr_destroy(&attributes);
+        if (started != 0)
             throw std::runtime_error("cannot start " + program);
+    }
+
+    /// Asks the program to end, and gives its status once it has.
+    int end() const {
+        ::kill(_id, SIGTERM);
+        int status = 0;
+        waitpid(_id, &status, 0);
+        return status;
     }
 
     /// Asks the program to end and kills it a moment after it has begun to write. False if it wrote nothing.
@@ -165,6 +183,18 @@ std::string integrityOf(const fs::path& database) {
         verdict = check.text();
     sqlite3_close(connection);
     return verdict;
+}
+
+TEST_F(StorageFailure, UnderALimitOnTheSizeOfFilesTheProgramGoesOnAsOnAFullDisk) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit none{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    const Process game(installation.databasePath().parent_path());
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::this_thread::sleep_for(2s);
+    const int status = game.end();
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
 }
 
 TEST_F(StorageFailure, BeingKilledWhileSavingLeavesEveryGameWhole) {

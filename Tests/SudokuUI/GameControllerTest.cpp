@@ -241,6 +241,10 @@ TEST_F(GameControllerTest, ADamagedSaveIsRefusedAndChangesNothing) {
         damage(record);
         EXPECT_FALSE(page->restoreGame(record, report("loaded"))) << name;
     }
+    EXPECT_EQ(std::ranges::count_if(
+                  screen.logLines(),
+                  [](const std::string& line) { return line.starts_with("Refused a saved game of SudokuStandard: "); }),
+              std::ssize(damages));
     screen.advance(2);
     EXPECT_THAT(events, ElementsAre());
     EXPECT_EQ(page->getSpentTime(), 0);

@@ -1,5 +1,6 @@
 #include "Core/Platform/PlatformSupport.h"
 
+#include "Core/ConfigStringMgr.h"
 #include "Core/Platform/Device.h"
 #include "Core/Platform/PlatformHooks.h"
 #include "Core/Settings/BuildSettings.h"
@@ -68,6 +69,14 @@ bool PlatformSupport::saveDataToDisk() {
     bool allSaved = true;
     for (ConfigData* flag : {&_gameRunningData, &_runningTimes, &_agreePrivacy}) {
         allSaved &= flag->saveData();
+    }
+    // A game that has been left or solved must not come back at the next launch, whatever the flag says then. That is
+    // written with the flag, and only after a launch that could read it.
+    DataBaseSupport& database = *DataBaseSupport::getInstance();
+    if (allSaved && !isGameRunning() && !database.hasMissedData()) {
+        const std::string key = ConfigStringMgr::getKeyNameOfRunningGameData();
+        const DataBaseSupport::Row runningGame{"Data_table", "key", key};
+        allSaved &= !database.isKeyValueExisted(runningGame) || database.deleteTableData(runningGame);
     }
     return allSaved;
 }

@@ -1,6 +1,7 @@
 #include "Core/Settings/ConfigData.h"
 
 #include "Core/Storage/DataBaseSupport.h"
+#include "Engine/Base/Log.h"
 
 #include <cstdlib>
 #include <limits>
@@ -10,6 +11,10 @@ namespace tilvaro {
 void ConfigData::initData(std::string key) {
     _keyName = std::move(key);
     _orgData = DataBaseSupport::getInstance()->getKeyValue(_keyName);
+    if (_orgData.size() > MaxLength) {
+        engine::logError("Refused the setting ", _keyName, ": ", _orgData.size(), " bytes, more than ", MaxLength);
+        _orgData.clear();
+    }
     _curData = _orgData;
 }
 
@@ -24,10 +29,15 @@ std::int64_t ConfigData::getInt64() const {
 }
 
 bool ConfigData::saveData() {
-    if (_curData != _orgData && DataBaseSupport::getInstance()->setKeyValue(_keyName, _curData)) {
-        _orgData = _curData;
+    if (_curData == _orgData) {
+        return true;
     }
-    return _curData == _orgData;
+    DataBaseSupport& database = *DataBaseSupport::getInstance();
+    if (!database.setKeyValue(_keyName, _curData)) {
+        return false;
+    }
+    database.whenCommitted([this, stored = _curData] { _orgData = stored; });
+    return true;
 }
 
 } // namespace tilvaro

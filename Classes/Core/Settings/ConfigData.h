@@ -9,6 +9,9 @@ namespace tilvaro {
 /// One key of the database's `Config` table: the value as stored, and the current one, which `saveData` stores.
 class ConfigData {
 public:
+    /// The longest value that a key is given; a longer stored one is refused, and reads as empty.
+    static constexpr std::size_t MaxLength = 256;
+
     /// Loads the key; its value is empty when it has never been stored.
     explicit ConfigData(std::string key) { initData(std::move(key)); }
 
@@ -33,7 +36,8 @@ public:
     std::int64_t getInt64() const;
     void setInt(std::int64_t value) { _curData = std::to_string(value); }
 
-    /// Writes the value if it changed. After a failure it still counts as changed, so the next call tries again.
+    /// Writes the value if it changed. Until that is committed it still counts as changed, so that the next call
+    /// tries again after a failure. False when the write failed.
     bool saveData();
 
 private:

@@ -61,7 +61,7 @@ bool CompressSupport::isCompressedRecord(ByteView stored) {
 }
 
 std::optional<Bytes> CompressSupport::uncompressRecord(ByteView stored) {
-    return isCompressedRecord(stored) ? dataUncompress(stored.subspan(RecordMark.size())) : std::nullopt;
+    return isCompressedRecord(stored) ? dataUncompress(stored.subspan(RecordMark.size()), MaxRecordSize) : std::nullopt;
 }
 
 } // namespace tilvaro

@@ -11,8 +11,12 @@ class CompressSupport {
 public:
     static constexpr int BestCompression = 9;
 
-    /// Far above the longest game or puzzle pack; it only keeps a damaged stream from eating all memory.
+    /// Far above any puzzle pack; it only keeps a damaged stream from eating all memory.
     static constexpr std::size_t MaxInflatedSize = std::size_t{256} << 20;
+
+    /// The most that one stored record may hold. A saved game takes about 1 KB, with 7 bytes a move and 816 an
+    /// applied hint, so this is a game of a hundred thousand moves, or a thousand times a long one.
+    static constexpr std::size_t MaxRecordSize = std::size_t{1} << 20;
 
     static std::optional<Bytes> dataCompress2(ByteView source, int level = BestCompression);
 
@@ -24,7 +28,8 @@ public:
 
     static bool isCompressedRecord(ByteView stored);
 
-    /// The reverse of `compressRecord`. Nothing when the mark is missing or the stream is damaged.
+    /// The reverse of `compressRecord`. Nothing when the mark is missing, the stream is damaged, or it holds more than
+    /// `MaxRecordSize` bytes.
     static std::optional<Bytes> uncompressRecord(ByteView stored);
 };
 

@@ -42,6 +42,37 @@ std::optional<Value> firstValue(const Statement& statement, Value (Statement::*g
     return statement.hasRow() ? std::optional((statement.*get)()) : std::nullopt;
 }
 
+/// Errors after which SQLite may have rolled back the whole transaction, not only the statement.
+bool mayHaveEndedTransaction(int result) {
+    const int primary = result & 0xFF;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_BUSY || primary == SQLITE_NOMEM ||
+           primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+/// The rows of the two standard tables, as the file holds them now; nothing when it cannot be read.
+std::optional<int> countRows(sqlite3* connection) {
+    Statement count(connection, "SELECT (SELECT COUNT(*) FROM Config) + (SELECT COUNT(*) FROM Data_table)");
+    return count.nextRow() ? std::optional(count.integer()) : std::nullopt;
+}
+
+/// The rows of the file as it stands, without rolling back a journal beside it.
+std::optional<int> countRowsIgnoringJournal(const std::filesystem::path& path) {
+    // In a URI these three would end or escape the path.
+    std::string uri = "file:";
+    for (const char letter : path.string()) {
+        constexpr std::string_view Hex = "0123456789ABCDEF";
+        const auto code = static_cast<unsigned char>(letter);
+        uri += letter == '%' || letter == '?' || letter == '#' ? std::string{'%', Hex[code >> 4], Hex[code & 0xF]}
+                                                               : std::string(1, letter);
+    }
+    uri += "?immutable=1";
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::optional<int> rows = opened != nullptr ? countRows(opened) : std::nullopt;
+    sqlite3_close_v2(opened);
+    return rows;
+}
+
 } // namespace
 
 DataBaseSupport::DataBaseSupport() {
@@ -81,9 +112,20 @@ bool DataBaseSupport::createDatabase(const std::filesystem::path& path) {
 }
 
 DataBaseSupport::Connection DataBaseSupport::connect(const std::filesystem::path& path, int flags) {
+    // SQLite rolls back a journal that it finds beside the file, and cannot tell whether it belongs to it. A stale one
+    // can take everything with it, which should at least not pass unseen.
+    std::filesystem::path journal = path;
+    journal += "-journal";
+    std::error_code error;
+    const bool hasJournal = std::filesystem::file_size(journal, error) > 0 && !error;
+    const int rowsBefore = hasJournal ? countRowsIgnoringJournal(path).value_or(0) : 0;
+
     sqlite3* opened = nullptr;
     int result = sqlite3_open_v2(path.c_str(), &opened, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     Connection connection(opened);
+    if (opened != nullptr) {
+        sqlite3_limit(opened, SQLITE_LIMIT_LENGTH, MaxValueSize);
+    }
 
     // Opening reads nothing; the first statement shows whether the file is a database. Making the tables every time
     // also completes a file whose creation was cut short.
@@ -96,6 +138,15 @@ DataBaseSupport::Connection DataBaseSupport::connect(const std::filesystem::path
     if (result != SQLITE_OK) {
         engine::logError("Cannot open ", path.string(), ": ", sqlite3_errstr(result), ". Nothing will be saved.");
         return nullptr;
+    }
+    if (hasJournal && !std::filesystem::exists(journal, error)) {
+        const int rowsAfter = countRows(opened).value_or(0);
+        engine::logError("Rolled back the journal of a save cut short beside ", path.string(), ": ", rowsBefore,
+                         " rows before, ", rowsAfter, " after");
+        if (rowsBefore > 0 && rowsAfter == 0) {
+            engine::logError("The database ", path.string(), " held data and opens empty after its journal was rolled ",
+                             "back; the game starts as on a first launch");
+        }
     }
     return connection;
 }
@@ -172,24 +223,55 @@ int DataBaseSupport::getTableRowCount(std::string_view table) const {
     return selectInteger("COUNT(*)", table);
 }
 
-int DataBaseSupport::getHighestKey(std::string_view table) const {
-    return selectInteger("MAX(CAST(key AS INTEGER))", table);
+int DataBaseSupport::getHighestKey(std::string_view table, int limit) const {
+    return selectInteger("MAX(CAST(key AS INTEGER))", table, "CAST(key AS INTEGER) BETWEEN 1 AND ?", {limit});
+}
+
+int DataBaseSupport::countKeysBeyond(std::string_view table, int limit) const {
+    return selectInteger("COUNT(*)", table, "CAST(key AS INTEGER) NOT BETWEEN 1 AND ?", {limit});
 }
 
 bool DataBaseSupport::executeSql(const std::string& sql) {
     return write(sql);
 }
 
-bool DataBaseSupport::beginTranction() {
-    return write("BEGIN IMMEDIATE");
+bool DataBaseSupport::beginTranction(bool lockAtOnce) {
+    if (_depth > 0) {
+        ++_depth;
+        return !_failedInTransaction;
+    }
+    if (!write(lockAtOnce ? "BEGIN IMMEDIATE" : "BEGIN")) {
+        return false;
+    }
+    _depth = 1;
+    _failedInTransaction = false;
+    return true;
 }
 
 bool DataBaseSupport::endTranction() {
-    if (write("COMMIT")) {
-        return true;
+    if (_depth == 0 || --_depth > 0) {
+        return _depth > 0 && !_failedInTransaction;
     }
-    Statement(_db.get(), "ROLLBACK").run();
-    return false;
+    std::vector<std::function<void()>> stored = std::exchange(_whenCommitted, {});
+    if (_failedInTransaction || !write("COMMIT")) {
+        if (sqlite3_get_autocommit(_db.get()) == 0) {
+            Statement(_db.get(), "ROLLBACK").run();
+        }
+        engine::logError("Database: the save was rolled back and will be tried again");
+        return false;
+    }
+    for (const std::function<void()>& done : stored) {
+        done();
+    }
+    return true;
+}
+
+void DataBaseSupport::whenCommitted(std::function<void()> stored) {
+    if (_depth > 0) {
+        _whenCommitted.push_back(std::move(stored));
+    } else {
+        stored();
+    }
 }
 
 int DataBaseSupport::SqliteCallback(void* flag, int columns, char** values, char** /*names*/) {
@@ -208,7 +290,14 @@ Statement DataBaseSupport::query(const std::string& sql, std::initializer_list<S
 }
 
 Statement DataBaseSupport::select(const Row& row, std::string_view column) const {
-    return query("SELECT " + identifier(column) + " FROM " + identifier(row.table) + whereKey(row), {row.keyValue});
+    const std::string from = " FROM " + identifier(row.table) + whereKey(row);
+    Statement statement = query("SELECT " + identifier(column) + from, {row.keyValue});
+    if (statement.result() == SQLITE_TOOBIG) {
+        const Statement length = query("SELECT length(" + identifier(column) + ")" + from, {row.keyValue});
+        engine::logError("Refused ", row.keyValue, " of ", row.table, ": ", length.hasRow() ? length.integer() : -1,
+                         " bytes, more than ", MaxValueSize);
+    }
+    return statement;
 }
 
 Statement DataBaseSupport::load(const Row& row, std::string_view column) const {
@@ -229,9 +318,13 @@ Statement DataBaseSupport::load(const Row& row, std::string_view column) const {
     return statement;
 }
 
-int DataBaseSupport::selectInteger(std::string_view expression, std::string_view table) const {
-    const std::string sql = "SELECT " + std::string(expression) + " FROM " + identifier(table);
-    return firstValue(query(sql), &Statement::integer).value_or(0);
+int DataBaseSupport::selectInteger(std::string_view expression, std::string_view table, std::string_view condition,
+                                   std::initializer_list<Statement::Parameter> parameters) const {
+    std::string sql = "SELECT " + std::string(expression) + " FROM " + identifier(table);
+    if (!condition.empty()) {
+        sql += " WHERE " + std::string(condition);
+    }
+    return firstValue(query(sql, parameters), &Statement::integer).value_or(0);
 }
 
 bool DataBaseSupport::insert(const Row& row, std::string_view column, const Statement::Parameter& value) {
@@ -250,10 +343,17 @@ bool DataBaseSupport::save(const Row& row, std::string_view column, const Statem
 }
 
 bool DataBaseSupport::write(const std::string& sql, std::initializer_list<Statement::Parameter> parameters) {
+    // Once the transaction may have gone, a write would stand on its own and break the save in two.
+    if (_depth > 0 && _failedInTransaction) {
+        return false;
+    }
     Statement statement(_db.get(), sql, parameters);
     const bool done = statement.run();
     if (!done && isOpen()) {
         engine::logError("Database: ", sqlite3_errstr(statement.result()), " in: ", sql);
+        if (_depth > 0 && (mayHaveEndedTransaction(statement.result()) || sqlite3_get_autocommit(_db.get()) != 0)) {
+            _failedInTransaction = true;
+        }
     }
     return done;
 }

@@ -5,7 +5,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace tilvaro {
 
@@ -17,9 +20,14 @@ namespace tilvaro {
 ///
 /// When `getKeyValue` or `readData` cannot get at the file, the game goes on with defaults. So that these never replace
 /// the player's real progress, every `save` and `set` fails from then on; rows can still be inserted.
+///
+/// No read brings more than `MaxValueSize` bytes into memory: a longer value is refused, and its key logged.
 class DataBaseSupport : public Singleton<DataBaseSupport> {
 public:
     static constexpr std::string_view FileName = "sudoku_collection_game.db";
+
+    /// Twice the largest record that the game keeps, so that any record fits in its compressed or its plain form.
+    static constexpr int MaxValueSize = 2 << 20;
 
     /// One row of a table. The names are the program's own; anything but a plain identifier is refused.
     struct Row {
@@ -78,16 +86,31 @@ public:
     /// 0 when the table cannot be read.
     int getTableRowCount(std::string_view table) const;
 
-    /// The greatest value in the table's column "key", read as a number; 0 when there is none.
-    int getHighestKey(std::string_view table) const;
+    /// The greatest value in the table's column "key", read as a number, that is at most `limit`; 0 when there is none.
+    int getHighestKey(std::string_view table, int limit = std::numeric_limits<int>::max()) const;
+
+    /// The number of rows whose "key" is no number from 1 to `limit`.
+    int countKeysBeyond(std::string_view table, int limit) const;
 
     /// Runs one of the program's own fixed statements.
     bool executeSql(const std::string& sql);
 
-    bool beginTranction();
+    /// Begins a transaction, or joins the one that is open. False when none could begin, or the open one has failed.
+    /// Unless `lockAtOnce`, it waits for another process's lock only at its first write, so that a transaction that
+    /// writes nothing never waits.
+    bool beginTranction(bool lockAtOnce = true);
 
-    /// Commits. If that fails the transaction is rolled back, so that it cannot swallow later writes.
+    /// Leaves the transaction, and commits it if it is the outermost. After any write in it that may have cost the
+    /// transaction, or a failed commit, everything since `beginTranction` is rolled back and false returned, so that
+    /// the file holds all of it or none.
     bool endTranction();
+
+    /// Runs `stored` once what has just been written is in the file: at once outside a transaction, at the commit
+    /// inside one. A rollback drops it. Stores mark what they wrote as saved in here, so that a rolled back save is
+    /// tried again.
+    void whenCommitted(std::function<void()> stored);
+
+    bool isInTransaction() const { return _depth > 0; }
 
     /// A row callback for `sqlite3_exec` of a count: sets the int at `flag` to 1 when rows were counted, provided that
     /// it still holds `NotCounted` or the number after it.
@@ -110,13 +133,19 @@ private:
     Statement select(const Row& row, std::string_view column) const;
     /// A `select` of something that its owner will later save over.
     Statement load(const Row& row, std::string_view column) const;
-    int selectInteger(std::string_view expression, std::string_view table) const;
+    int selectInteger(std::string_view expression, std::string_view table, std::string_view condition = {},
+                      std::initializer_list<Statement::Parameter> parameters = {}) const;
     bool insert(const Row& row, std::string_view column, const Statement::Parameter& value);
     bool save(const Row& row, std::string_view column, const Statement::Parameter& value);
     bool write(const std::string& sql, std::initializer_list<Statement::Parameter> parameters = {});
 
     Connection _db;
     mutable std::atomic<bool> _missedData = false;
+
+    // The open transaction, which only the main thread writes in.
+    int _depth = 0;
+    bool _failedInTransaction = false;
+    std::vector<std::function<void()>> _whenCommitted;
 };
 
 } // namespace tilvaro

@@ -20,6 +20,8 @@ constexpr std::size_t BlockHeadSize = 32;
 constexpr std::size_t NameWidth = 16;
 constexpr std::size_t ShortGap = 4;
 constexpr std::size_t LongGap = 8;
+/// Far more than the blocks that a record knows; it keeps a forged record from taking long to read.
+constexpr std::uint32_t MostBlocks = 64;
 
 constexpr std::array<std::string_view, 3> TagNames{"", "savedata", "resultdata"};
 constexpr std::array KnownBlocks{RecordBlock::Puzzle, RecordBlock::Answer,  RecordBlock::Extra,
@@ -46,6 +48,9 @@ std::uint32_t checksum(RecordTag tag, const GameRecord::Block& block) {
 } // namespace
 
 std::optional<GameRecord> GameRecord::parse(ByteView bytes) {
+    if (bytes.size() > CompressSupport::MaxRecordSize) {
+        return std::nullopt;
+    }
     ByteReader reader(bytes);
     GameRecord record;
     const auto size = reader.get<std::uint32_t>();
@@ -65,7 +70,7 @@ std::optional<GameRecord> GameRecord::parse(ByteView bytes) {
     record.tag = tagNamed(reader.getName(NameWidth));
     reader.skip(LongGap);
 
-    for (std::uint32_t i = 0; i < blockCount && reader.ok(); ++i) {
+    for (std::uint32_t i = 0; i < blockCount && i < MostBlocks && reader.ok(); ++i) {
         const auto length = reader.get<std::uint32_t>();
         const std::string_view name = reader.getName(NameWidth);
         reader.skip(sizeof(std::uint32_t) + LongGap);
@@ -73,7 +78,7 @@ std::optional<GameRecord> GameRecord::parse(ByteView bytes) {
         record.setBlock(name, Bytes(data.begin(), data.end()));
     }
 
-    if (!reader.ok() || size != bytes.size()) {
+    if (!reader.ok() || size != bytes.size() || blockCount > MostBlocks) {
         return std::nullopt;
     }
     return record;

@@ -61,7 +61,8 @@ public:
     std::int64_t writtenAt = 0; ///< seconds since 1970
     int level = 0;
 
-    /// Nothing unless the bytes are one whole record. The values and the blocks' contents are the caller's to check.
+    /// Nothing unless the bytes are one whole record, of at most `CompressSupport::MaxRecordSize` bytes. The values
+    /// and the blocks' contents are the caller's to check.
     static std::optional<GameRecord> parse(ByteView bytes);
 
     /// Like `parse`, for a value from the database, which may be compressed or plain.

@@ -36,11 +36,15 @@ bool ScoreMgr::saveDataToDisk() {
     DataBaseSupport* database = DataBaseSupport::getInstance();
     bool allSaved = true;
     for (auto& [id, entry] : _scoreMap) {
-        if (entry.changed) {
-            entry.changed = !(database->setKeyValue(getHighScoreKey(id), std::to_string(entry.best.score)) &&
-                              database->setKeyValue(getHightScoreName(id), entry.best.holder));
+        if (!entry.changed) {
+            continue;
         }
-        allSaved &= !entry.changed;
+        const bool stored = database->setKeyValue(getHighScoreKey(id), std::to_string(entry.best.score)) &&
+                            database->setKeyValue(getHightScoreName(id), entry.best.holder);
+        if (stored) {
+            database->whenCommitted([&entry, best = entry.best] { entry.changed = entry.best != best; });
+        }
+        allSaved &= stored;
     }
     return allSaved;
 }

@@ -2,6 +2,7 @@
 
 #include "Core/ConfigStringMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
+#include "Engine/Base/Log.h"
 
 #include <set>
 #include <utility>
@@ -45,8 +46,13 @@ bool SudokuRecordDB::createSudokuRecordTable(const std::string& name) {
 }
 
 void SudokuRecordDB::getAllRecordCount() {
+    const DataBaseSupport& database = *DataBaseSupport::getInstance();
     for (auto& [table, count] : _recordCountMap) {
-        count = DataBaseSupport::getInstance()->getHighestKey(table);
+        count = database.getHighestKey(table, MaxRecordNumber);
+        if (const int beyond = database.countKeysBeyond(table, MaxRecordNumber); beyond > 0) {
+            engine::logError("Refused ", beyond, " rows of ", table, " whose key is no number from 1 to ",
+                             MaxRecordNumber);
+        }
     }
 }
 
@@ -69,39 +75,50 @@ bool SudokuRecordDB::saveSudokuRecordData(SudokuType type, SudokuDifficulty diff
     if (found == _recordCountMap.end()) {
         return false;
     }
-    _unsaved.push_back({found, Bytes(record.begin(), record.end())});
-    return saveDataToDisk();
+    _unsaved.push_back({found, Bytes(record.begin(), record.end()), ++_lastId});
+    return true;
 }
 
 bool SudokuRecordDB::saveDataToDisk() {
+    DataBaseSupport& database = *DataBaseSupport::getInstance();
     // Within a table the records keep their order, so each waits for those before it.
     std::set<std::string_view> blocked;
-    std::vector<Unsaved> left;
-    for (Unsaved& unsaved : std::exchange(_unsaved, {})) {
+    std::map<std::string_view, int> written;
+    // Outside a transaction each record counts as saved at once, and leaves `_unsaved` while this goes on.
+    for (const Unsaved& unsaved : std::vector(_unsaved)) {
         const std::string& table = unsaved.table->first;
-        if (blocked.contains(table) || !append(*unsaved.table, unsaved.record)) {
+        const auto last = written.find(table);
+        const std::optional<int> number =
+            blocked.contains(table)
+                ? std::nullopt
+                : append(table, last != written.end() ? last->second : unsaved.table->second, unsaved.record);
+        if (!number) {
             blocked.insert(table);
-            left.push_back(std::move(unsaved));
+            continue;
         }
+        written[table] = *number;
+        database.whenCommitted([this, id = unsaved.id, count = unsaved.table, number = *number] {
+            count->second = std::max(count->second, number);
+            std::erase_if(_unsaved, [id](const Unsaved& kept) { return kept.id == id; });
+        });
     }
-    _unsaved = std::move(left);
-    return _unsaved.empty();
+    return blocked.empty();
 }
 
-bool SudokuRecordDB::append(Counts::value_type& table, ByteView record) {
-    DataBaseSupport* database = DataBaseSupport::getInstance();
-    const auto appendAfter = [&](int last) {
+std::optional<int> SudokuRecordDB::append(const std::string& table, int last, ByteView record) {
+    DataBaseSupport& database = *DataBaseSupport::getInstance();
+    const auto appendAfter = [&](int after) {
         const bool stored =
-            database->insertTableData({table.first, KeyColumn, std::to_string(last + 1)}, RecordColumn, record);
-        if (stored) {
-            table.second = last + 1;
-        }
-        return stored;
+            after < MaxRecordNumber &&
+            database.insertTableData({table, KeyColumn, std::to_string(after + 1)}, RecordColumn, record);
+        return stored ? std::optional(after + 1) : std::nullopt;
     };
 
     // The remembered count is stale if the file was locked at launch, or another copy of the game has added to it.
-    return appendAfter(table.second) ||
-           (createSudokuRecordTable(table.first) && appendAfter(database->getHighestKey(table.first)));
+    if (std::optional<int> number = appendAfter(last)) {
+        return number;
+    }
+    return createSudokuRecordTable(table) ? appendAfter(database.getHighestKey(table, MaxRecordNumber)) : std::nullopt;
 }
 
 std::optional<Bytes> SudokuRecordDB::getSudokuRecordData(SudokuType type, SudokuDifficulty difficulty,

@@ -3,6 +3,7 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Storage/CompressSupport.h"
 #include "Core/Storage/DataBaseSupport.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Tasks.h"
 
 namespace tilvaro {
@@ -23,9 +24,28 @@ void SudokuRunningDataMgr::initData() {
 
 void SudokuRunningDataMgr::readDataFromDisk(const DataBaseSupport& database, Slots& slots) {
     for (auto& [type, slot] : slots) {
-        if (const auto stored = database.readData(ConfigStringMgr::getKeyNameOfRunningGameData(type))) {
-            slot.record = CompressSupport::uncompressRecord(*stored).value_or(Bytes());
+        const std::string key = ConfigStringMgr::getKeyNameOfRunningGameData(type);
+        // A value too long to read has been named by the database already.
+        const std::optional<Bytes> stored = database.readData(key);
+        if (!stored) {
+            continue;
         }
+        std::optional<Bytes> record = CompressSupport::uncompressRecord(*stored);
+        if (!record) {
+            engine::logError("Refused the game in ", key, ": ",
+                             CompressSupport::isCompressedRecord(*stored)
+                                 ? "its stream is damaged, or holds more than " +
+                                       std::to_string(CompressSupport::MaxRecordSize) + " bytes"
+                                 : std::string("it is not compressed"));
+            continue;
+        }
+        // The slot keeps what it read, but no page will take it.
+        if (const std::optional<GameRecord> parsed = GameRecord::parse(*record);
+            !record->empty() && (!parsed || parsed->tag == RecordTag::None)) {
+            engine::logError("Refused the game in ", key, ": ",
+                             parsed ? "it is neither a save nor a result" : "it is no whole record");
+        }
+        slot.record = std::move(*record);
     }
 }
 
@@ -39,9 +59,18 @@ void SudokuRunningDataMgr::adopt(Slots& loaded) {
 }
 
 void SudokuRunningDataMgr::setSudokuRunningData(SudokuType type, ByteView record) {
-    if (const auto found = _slots.find(type); found != _slots.end()) {
-        found->second = {Bytes(record.begin(), record.end()), true};
+    const auto found = _slots.find(type);
+    if (found == _slots.end()) {
+        return;
     }
+    if (record.size() > CompressSupport::MaxRecordSize) {
+        engine::logError("Refused to keep a game of ", record.size(), " bytes in ",
+                         ConfigStringMgr::getKeyNameOfRunningGameData(type), ", more than ",
+                         CompressSupport::MaxRecordSize);
+        record = {};
+    }
+    Slot& slot = found->second;
+    slot = {Bytes(record.begin(), record.end()), true, slot.version + 1};
 }
 
 const Bytes& SudokuRunningDataMgr::getSudokuRunningData(SudokuType type) const {
@@ -68,14 +97,18 @@ std::optional<RunningData> SudokuRunningDataMgr::parseRunningData(ByteView recor
 }
 
 bool SudokuRunningDataMgr::saveDataToDisk() {
+    DataBaseSupport& database = *DataBaseSupport::getInstance();
     bool allSaved = true;
     for (auto& [type, slot] : _slots) {
-        if (slot.dirty && _bDataLoaded) {
-            const std::string key = ConfigStringMgr::getKeyNameOfRunningGameData(type);
-            const std::optional<Bytes> stored = CompressSupport::compressRecord(slot.record);
-            slot.dirty = !(stored && DataBaseSupport::getInstance()->saveData(key, *stored));
+        if (!slot.dirty) {
+            continue;
         }
-        allSaved &= !slot.dirty;
+        const std::optional<Bytes> stored = _bDataLoaded ? CompressSupport::compressRecord(slot.record) : std::nullopt;
+        const bool written = stored && database.saveData(ConfigStringMgr::getKeyNameOfRunningGameData(type), *stored);
+        if (written) {
+            database.whenCommitted([&slot, version = slot.version] { slot.dirty = slot.version != version; });
+        }
+        allSaved &= written;
     }
     return allSaved;
 }

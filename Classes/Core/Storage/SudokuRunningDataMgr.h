@@ -25,7 +25,8 @@ class SudokuRunningDataMgr : public Singleton<SudokuRunningDataMgr> {
 public:
     bool isDataLoaded() const { return _bDataLoaded; }
 
-    /// Replaces the slot with a serialised record; no bytes empty it. A type without a slot is ignored.
+    /// Replaces the slot with a serialised record; no bytes empty it. A type without a slot is ignored, and a record
+    /// longer than any that is read back empties it.
     void setSudokuRunningData(SudokuType type, ByteView record);
 
     /// The slot's serialised record; empty when it has none.
@@ -37,7 +38,8 @@ public:
     /// Nothing unless the bytes are a whole save made of known blocks.
     static std::optional<RunningData> parseRunningData(ByteView record);
 
-    /// Writes the slots that changed; those that fail are tried again next time. Writes nothing before the load ends.
+    /// Writes the slots that changed; those that fail, or whose transaction is rolled back, are tried again next time.
+    /// Writes nothing before the load ends.
     bool saveDataToDisk();
 
 private:
@@ -49,6 +51,7 @@ private:
     struct Slot {
         Bytes record;
         bool dirty = false;
+        int version = 0; ///< counts the changes, so that a late commit does not clean a newer record
     };
     using Slots = std::map<SudokuType, Slot>;
 

@@ -45,6 +45,10 @@ std::optional<Bytes> CollectionRecord::puzzles() const {
     return CompressSupport::dataUncompress(stream, MaxInflation * stream.size());
 }
 
+std::size_t CollectionRecord::storedSize() const {
+    return sizeof(std::uint32_t) + NameWidth + payload.size();
+}
+
 void CollectionRecord::appendTo(Bytes& pack) const {
     ByteWriter writer;
     writer.putBytes(pack);

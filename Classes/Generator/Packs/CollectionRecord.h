@@ -28,6 +28,8 @@ struct CollectionRecord {
     std::optional<Bytes> puzzles() const;
 
     void appendTo(Bytes& pack) const;
+    /// The bytes that `appendTo` adds.
+    std::size_t storedSize() const;
 };
 
 /// Scrambles a stream, or undoes that. It keeps casual eyes off the puzzles and is no protection.

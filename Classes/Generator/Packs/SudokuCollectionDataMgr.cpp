@@ -1,6 +1,7 @@
 #include "Generator/Packs/SudokuCollectionDataMgr.h"
 
 #include "Core/ConfigStringMgr.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
 #include "Generator/Packs/CollectionRecipes.h"
 #include "Generator/Packs/CollectionRecord.h"
@@ -16,14 +17,24 @@ SudokuCollectionDataMgr::SudokuCollectionDataMgr()
 }
 
 void SudokuCollectionDataMgr::init() {
-    for (const CollectionRecord& record : CollectionRecord::readAll(engine::files::read(CollectionPackName)))
+    const Bytes pack = engine::files::read(CollectionPackName);
+    const std::vector<CollectionRecord> records = CollectionRecord::readAll(pack);
+    std::size_t read = 0;
+    for (const CollectionRecord& record : records) {
         parseCollection(record);
+        read += record.storedSize();
+    }
+    if (read != pack.size())
+        engine::logError("Refused the end of ", CollectionPackName, " after its collection ", records.size(),
+                         ": it is cut short");
 }
 
 void SudokuCollectionDataMgr::parseCollection(const CollectionRecord& record) {
     std::optional<Bytes> puzzles = record.puzzles();
-    if (!puzzles)
+    if (!puzzles) {
+        engine::logError("Refused the collection ", record.name, " of ", CollectionPackName, ": it is damaged");
         return;
+    }
     const SudokuType type = getCollectionType(record.name);
     _collectionDataMap[type] = std::move(*puzzles);
     _curLevelMap.try_emplace(type, record.name + "_cur_level");

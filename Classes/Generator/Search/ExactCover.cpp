@@ -88,6 +88,7 @@ inline int ExactCover::appendToColumn(int column, int tag) {
 void ExactCover::coverHead(int head) {
     Node* const nodes = _nodes.data();
     int* const sizes = _sizes.data();
+    sizes[head] += Covered;
     nodes[nodes[head].left].right = nodes[head].right;
     nodes[nodes[head].right].left = nodes[head].left;
     for (int row = nodes[head].down; row != head; row = nodes[row].down) {
@@ -113,21 +114,62 @@ void ExactCover::uncoverHead(int head) {
         }
     }
     nodes[nodes[head].left].right = nodes[nodes[head].right].left = head;
+    sizes[head] -= Covered;
 }
 
-/// The first column with fewest rows for its weight. One that leaves no choice is as good as any, so it ends the scan.
+namespace {
+/// The best column so far of those looked at.
+struct Candidate {
+    int head;
+    std::int64_t size;
+    std::int64_t weight;
+
+    void consider(int other, std::int64_t otherSize, std::int64_t otherWeight) {
+        const bool better = otherSize * weight < size * otherWeight && otherSize < ExactCover::Covered;
+        head = better ? other : head;
+        size = better ? otherSize : size;
+        weight = better ? otherWeight : weight;
+    }
+};
+} // namespace
+
+/// The first column with fewest rows for its weight. One that leaves no choice is as good as any, so it ends the
+/// search.
+///
+/// Open columns stand in the ring in the order of their numbers, and the size of a covered one carries `Covered`, so
+/// the sizes are read as one plain array rather than by following the ring.
 int ExactCover::chooseColumn() const {
-    const Node* const nodes = _nodes.data();
     const int* const sizes = _sizes.data();
-    const std::int64_t* const weights = _weights.data();
-    int best = nodes[Root].right;
-    for (int head = best; head != Root; head = nodes[head].right) {
+    const int first = _nodes[Root].right;
+    const int end = _requiredColumns + 1;
+    int head = first;
+    // Blocks of columns at a time, which the compiler compares side by side.
+    constexpr int Block = 8;
+    for (; head + Block <= end; head += Block) {
+        int scarce = 0;
+        for (int i = 0; i < Block; ++i)
+            scarce |= sizes[head + i] <= 1 ? 1 : 0;
+        if (scarce != 0)
+            break;
+    }
+    for (; head < end; ++head)
         if (sizes[head] <= 1)
             return head;
-        if (sizes[head] * weights[best] < sizes[best] * weights[head])
-            best = head;
+
+    // Two lanes take every other column, each keeping the first of its best; then the lanes meet.
+    const std::int64_t* const weights = _weights.data();
+    Candidate even{first, sizes[first], weights[first]};
+    Candidate odd = even;
+    head = first + 1;
+    for (; head + 1 < end; head += 2) {
+        even.consider(head, sizes[head], weights[head]);
+        odd.consider(head + 1, sizes[head + 1], weights[head + 1]);
     }
-    return best;
+    if (head < end)
+        even.consider(head, sizes[head], weights[head]);
+    const std::int64_t oddScore = odd.size * even.weight;
+    const std::int64_t evenScore = even.size * odd.weight;
+    return oddScore < evenScore || (oddScore == evenScore && odd.head < even.head) ? odd.head : even.head;
 }
 
 // A contradiction in one corner of a sparse board would be met again under every filling of the rest. So a long search

@@ -24,6 +24,9 @@ class ExactCover {
 public:
     static constexpr std::int64_t Unlimited = std::numeric_limits<std::int64_t>::max();
 
+    /// Added to the size of a covered column, whose rows stay as they were until it is uncovered.
+    static constexpr int Covered = 1 << 30;
+
     struct Limits {
         int solutions = 2;
         std::int64_t steps = Unlimited; ///< rows tried
@@ -90,7 +93,7 @@ private:
     int _requiredColumns = 0;
     int _optionalColumns = 0;
     std::vector<Node> _nodes; ///< the root, the head of column c at c + 1, then the rows' nodes
-    std::vector<int> _sizes;  ///< rows now linked into a column, by head
+    std::vector<int> _sizes;  ///< rows now linked into a column, by head; see `Covered`
     std::vector<std::uint8_t> _taken;
     bool _contradictory = false;
 

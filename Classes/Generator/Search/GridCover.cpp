@@ -255,11 +255,16 @@ bool GridCover::isRedundant(Cells& puzzle, int cell) {
 
 int GridCover::thin(Cells& puzzle, std::span<const int> order, const Thinning& limits) {
     int holes = 0;
+    int untried = static_cast<int>(std::ranges::count_if(order, [&](int cell) { return puzzle[cell] > 0; }));
     for (const int cell : order) {
         if (puzzle[cell] <= 0)
             continue;
         if (holes >= limits.holes || isStopped() || limits.budget.isSpent())
             break;
+        // Each given is tried once, so only the untried ones can still go.
+        if (limits.allOrNothing && holes + untried < limits.holes)
+            break;
+        --untried;
         if (isRedundant(puzzle, cell)) {
             puzzle[cell] = 0;
             ++holes;

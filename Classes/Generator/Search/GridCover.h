@@ -54,6 +54,7 @@ public:
     struct Thinning {
         int holes = std::numeric_limits<int>::max(); ///< enough further holes
         TimeBudget budget;
+        bool allOrNothing = false; ///< stop once the givens left to try are too few for `holes`
     };
 
     /// A place in no unit is no cell: it is never read, and an answer repeats what the puzzle holds there.

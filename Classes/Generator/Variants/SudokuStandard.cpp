@@ -175,7 +175,7 @@ DLX::Result DLX::adjustGivens(int givens, const Dig& dig) {
         const int surplus = countGivens(made->puzzle) - givens;
         if (surplus <= 0)
             addGivens(*made, order, givens);
-        else if (thin(made->puzzle, order, {.holes = surplus}) < surplus)
+        else if (thin(made->puzzle, order, {.holes = surplus, .allOrNothing = true}) < surplus)
             continue;
         return finish(std::move(made));
     }

@@ -5,6 +5,7 @@
 #include "Core/Storage/GameRecord.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Widgets/Button.h"
 #include "ModernUI/Pages/ShareLayerModern.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
@@ -136,22 +137,33 @@ void HistoryLayerModern::showBoard(PreviewBoard* board) {
 void HistoryLayerModern::updateSudokuData() {
     const int number = _recordNumbers.at({_type, _difficulty});
     const std::optional<Bytes> stored = SudokuRecordDB::getInstance()->getSudokuRecordData(_type, _difficulty, number);
-    if (const std::optional<GameRecord> record = stored ? GameRecord::fromStored(*stored) : std::nullopt) {
-        if (record->tag != RecordTag::Result || record->mode != SudokuGameMode::Practise || record->type != _type ||
-            record->difficulty != _difficulty)
-            return;
-        showRecord(*record);
+    const std::optional<GameRecord> record = stored ? GameRecord::fromStored(*stored) : std::nullopt;
+    const bool ours = record && record->tag == RecordTag::Result && record->mode == SudokuGameMode::Practise &&
+                      record->type == _type && record->difficulty == _difficulty;
+    // A record that cannot be shown leaves the board empty, not showing the one before.
+    const bool shown = ours && showRecord(*record);
+    if (!shown) {
+        const char* why = !stored   ? "it cannot be read"
+                          : !record ? "it is damaged"
+                          : !ours   ? "it is of another game"
+                                    : "it does not fit the board";
+        engine::logError("Refused record ", number, " of ",
+                         ConfigStringMgr::getTableNameOfSudokuRecord(_type, _difficulty), ": ", why);
     }
+    _board->setVisible(shown);
+    _timeText->setVisible(shown);
+    _hintsText->setVisible(shown);
     _counterText->setText("--  " + std::to_string(number) + "/" + std::to_string(_recordCount) + "  --");
 }
 
-void HistoryLayerModern::showRecord(const GameRecord& record) {
+bool HistoryLayerModern::showRecord(const GameRecord& record) {
     if (!_board->showRecord(record))
-        return;
+        return false;
     const StringMgr& texts = *StringMgr::getInstance();
     _timeText->setText(texts.getTextOfSpentTimeTitle() + CommonFunc::formatTime(record.spentTime));
     _hintsText->setText(texts.getTextOfUseHintTitle() + std::to_string(record.hintsUsed));
     _board->board().showInput(!_answerHidden);
+    return true;
 }
 
 void HistoryLayerModern::step(int direction) {

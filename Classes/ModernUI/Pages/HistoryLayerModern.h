@@ -39,7 +39,7 @@ private:
     void showBoard(PreviewBoard* board);
     PreviewBoard* boardFor(SudokuType type);
     void updateSudokuData();
-    void showRecord(const GameRecord& record);
+    bool showRecord(const GameRecord& record);
 
     void onPrev() { step(-1); }
     void onNext() { step(1); }

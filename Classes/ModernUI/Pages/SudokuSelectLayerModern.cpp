@@ -3,6 +3,7 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Layout.h"
 #include "ModernUI/Pages/MoreSudokuLayer.h"
@@ -154,6 +155,9 @@ void SudokuSelectLayerModern::showSudokuLayer(SudokuType type) {
 void SudokuSelectLayerModern::updateSudokuData(SudokuType type, Preview& preview) {
     const std::optional<GameRecord> record = SudokuRunningDataMgr::getInstance()->getRunningRecord(type);
     const bool shown = record && preview.view->showRecord(*record);
+    if (record && !shown)
+        logError("Refused the game in ", ConfigStringMgr::getKeyNameOfRunningGameData(type),
+                 ": it does not fit the board");
     if (!shown)
         preview.view->showSample();
     preview.canContinue = shown && record->tag != RecordTag::Result;

@@ -1,12 +1,14 @@
 #include "ModernUI/Pages/SudokuThumbnailMgr.h"
 
 #include "Core/ConfigStringMgr.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Rendering/RenderTarget.h"
 #include "Generator/Packs/HardestPuzzle.h"
 #include "Generator/Packs/SudokuCollectionDataMgr.h"
 #include "Generator/SudokuMgr.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
 
+#include <fstream>
 #include <ranges>
 
 namespace tilvaro {
@@ -23,6 +25,23 @@ constexpr float RenderInterval = 0.5F;
 
 std::filesystem::path fileOf(SudokuType type) {
     return files::writableDirectory() / (ConfigStringMgr::getSudokuID(type) + ".png");
+}
+
+/// Why the file is not a thumbnail as `render` writes it, judged by its size and header; empty if it may be one.
+std::string faultOf(const std::filesystem::path& file) {
+    // Far more than a picture of 320 x 320 pixels takes.
+    constexpr std::uintmax_t MostBytes = 1 << 20;
+    std::error_code error;
+    if (const std::uintmax_t length = std::filesystem::file_size(file, error); error || length > MostBytes)
+        return error ? error.message() : std::to_string(length) + " bytes";
+    Bytes header(32);
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), std::ssize(header));
+    const std::optional<Image::Dimensions> size = Image::measure(header);
+    if (!size)
+        return "no picture";
+    if (size->width != static_cast<int>(ThumbnailWidth) || size->height != static_cast<int>(ThumbnailWidth))
+        return std::to_string(size->width) + " x " + std::to_string(size->height) + " pixels";
+    return {};
 }
 
 PuzzleData withAnswer(const std::optional<Grid>& grid) {
@@ -101,6 +120,12 @@ void SudokuThumbnailMgr::run_for_generate_thumbcache3() {
 }
 
 void SudokuThumbnailMgr::load(SudokuType type) {
+    if (const std::string fault = faultOf(fileOf(type)); !fault.empty()) {
+        logError("Refused the thumbnail ", fileOf(type).string(), ": ", fault, ". It is drawn again");
+        files::remove(fileOf(type));
+        render(type);
+        return;
+    }
     textures::loadAsync(fileOf(type).string(), guard([this, type](Texture* texture) {
                             if (texture)
                                 _textures.emplace(type, texture);

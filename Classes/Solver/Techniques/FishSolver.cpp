@@ -154,75 +154,95 @@ struct DigitLines {
     }
 };
 
-/// Offers `find` every base of one size and digit that spans at most `widest` crossing lines, in the lexicographic
-/// order of its lines, rows before columns. The lines are chosen one by one, and a choice that already spans too many
-/// crossing lines for both kinds is given up with everything that would grow from it.
-class BaseSearch {
+/// Offers `find` the bases of one digit, and keeps for each size the first that makes a fish. A base of `size` lines
+/// spans at most `size + finLines` crossing lines. Bases come in the lexicographic order of their lines, rows before
+/// columns, and those of all sizes grow in one tree: a base is offered when it is reached, and its lines grow further
+/// while they may still become a larger one. Once a fish is found, larger bases no longer matter.
+class BaseTree {
 public:
-    BaseSearch(const CandidateModel& model, const DigitLines& lines, int size, int digit, int widest, Finder find)
-        : _model(model),
-          _places(lines.places),
-          _size(size),
-          _digit(digit),
-          _widest(widest),
-          _find(find),
-          _usable{lines.upTo[0][std::min(widest, GridSize)], lines.upTo[1][std::min(widest, GridSize)]} {}
+    using Firsts = std::array<std::optional<Fish>, LargestFish + 1>;
 
-    std::optional<Fish> run() const {
-        if (std::popcount(_usable[0]) < _size && std::popcount(_usable[1]) < _size)
-            return std::nullopt;
-        return grow(0, 0, 0, {}, {}, BothKinds);
+    BaseTree(const CandidateModel& model, const DigitLines& lines, int digit, int finLines, int largest, Finder find)
+        : _model(model), _places(lines.places), _digit(digit), _finLines(finLines), _largest(largest), _find(find) {
+        const int widest = std::min(largest + finLines, GridSize);
+        _usable = {lines.upTo[0][widest], lines.upTo[1][widest]};
+    }
+
+    /// By size: the first fish, if there is one of that size and none smaller.
+    Firsts run() {
+        grow(0, 0, 0, {}, {}, BothKinds);
+        return _firsts;
     }
 
 private:
     static constexpr unsigned BothKinds = 0b11;
 
-    /// `open` has a bit for each kind whose lines, so far, are all usable and span few enough crossing lines.
-    std::optional<Fish> grow(unsigned lines, int chosen, int from, PositionSet rowCover, PositionSet columnCover,
-                             unsigned open) const {
-        if (chosen == _size) {
-            for (int kind = 0; kind < 2; ++kind)
-                if ((open & 1U << kind) != 0)
-                    if (auto fish = _find(_model, {LineKinds[kind], PositionSet::fromBits(lines), _digit}))
-                        return fish;
-            return std::nullopt;
+    int widest(int size) const { return size + _finLines; }
+
+    void offer(unsigned lines, int size, PositionSet rowCover, PositionSet columnCover, unsigned open) {
+        const std::array covers{rowCover, columnCover};
+        for (int kind = 0; kind < 2; ++kind) {
+            if ((open & 1U << kind) == 0 || covers[kind].size() > widest(size))
+                continue;
+            if (auto fish = _find(_model, {LineKinds[kind], PositionSet::fromBits(lines), _digit})) {
+                _firsts[size] = fish;
+                _largest = size - 1;
+                return;
+            }
         }
-        const unsigned last = 1U << (GridSize - (_size - chosen) + 1);
+    }
+
+    /// `open` has a bit for each kind whose lines, so far, are all usable and span few enough crossing lines for the
+    /// largest base that still matters.
+    void grow(unsigned lines, int chosen, int from, PositionSet rowCover, PositionSet columnCover, unsigned open) {
+        if (chosen >= SmallestFish)
+            offer(lines, chosen, rowCover, columnCover, open);
+        if (chosen >= _largest)
+            return;
         unsigned candidates = ((open & 1U) != 0 ? _usable[0] : 0U) | ((open & 2U) != 0 ? _usable[1] : 0U);
-        candidates &= (last - 1) & ~((1U << from) - 1);
-        for (; candidates != 0; candidates &= candidates - 1) {
+        candidates &= ~((1U << from) - 1);
+        for (; candidates != 0 && chosen < _largest; candidates &= candidates - 1) {
             const int line = std::countr_zero(candidates);
+            // Too few lines are left for a base of the smallest size that still matters.
+            if (GridSize - line < std::max(SmallestFish - chosen, 1))
+                return;
+            const int wide = widest(_largest);
             const PositionSet wideRows = rowCover | _places[0][line];
             const PositionSet wideColumns = columnCover | _places[1][line];
-            const unsigned rowsFit = wideRows.size() <= _widest ? _usable[0] >> line & 1U : 0U;
-            const unsigned columnsFit = wideColumns.size() <= _widest ? _usable[1] >> line & 1U : 0U;
-            const unsigned still = open & (rowsFit | columnsFit << 1);
-            if (still != 0)
-                if (auto fish = grow(lines | 1U << line, chosen + 1, line + 1, wideRows, wideColumns, still))
-                    return fish;
+            const unsigned rowsFit = wideRows.size() <= wide ? _usable[0] >> line & 1U : 0U;
+            const unsigned columnsFit = wideColumns.size() <= wide ? _usable[1] >> line & 1U : 0U;
+            if (const unsigned still = open & (rowsFit | columnsFit << 1); still != 0)
+                grow(lines | 1U << line, chosen + 1, line + 1, wideRows, wideColumns, still);
         }
-        return std::nullopt;
     }
 
     const CandidateModel& _model;
     const std::array<std::array<PositionSet, GridSize>, 2>& _places;
-    int _size;
     int _digit;
-    int _widest;
+    int _finLines;
+    int _largest; ///< of the bases that still matter
     Finder _find;
-    std::array<unsigned, 2> _usable; ///< the lines that hold the digit in one to `widest` places
+    std::array<unsigned, 2> _usable; ///< the lines that hold the digit in one to the widest span's places
+    Firsts _firsts;
 };
 
+/// The fish of fewest lines, and of those the one of the lowest digit: for each digit, the first of its size.
 std::optional<Fish> search(const CandidateModel& model, int finLines, Finder find) {
-    std::array<DigitLines, GridSize + 1> lines;
-    for (const int digit : DigitSet::all())
-        lines[digit] = DigitLines(model, digit);
-
-    for (int size = SmallestFish; size <= LargestFish; ++size)
-        for (const int digit : DigitSet::all())
-            if (const auto fish = BaseSearch(model, lines[digit], size, digit, size + finLines, find).run())
-                return fish;
-    return std::nullopt;
+    std::optional<Fish> best;
+    int largest = LargestFish;
+    for (const int digit : DigitSet::all()) {
+        if (largest < SmallestFish)
+            break;
+        const BaseTree::Firsts firsts = BaseTree(model, DigitLines(model, digit), digit, finLines, largest, find).run();
+        for (int size = SmallestFish; size <= largest; ++size) {
+            if (firsts[size]) {
+                best = firsts[size];
+                largest = size - 1;
+                break;
+            }
+        }
+    }
+    return best;
 }
 
 /// The counts of the base lines are combined bit by bit, so {2, 3, 3} is a complete fish of three and {2, 2, 2} is not.

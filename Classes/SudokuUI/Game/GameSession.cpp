@@ -4,8 +4,11 @@
 #include "Core/Feedback/SoundMgr.h"
 #include "Core/Platform/PerformanceMgr.h"
 #include "Core/Platform/PlatformSupport.h"
+#include "Core/SaveCoreData.h"
+#include "Core/Storage/CompressSupport.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Tasks.h"
 #include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Kits/LookKits.h"
@@ -83,8 +86,11 @@ void GameSession::restoreSudoku(const GameRecord& record) {
 void GameSession::restoreGame() {
     const auto record = std::make_shared<std::optional<GameRecord>>();
     const auto read = [record, database = DataBaseSupport::getInstance()] {
-        if (const std::optional<Bytes> stored = database->readData(ConfigStringMgr::getKeyNameOfRunningGameData()))
-            *record = GameRecord::fromStored(*stored);
+        const std::string key = ConfigStringMgr::getKeyNameOfRunningGameData();
+        if (const std::optional<Bytes> stored = database->readData(key);
+            stored && !(*record = GameRecord::fromStored(*stored)))
+            logError("Refused the game in ", key, ": it is no whole record, or holds more than ",
+                     CompressSupport::MaxRecordSize, " bytes");
     };
     const auto open = [this, record] {
         if (*record && kindOf(**record).isContinuedAtLaunch())
@@ -131,6 +137,8 @@ void GameSession::onSolved() const {
     storeInSlot(RecordTag::Result);
     SoundMgr::getInstance()->playCompleted();
     setGameRunning(false);
+    // The result, the slot and the end of the running game go into the file together.
+    saveAllData();
 }
 
 void GameSession::onLeft() {

@@ -1,3 +1,5 @@
+#include "Core/ConfigStringMgr.h"
+#include "Engine/Base/Log.h"
 #include "Generator/SudokuMgr.h"
 #include "SudokuUI/Controls/IToolbarLayer.h"
 #include "SudokuUI/Game/ISudokuGame.h"
@@ -15,10 +17,19 @@ namespace {
 /// The values of a save's hint block.
 enum HintValue : std::size_t { HintsUsed, HintsLeft, RefillSeconds, HintValueCount };
 
-bool isSoundSave(const GameRecord& record) {
+/// Why the record is no save that the game can go on with; empty when it is one.
+std::string_view faultOfSave(const GameRecord& record) {
     const bool hintsFit = !record.hasBlock(RecordBlock::Hints) ||
                           record.block(RecordBlock::Hints).size() == HintValueCount * sizeof(std::int32_t);
-    return record.tag == RecordTag::Save && record.hasOnlyKnownBlocks() && hintsFit && BoardData::fromSave(record);
+    if (record.tag != RecordTag::Save)
+        return "it is no save";
+    if (!record.hasOnlyKnownBlocks())
+        return "it has a block of an unknown name";
+    if (!hintsFit)
+        return "its hint block is of the wrong length";
+    if (!BoardData::fromSave(record))
+        return "its cells do not make a board that can be finished";
+    return {};
 }
 
 Bytes copyOf(ByteView bytes) {
@@ -65,8 +76,11 @@ void ISudokuGame::queueLoadStep(NodeCallback loaded) {
 }
 
 bool ISudokuGame::restoreGame(const GameRecord& record, NodeCallback restored) {
-    if (record.type != _sudokuType || !isSoundSave(record))
+    const std::string_view fault = record.type != _sudokuType ? "it is of another variant" : faultOfSave(record);
+    if (!fault.empty()) {
+        logError("Refused a saved game of ", ConfigStringMgr::getSudokuID(_sudokuType), ": ", fault);
         return false;
+    }
     _puzzle = {copyOf(record.block(RecordBlock::Puzzle)), copyOf(record.block(RecordBlock::Answer)),
                copyOf(record.block(RecordBlock::Extra))};
     // A counter that makes no sense is no reason to lose the game.

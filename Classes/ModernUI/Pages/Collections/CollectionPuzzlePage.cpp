@@ -1,7 +1,9 @@
 #include "ModernUI/Pages/Collections/CollectionPuzzlePage.h"
 
+#include "Core/ConfigStringMgr.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Widgets/Button.h"
 #include "Generator/SudokuMgr.h"
 #include "ModernUI/Pages/ShareLayerModern.h"
@@ -78,7 +80,11 @@ std::optional<GameRecord> CollectionPuzzlePage::getLastGame() const {
 
 bool CollectionPuzzlePage::showLastGame() {
     const std::optional<GameRecord> game = getLastGame();
-    return game && _preview->showRecord(*game);
+    const bool shown = game && _preview->showRecord(*game);
+    if (game && !shown)
+        logError("Refused the game in ", ConfigStringMgr::getKeyNameOfRunningGameData(_type),
+                 ": it does not fit the board");
+    return shown;
 }
 
 void CollectionPuzzlePage::play(SudokuDifficulty difficulty, int level) const {

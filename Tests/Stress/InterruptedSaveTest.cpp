@@ -1,0 +1,288 @@
+// A save is cut short at each of its changes to the files, by a failure or by the end of the program, as SQLite's own
+// tests do it. Every time, the file must hold the state before the save or after it, and a relaunch show that.
+
+#include "App/AppDelegate.h"
+#include "Core/Storage/DataBaseSupport.h"
+#include "Core/Storage/SudokuRecordDB.h"
+#include "Core/Storage/SudokuRunningDataMgr.h"
+#include "ModernUI/Pages/ResultLayerModern.h"
+#include "ModernUI/Pages/SudokuMainMenu.h"
+#include "SudokuUI/ISudokuLayer.h"
+#include "Tests/Support/Game/GameHarness.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <list>
+
+namespace fs = std::filesystem;
+
+namespace tilvaro {
+namespace {
+
+using namespace engine;
+
+/// SQLite's access to files, through the system's own, with a count of each change it makes to a file: a write, a
+/// truncation, a sync or a deletion. It can fail the change of a given number, and calls a watcher before each.
+class FaultyFiles {
+public:
+    FaultyFiles() {
+        _system = sqlite3_vfs_find(nullptr);
+        _vfs = *_system;
+        _vfs.zName = "faulty";
+        _vfs.szOsFile = static_cast<int>(sizeof(File)) + _system->szOsFile;
+        _vfs.xOpen = &open;
+        _vfs.xDelete = &remove;
+        sqlite3_vfs_register(&_vfs, 1);
+    }
+    ~FaultyFiles() {
+        sqlite3_vfs_unregister(&_vfs);
+        _failing = 0;
+        _watcher = {};
+    }
+    FaultyFiles(const FaultyFiles&) = delete;
+    FaultyFiles& operator=(const FaultyFiles&) = delete;
+
+    /// Counts the changes from 0 again, and fails the one of that number; 0 fails none.
+    static void failAt(int number) {
+        _changes = 0;
+        _failing = number;
+    }
+    static int changes() { return _changes; }
+    static bool hasFailed() { return _failing > 0 && _changes >= _failing; }
+    static void watch(std::function<void()> watcher) { _watcher = std::move(watcher); }
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* system;
+    };
+
+    static sqlite3_file* systemOf(sqlite3_file* file) { return reinterpret_cast<File*>(file)->system; }
+
+    /// SQLITE_OK, or the failure to report in place of the change.
+    static int change(int failure) {
+        if (_watcher)
+            _watcher();
+        return ++_changes == _failing ? failure : SQLITE_OK;
+    }
+
+    static int open(sqlite3_vfs* /*vfs*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* wrapper = reinterpret_cast<File*>(file);
+        wrapper->system = reinterpret_cast<sqlite3_file*>(wrapper + 1);
+        const int result = _system->xOpen(_system, name, wrapper->system, flags, outFlags);
+        wrapper->base.pMethods = wrapper->system->pMethods != nullptr ? &Methods : nullptr;
+        return result;
+    }
+
+    static int remove(sqlite3_vfs* /*vfs*/, const char* name, int syncDirectory) {
+        const int result = change(SQLITE_IOERR_DELETE);
+        return result != SQLITE_OK ? result : _system->xDelete(_system, name, syncDirectory);
+    }
+
+    static int close(sqlite3_file* file) { return systemOf(file)->pMethods->xClose(systemOf(file)); }
+    static int read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+        return systemOf(file)->pMethods->xRead(systemOf(file), data, amount, offset);
+    }
+    static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+        const int result = change(offset % 2 == 0 ? SQLITE_FULL : SQLITE_IOERR_WRITE);
+        return result != SQLITE_OK ? result : systemOf(file)->pMethods->xWrite(systemOf(file), data, amount, offset);
+    }
+    static int truncate(sqlite3_file* file, sqlite3_int64 size) {
+        const int result = change(SQLITE_IOERR_TRUNCATE);
+        return result != SQLITE_OK ? result : systemOf(file)->pMethods->xTruncate(systemOf(file), size);
+    }
+    static int sync(sqlite3_file* file, int flags) {
+        const int result = change(SQLITE_IOERR_FSYNC);
+        return result != SQLITE_OK ? result : systemOf(file)->pMethods->xSync(systemOf(file), flags);
+    }
+    static int fileSize(sqlite3_file* file, sqlite3_int64* size) {
+        return systemOf(file)->pMethods->xFileSize(systemOf(file), size);
+    }
+    static int lock(sqlite3_file* file, int level) { return systemOf(file)->pMethods->xLock(systemOf(file), level); }
+    static int unlock(sqlite3_file* file, int level) {
+        return systemOf(file)->pMethods->xUnlock(systemOf(file), level);
+    }
+    static int checkReservedLock(sqlite3_file* file, int* reserved) {
+        return systemOf(file)->pMethods->xCheckReservedLock(systemOf(file), reserved);
+    }
+    static int fileControl(sqlite3_file* file, int operation, void* argument) {
+        return systemOf(file)->pMethods->xFileControl(systemOf(file), operation, argument);
+    }
+    static int sectorSize(sqlite3_file* file) { return systemOf(file)->pMethods->xSectorSize(systemOf(file)); }
+    static int deviceCharacteristics(sqlite3_file* file) {
+        return systemOf(file)->pMethods->xDeviceCharacteristics(systemOf(file));
+    }
+
+    // Version 1 has neither shared memory nor memory mapping, which a journal in its own file does without.
+    static constexpr sqlite3_io_methods Methods{1,
+                                                &close,
+                                                &read,
+                                                &write,
+                                                &truncate,
+                                                &sync,
+                                                &fileSize,
+                                                &lock,
+                                                &unlock,
+                                                &checkReservedLock,
+                                                &fileControl,
+                                                &sectorSize,
+                                                &deviceCharacteristics};
+
+    sqlite3_vfs _vfs{};
+    static inline sqlite3_vfs* _system = nullptr;
+    static inline int _changes = 0;
+    static inline int _failing = 0;
+    static inline std::function<void()> _watcher;
+};
+
+/// The database file and its journal, as the disk holds them at one moment.
+class Snapshot {
+public:
+    explicit Snapshot(const fs::path& database) {
+        const fs::path folder = _folder.path();
+        for (const std::string suffix : {"", "-journal"}) {
+            std::error_code missing;
+            fs::copy_file(fs::path(database) += suffix, fs::path(folder / database.filename()) += suffix, missing);
+        }
+    }
+
+    /// Every row of every table, once SQLite has rolled back the journal, as a relaunch would.
+    std::string content() const {
+        sqlite3* connection = nullptr;
+        const fs::path file = _folder.path() / DataBaseSupport::FileName;
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, "unix");
+        std::string dump;
+        sqlite3_stmt* tables = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &tables,
+                           nullptr);
+        while (sqlite3_step(tables) == SQLITE_ROW) {
+            const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(tables, 0));
+            dump += "[" + table + "]\n";
+            sqlite3_stmt* rows = nullptr;
+            sqlite3_prepare_v2(connection, ("SELECT * FROM [" + table + "] ORDER BY 1").c_str(), -1, &rows, nullptr);
+            while (sqlite3_step(rows) == SQLITE_ROW) {
+                for (int column = 0; column < sqlite3_column_count(rows); ++column) {
+                    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows, column));
+                    dump.append(bytes ? bytes : "NULL", bytes ? sqlite3_column_bytes(rows, column) : 4) += '|';
+                }
+                dump += '\n';
+            }
+            sqlite3_finalize(rows);
+        }
+        const int result = sqlite3_finalize(tables);
+        sqlite3_close_v2(connection);
+        return result == SQLITE_OK ? dump : std::string("unreadable: ") + sqlite3_errstr(result);
+    }
+
+    /// Puts the files back in place of the database's.
+    void restore(const fs::path& database) const {
+        for (const std::string suffix : {"", "-journal"}) {
+            const fs::path copy = fs::path(_folder.path() / database.filename()) += suffix;
+            fs::remove(fs::path(database) += suffix);
+            if (fs::exists(copy))
+                fs::copy_file(copy, fs::path(database) += suffix);
+        }
+    }
+
+private:
+    engine::test::TemporaryDirectory _folder;
+};
+
+// The files outlive the program, which closes its database through them.
+class InterruptedSave : public testing::Test, private FaultyFiles, protected test::GameHarness {
+protected:
+    fs::path database() const { return installation.databasePath(); }
+
+    /// Fails the save at each of its changes in turn, until it gets through, and takes the disk as it was before each
+    /// change of the save that did. Every one of these states must be `before` or the state after the save.
+    void interruptEachChange(const std::string& before, const std::function<void()>& firstSave) {
+        std::vector<std::string> failed;
+        std::list<Snapshot> killed;
+        for (int number = 1; !HasFailure(); ++number) {
+            killed.clear();
+            FaultyFiles::watch([&killed, this] { killed.emplace_back(database()); });
+            FaultyFiles::failAt(number);
+            number == 1 ? firstSave() : AppDelegate::saveRunTime();
+            FaultyFiles::watch({});
+            if (!FaultyFiles::hasFailed())
+                break;
+            failed.push_back(Snapshot(database()).content());
+        }
+        FaultyFiles::failAt(0);
+
+        const std::string after = Snapshot(database()).content();
+        const auto verdict = [&](const std::string& content) -> std::string {
+            return content == before ? "before" : content == after ? "after" : "a mix";
+        };
+        const auto beforeOrAfter = testing::AnyOf("before", "after");
+        EXPECT_NE(after, before);
+        EXPECT_GT(killed.size(), 5U) << "the save makes too few changes to be a real one";
+        for (size_t i = 0; i < failed.size(); ++i)
+            EXPECT_THAT(verdict(failed[i]), beforeOrAfter) << "after failing change " << i + 1;
+        size_t change = 0;
+        for (const Snapshot& moment : killed)
+            EXPECT_THAT(verdict(moment.content()), beforeOrAfter) << "killed before change " << ++change;
+    }
+};
+
+TEST_F(InterruptedSave, APauseSaveIsWholeOrNotAtAll) {
+    launch();
+    startGame(SudokuType::Killer);
+    solve(20);
+    const std::vector<CellState> killerGame = board().getCellStates();
+    AppDelegate::saveRunTime();
+    const Snapshot before(database());
+
+    // The killer game goes to its slot, and a new game of X is the one to continue.
+    leaveGame();
+    startGame(SudokuType::X);
+    solve(30);
+    const std::vector<CellState> xGame = board().getCellStates();
+    interruptEachChange(before.content(), [] { AppDelegate::saveRunTime(); });
+
+    kill();
+    launch();
+    waitForGame();
+    EXPECT_EQ(board().getCellStates(), xGame);
+    EXPECT_EQ(
+        GameRecord::parse(SudokuRunningDataMgr::getInstance()->getSudokuRunningData(SudokuType::Killer)).value().tag,
+        RecordTag::Save);
+
+    kill();
+    before.restore(database());
+    launch();
+    waitForGame();
+    EXPECT_EQ(board().getCellStates(), killerGame);
+}
+
+TEST_F(InterruptedSave, TheSaveAfterASolvedGameIsWholeOrNotAtAll) {
+    launch();
+    startGame();
+    solve(1);
+    const std::vector<CellState> nearlySolved = board().getCellStates();
+    AppDelegate::saveRunTime();
+    const Snapshot before(database());
+
+    interruptEachChange(before.content(), [this] {
+        solve();
+        waitFor<ResultLayerModern>();
+    });
+
+    kill();
+    launch();
+    EXPECT_TRUE(page<SudokuMainMenu>()) << "a solved game came back";
+    EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Easy), 1);
+    EXPECT_EQ(SudokuRunningDataMgr::getInstance()->getRunningRecord(SudokuType::Standard).value().tag,
+              RecordTag::Result);
+
+    kill();
+    before.restore(database());
+    launch();
+    waitForGame();
+    EXPECT_EQ(board().getCellStates(), nearlySolved);
+    EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Easy), 0);
+}
+
+} // namespace
+} // namespace tilvaro
