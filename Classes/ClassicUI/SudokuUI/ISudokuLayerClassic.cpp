@@ -6,6 +6,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Rendering/DrawNode.h"
 #include "Engine/Rendering/Sprite.h"
+#include "SudokuUI/Outline.h"
 #include "SudokuUI/TextureMgr.h"
 
 #include <map>
@@ -145,13 +146,67 @@ DrawNode* ISudokuLayerClassic::addMark(int zOrder) const {
     return mark;
 }
 
-void ISudokuLayerClassic::lightMark(Node& mark, Color color) {
+void ISudokuLayerClassic::tintMark(Node& mark, Color color) {
     mark.stopAllActions();
     mark.runAction(act::tintTo(LightTime, color));
 }
 
-void ISudokuLayerClassic::drawBar(DrawNode& mark, const Rect& rect) {
-    mark.drawSolidRect(rect, colors::White);
+void ISudokuLayerClassic::drawOutline(DrawNode& mark, std::span<const Cell> cells, float inset, float width) const {
+    const auto insetBounds = [this, inset](Cell cell) {
+        const Rect bounds = boundsOf(cell);
+        return Rect{bounds.origin + Vec2{inset, inset},
+                    Size{bounds.size.width - 2 * inset, bounds.size.height - 2 * inset}};
+    };
+    for (const Loop& loop : traceOutline(cells, insetBounds))
+        mark.drawPolyline(loop, true, width, colors::White);
+}
+
+DrawNode& ISudokuLayerClassic::addLitMark(Color lit, bool raises) {
+    DrawNode* mark = addMark();
+    _litMarks.push_back({mark, lit, raises});
+    return *mark;
+}
+
+void ISudokuLayerClassic::lightMark(int mark, bool on) {
+    if (mark < 0 || mark >= litMarkCount())
+        return;
+    LitMark& lit = _litMarks[mark];
+    lit.isLit = on;
+    tintMark(*lit.node, on ? lit.lit : unlitColor());
+    if (lit.raises)
+        lit.node->setZOrder(on ? LitMarkZOrder : MarkZOrder);
+}
+
+void ISudokuLayerClassic::removeLitMarks() {
+    for (const LitMark& mark : std::exchange(_litMarks, {}))
+        mark.node->removeFromParent();
+}
+
+Region ISudokuLayerClassic::areaOf(Cell cell) const {
+    Region area;
+    if (!layout().contains(cell))
+        return area;
+    const Cell own = layout().cells()[layout().indexOf(cell)];
+    for (const Region& unit : layout().units())
+        if (std::ranges::find(unit, own) != unit.end())
+            area.insert(area.end(), unit.begin(), unit.end());
+    return area;
+}
+
+void ISudokuLayerClassic::selectArea(Cell cell) {
+    if (!isHighlightArea())
+        return;
+    for (ISudokuItem* item : itemsAt(areaOf(cell)))
+        item->selectItem(true);
+    for (const int mark : marksAt(cell))
+        lightMark(mark, true);
+}
+
+void ISudokuLayerClassic::cancelSelect() {
+    ISudokuLayer::cancelSelect();
+    if (!keepsMarksLit())
+        for (int mark = 0; mark < litMarkCount(); ++mark)
+            lightMark(mark, false);
 }
 
 } // namespace tilvaro

@@ -26,6 +26,14 @@ public:
 
     /// A finger that slides across the board takes the selection with it.
     void onItemMoveIn(engine::Node* item) override;
+    /// Marks the cells of `areaOf` and lights the marks of `marksAt`, if that setting is on.
+    void selectArea(Cell cell) override;
+    /// Puts out the marks too, unless the variant keeps them.
+    void cancelSelect() override;
+
+    /// The marks that light with the selection, numbered in the order in which the variant adds them.
+    int litMarkCount() const { return static_cast<int>(_litMarks.size()); }
+    bool isMarkLit(int mark) const { return mark >= 0 && mark < litMarkCount() && _litMarks[mark].isLit; }
 
     /// The parent of the cells and of all that `coordinate2Pixel` places.
     engine::Node& grid() const { return *_grid; }
@@ -43,6 +51,8 @@ protected:
     ISudokuLayerClassic() : ISudokuLayer({BoardSide, BoardSide}, Look::Classic) {}
 
     void initUI() override;
+    /// The rows, columns and boxes that hold the cell, in each of its grids.
+    Region areaOf(Cell cell) const override;
 
     // The steps of the build.
 
@@ -64,15 +74,37 @@ protected:
 
     // Marks.
 
-    /// A white drawing on the grid in the colour of unlit marks, which `lightMark` tints.
+    /// A white drawing on the grid in the colour of unlit marks, which `tintMark` tints.
     engine::DrawNode* addMark(int zOrder = MarkZOrder) const;
     /// Tints a mark to that colour over a moment, after stopping what it was doing.
-    static void lightMark(engine::Node& mark, engine::Color color);
-    /// Draws a rectangle of white into a mark.
-    static void drawBar(engine::DrawNode& mark, const engine::Rect& rect);
+    static void tintMark(engine::Node& mark, engine::Color color);
+    /// Draws the outline of the cells into a mark: a line of that width, its middle `inset` inside their squares
+    /// (outside, where negative), across the gaps between them.
+    void drawOutline(engine::DrawNode& mark, std::span<const Cell> cells, float inset, float width) const;
+
+    /// A mark that lights in `lit`, and is raised above the others while lit if it `raises`. The marks are numbered in
+    /// the order they are added.
+    engine::DrawNode& addLitMark(engine::Color lit, bool raises = false);
+    /// Ignores a number that no mark has.
+    void lightMark(int mark, bool on);
+    /// Takes every lit mark away, for the variants whose marks come with the puzzle.
+    void removeLitMarks();
+    /// The marks that light with a cell: by default those of the variant's regions that hold it.
+    virtual std::vector<int> marksAt(Cell cell) const { return rules().regionsAt(cell); }
+    /// Whether marks stay lit when the selection goes.
+    virtual bool keepsMarksLit() const { return false; }
 
 private:
+    struct LitMark {
+        engine::DrawNode* node;
+        engine::Color lit;
+        bool raises;
+        bool isLit = false;
+    };
+
     bool buildCells();
+
+    std::vector<LitMark> _litMarks;
 
     engine::Node* _grid = nullptr;
     engine::Node* _squares = nullptr;
