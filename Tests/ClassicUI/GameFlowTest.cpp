@@ -389,6 +389,7 @@ TEST_P(DamagedSave, ShowsTheMenu) {
     EXPECT_THAT(root().getPages(), SizeIs(1));
     EXPECT_EQ(root().getGameLayer(), nullptr);
     EXPECT_FALSE(isGameRunning());
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("Refused the game in running_game_data")));
 }
 
 void putInt(Bytes& bytes, std::size_t at, std::int32_t value) {

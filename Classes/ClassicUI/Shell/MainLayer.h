@@ -139,6 +139,8 @@ private:
     void onGameCompleted();
     void onGameOver();
     void openResult();
+    /// Keeps what a solved game adds to the history, the counts and the collections, and saves all.
+    void recordResult(const GameLayer& game);
     bool restoreGame();
     void run_check_tutorialdata();
     void showTutorialButton(bool show);

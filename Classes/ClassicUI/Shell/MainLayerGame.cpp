@@ -9,9 +9,11 @@
 #include "Core/Platform/AdSupport.h"
 #include "Core/Platform/PerformanceMgr.h"
 #include "Core/Platform/PlatformSupport.h"
+#include "Core/SaveCoreData.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Widgets/Widget.h"
 #include "Generator/CollectionProgress.h"
 #include "Generator/SudokuMgr.h"
@@ -76,9 +78,10 @@ GameLayer* MainLayer::createGameLayer(SudokuType type, SudokuDifficulty difficul
             _gameLayer = nullptr;
             AdSupport::getInstance()->showAdBanner(false);
         },
-        [stopPlaying](Node*) {
+        [this, stopPlaying](Node* solved) {
             stopPlaying();
             SoundMgr::getInstance()->playCompleted();
+            recordResult(*static_cast<GameLayer*>(solved));
         },
         [this](Node*) { onGameCompleted(); }, [stopPlaying](Node*) { stopPlaying(); }, [this](Node*) { onGameOver(); });
     page->loadGameLaszy({}, [this, page, stopPlaying](Node*) {
@@ -173,26 +176,33 @@ void MainLayer::openResult() {
     const StringMgr& texts = *StringMgr::getInstance();
     const SudokuType type = game.getSudokuType();
     const SudokuGameMode mode = game.getSudokuGameMode();
-    const int seconds = game.getSpentTime();
     result->setGameName(texts.getSudokuName(type).c_str());
     result->setGameMode(texts.getGameModeName(mode).c_str());
-    result->setTime(seconds);
+    result->setTime(game.getSpentTime());
     result->setUseHint(game.getUseHint());
 
+    if (mode == SudokuGameMode::Collection && type == SudokuType::Sudoku17)
+        result->setLevel(game.getLevel());
+    else if (mode == SudokuGameMode::Practise)
+        result->setGameDifficulty(texts.getDifficultyName(game.getSudokuDifficulty()).c_str());
+}
+
+void MainLayer::recordResult(const GameLayer& game) {
+    // Not only with the result page: the program may end in the pause before it.
+    const SudokuType type = game.getSudokuType();
+    const SudokuGameMode mode = game.getSudokuGameMode();
     if (mode == SudokuGameMode::Collection) {
-        if (type == SudokuType::Sudoku17)
-            result->setLevel(game.getLevel());
         // The hardest puzzle keeps the time of its last solve, the 17 givens the level that is open next.
         if (type == SudokuType::Hardest || type == SudokuType::Sudoku17)
-            collections::recordSolved(type, game.getLevel(), seconds);
+            collections::recordSolved(type, game.getLevel(), game.getSpentTime());
     } else if (mode == SudokuGameMode::Practise) {
-        result->setGameDifficulty(texts.getDifficultyName(game.getSudokuDifficulty()).c_str());
-        const std::optional<GameRecord> record = game.getSudokuData(RecordTag::Result);
-        if (!record)
-            return;
-        SudokuRecordDB::getInstance()->saveSudokuRecordData(type, game.getSudokuDifficulty(), record->serialize());
-        setSolveCount(_solveCount + 1);
+        if (const std::optional<GameRecord> record = game.getSudokuData(RecordTag::Result)) {
+            SudokuRecordDB::getInstance()->saveSudokuRecordData(type, game.getSudokuDifficulty(), record->serialize());
+            setSolveCount(_solveCount + 1);
+        }
     }
+    // The result and the end of the running game go into the file together.
+    saveAllData();
 }
 
 void MainLayer::onGameOver() {
@@ -220,9 +230,14 @@ bool MainLayer::saveGame() const {
 bool MainLayer::restoreGame() {
     const std::optional<Bytes> stored =
         DataBaseSupport::getInstance()->readData(ConfigStringMgr::getKeyNameOfRunningGameData());
-    const std::optional<GameRecord> record = stored ? GameRecord::fromStored(*stored) : std::nullopt;
-    if (!record || !isPlayableSave(*record))
+    if (!stored)
         return false;
+    const std::optional<GameRecord> record = GameRecord::fromStored(*stored);
+    if (!record || !isPlayableSave(*record)) {
+        logError("Refused the game in ", ConfigStringMgr::getKeyNameOfRunningGameData(),
+                 ": it is no whole record of a game that this look plays");
+        return false;
+    }
 
     GameLayer* page = createGameLayer(record->type, record->difficulty, record->level, record->mode);
     if (!page)
@@ -236,6 +251,7 @@ bool MainLayer::restoreGame() {
             showTutorialButton(true);
     });
     if (!restored) {
+        logError("Refused the game in ", ConfigStringMgr::getKeyNameOfRunningGameData(), ": its blocks do not fit");
         page->removeFromParent();
         setGameRunning(false);
         return false;
