@@ -5,9 +5,11 @@
 #include "ClassicUI/Pages/ResultLayer.h"
 #include "ClassicUI/Pages/ShareLayer.h"
 #include "ClassicUI/Pages/SudokuSelectLayer.h"
+#include "ClassicUI/Pages/TutorialLayer.h"
 #include "ClassicUI/Pages/TutorialLayerInGame.h"
 #include "ClassicUI/Shell/MainMenu.h"
 #include "ClassicUI/Widgets/CommonButton.h"
+#include "ClassicUI/Widgets/ListViewEx.h"
 #include "ClassicUI/Widgets/MenuItems.h"
 #include "ClassicUI/Widgets/MenuListEx.h"
 #include "ClassicUI/Widgets/OptionEx.h"
@@ -19,6 +21,7 @@
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Button.h"
+#include "Generator/SudokuMgr.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/Tutorial/ITutorial.h"
 #include "Tests/ClassicUI/ClassicLook.h"
@@ -200,6 +203,48 @@ TEST_F(ClassicPageLayout, TheTutorialOverlayKeepsItsTutorialBelowTheTop) {
         EXPECT_FLOAT_EQ(overlay.getTutorial()->getPosition().y, y) << height;
         overlay.removeFromParent();
     }
+}
+
+TEST_F(ClassicPageLayout, TheTutorialPageSharesItsHeightBetweenListTutorialAndButtons) {
+    const struct {
+        float height;
+        float tutorialHeight;
+        float scale;
+        float listY;
+    } cases[] = {{1136, 750, 1, 1136 - 8 - 20 - 60}, {896, 750, 1, 896 - 8 - 60}, {800, 654, 0.872F, 800 - 8 - 60}};
+    for (const auto& [height, tutorialHeight, scale, listY] : cases) {
+        TutorialLayer& page = show(TutorialLayer::create({640, height}));
+        EXPECT_FLOAT_EQ(page.getTutorialContainer()->getContentSize().height, tutorialHeight) << height;
+        EXPECT_NEAR(page.getTutorial(page.getSudokuType())->getScale(), scale, 0.0001) << height;
+        EXPECT_FLOAT_EQ(page.getListView()->getParent()->getPosition().y, listY) << height;
+        page.removeFromParent();
+    }
+    TutorialLayer& page = show(TutorialLayer::create({640, 1136}));
+    EXPECT_FLOAT_EQ(page.getPrevButton()->getPosition().x, 32.5F);
+    EXPECT_FLOAT_EQ(page.getBackButton()->getPosition().x, 235);
+    EXPECT_FLOAT_EQ(page.getNextButton()->getPosition().x, 437.5F);
+}
+
+TEST_F(ClassicPageLayout, TheTutorialPageKeepsEachVariantAtItsPage) {
+    // The tutorials show the samples that the puzzle manager makes first.
+    ASSERT_TRUE(runUntil([] { return SudokuMgr::getInstance()->isSudokuMgrReady(); }));
+    TutorialLayer& page = show(TutorialLayer::create({640, 1136}));
+    const std::vector<SudokuType> variants = SudokuSelectLayer::getSudokuList();
+    ASSERT_GE(variants.size(), 2U);
+    page.onSudokuSelected(variants[0]);
+    EXPECT_THAT(page.getTutorials(), testing::SizeIs(1));
+    ITutorial& first = *page.getTutorial(variants[0]);
+    ASSERT_TRUE(runUntil([&] { return first.isCreateSudokuCompleted(); }));
+    tap(page.getNextButton());
+    tap(page.getNextButton());
+    EXPECT_EQ(first.getCurPageIndex(), 2);
+
+    page.onSudokuSelected(variants[1]);
+    EXPECT_FALSE(first.isVisible());
+    page.onSudokuSelected(variants[0]);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(first.getCurPageIndex(), 2);
+    EXPECT_THAT(page.getTutorials(), testing::SizeIs(2));
 }
 
 TEST_F(ClassicPageLayout, TheAboutPageCopiesTheAddressItShows) {

@@ -181,6 +181,7 @@ TEST_P(ClassicTour, EveryTileOpensItsPageAndBackReturns) {
         expectMainMenuOnTop();
     };
     visit(texts().getTextOfSudokuGame(), TOP_BAR_MODE::Menu, "select");
+    visit(texts().getTextOfTutorial(), TOP_BAR_MODE::Tutorial, "tutorial-page");
     visit(texts().getTextOfAppearance(), TOP_BAR_MODE::Appearance, "appearance");
     visit(texts().getTextOfAbout(), TOP_BAR_MODE::About, "about");
 

@@ -141,7 +141,8 @@ bool MainLayer::initData() {
 }
 
 bool MainLayer::initUI() {
-    _background = add<ColorLayer>(ThemeMgr::getInstance()->getColorOfBackground(), _visibleSize);
+    _background = make<ColorLayer>(ThemeMgr::getInstance()->getColorOfBackground(), _visibleSize);
+    addChild(_background, -1);
 
     Layout* layout = Layout::load(CSBFileDataMgr::getInstance()->getFileData(LayoutName), LayoutName);
     if (!layout)

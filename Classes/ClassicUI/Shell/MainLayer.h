@@ -89,6 +89,7 @@ public:
 
     void showAppearanceLayer();
     void showSudokuSelectMenu();
+    void showTutorialLayer();
     void showAboutLayer();
 
     // What the modern look's pages would ask of a root. The classic look has none of those pages.

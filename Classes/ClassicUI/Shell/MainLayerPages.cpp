@@ -1,12 +1,12 @@
 #include "ClassicUI/Pages/AboutLayer.h"
 #include "ClassicUI/Pages/AppearanceLayer.h"
 #include "ClassicUI/Pages/SudokuSelectLayer.h"
+#include "ClassicUI/Pages/TutorialLayer.h"
 #include "ClassicUI/Shell/MainLayer.h"
 #include "ClassicUI/Shell/MainMenu.h"
 #include "ClassicUI/Widgets/MenuItems.h"
 #include "ClassicUI/Widgets/MenuListEx.h"
 #include "ClassicUI/Widgets/TipsLayer.h"
-#include "Core/ConfigStringMgr.h"
 #include "Core/Feedback/SoundMgr.h"
 #include "Core/Feedback/VibrateMgr.h"
 #include "Core/Platform/PlatformSupport.h"
@@ -99,8 +99,10 @@ void MainLayer::initMainMenu() {
     _wideTile = _mainMenu->addWideMenuItem(texts.getTextOfSudokuGame(), "icon-sudoku.png",
                                            [this](Node*) { showSudokuSelectMenu(); });
     setSolveCount(_solveCount);
-    for (const SudokuType type : ConfigStringMgr::getGameList())
+    // The names that it rolls through are those of the variants that the selection page offers.
+    for (const SudokuType type : SudokuSelectLayer::getSudokuList())
         _wideTile->addSubTitle(texts.getSudokuName(type));
+    _mainMenu->addMenuItem(texts.getTextOfTutorial(), "icon-tutorial.png", [this](Node*) { showTutorialLayer(); });
     _mainMenu->addMenuItem(texts.getTextOfAppearance(), "icon-appearance.png",
                            [this](Node*) { showAppearanceLayer(); });
     if (storeReachable() && !build.publisherSearchLink.empty())
@@ -153,6 +155,14 @@ void MainLayer::showSudokuSelectMenu() {
         });
     page->setTopbarChangedCallback([this](Node* changed) { onTopbarChanged(changed); });
     _selectLayer = page;
+    openPage(page);
+}
+
+void MainLayer::showTutorialLayer() {
+    TutorialLayer* page = TutorialLayer::create(_pageSize);
+    if (!page)
+        return;
+    page->setCallbackInterface([this](Node*) { exitCurPage(); });
     openPage(page);
 }
 
