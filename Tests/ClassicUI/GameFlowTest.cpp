@@ -101,6 +101,7 @@ TEST_F(ClassicGame, StartsFromTheSelectionPageAndLeavesTheMenuUnderIt) {
     EXPECT_THAT(root().getPages(), SizeIs(1));
     EXPECT_EQ(root().getGameLayer(), nullptr);
     EXPECT_FALSE(isGameRunning());
+    EXPECT_EQ(findByName("Button_tutorial"), nullptr);
 }
 
 TEST_F(ClassicGame, TakesNotesShowsErrorsAndUndoes) {
@@ -191,6 +192,8 @@ TEST_F(ClassicGame, ALongGameComesBackWhole) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_THAT(root().getPages(), SizeIs(2));
     EXPECT_TRUE(isGameRunning());
+    // A game by difficulty has its tutorial at hand.
+    EXPECT_NE(findByName("Button_tutorial"), nullptr);
 }
 
 TEST_F(ClassicGame, AGameOfTenHintsComesBackWhole) {

@@ -23,6 +23,7 @@
 #include "ModernUI/Pages/Root/MainLayerModern.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "Tests/ClassicUI/ClassicLook.h"
 #include "Tests/Support/Game/ClassicHarness.h"
 
@@ -89,6 +90,24 @@ TEST_F(ClassicShell, IsReachedFromTheModernLookPageAndKeepsItsColours) {
     EXPECT_EQ(theme().getDefaultColorIndex(), 2);
     expectMainMenuOnTop();
     EXPECT_TRUE(test::ClassicLook::near(pixelAt({320, 20}), theme().getColorOfBackground()));
+}
+
+TEST_F(ClassicShell, IsOfferedOnlyOnceItIsBuilt) {
+    const kits::Replacement unbuilt(Look::Classic, nullptr, nullptr);
+    launch();
+    tapName("btn-setting.png");
+    find<ScrollView>()->jumpToTop();
+    tap(findByName("btn-skin.png"));
+    settle();
+    ASSERT_NE(page<AppearanceSelectLayer>(), nullptr);
+    EXPECT_EQ(findByName("Button_classic"), nullptr);
+}
+
+TEST_F(ClassicShell, HasNoBackKey) {
+    launchClassic();
+    tapTile(texts().getTextOfAbout());
+    pressBack();
+    EXPECT_NE(classicPage<AboutLayer>(), nullptr);
 }
 
 TEST_F(ClassicShell, ChoosingTheNewLookReloadsTheModernOne) {
