@@ -27,7 +27,7 @@ public:
     void onTopMenu(bool& handled) override;
     void onSideSlided(SideSlideDirection direction) override;
 
-    void onThemeSelected(AppTheme theme);
+    void onThemeSelected(AppTheme chosen);
     void onModeSelected(ThemeMode mode);
     void onColorSelected(int index);
     void updateAppearance();
