@@ -78,10 +78,13 @@ protected:
         return *classicPage<ResultLayer>();
     }
 
-    /// A cell of the player's that is still empty, and a digit that is wrong there.
+    /// A cell of the player's that is still empty, and a digit that its row has already.
     std::pair<Cell, int> wrongEntry() {
-        const Cell cell = unsolvedCells().front();
-        return {cell, board().getAnswer(cell) % 9 + 1};
+        for (const Cell cell : unsolvedCells())
+            for (int x = 0; x < 9; ++x)
+                if (const ISudokuItem* other = board().getSudokuItem({x, cell.y}); other && other->getNumber() != 0)
+                    return {cell, other->getNumber()};
+        throw std::runtime_error("no cell to get wrong");
     }
 };
 
