@@ -249,6 +249,22 @@ TEST_F(ClassicGame, ACancelledNewGameLeavesTheOldOneToPlayAndToSave) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(ClassicGame, ANewGameFromTheMenuTakesThePlaceOfTheOldOne) {
+    launchClassic();
+    startClassicGame();
+    const ISudokuGame* old = &sudokuGame();
+    tapTopButton();
+    tapRow(texts().getTextOfRestart());
+    tapRow(texts().getTextOfNewGame());
+    GameLayer& game = waitForClassicGame();
+    EXPECT_NE(&sudokuGame(), old);
+    EXPECT_FALSE(game.isSideMenuShown());
+    EXPECT_THAT(root().getPages(), SizeIs(2));
+    enterNote(unsolvedCells().front(), 8);
+    passSeconds(2);
+    EXPECT_GE(sudokuGame().getSpentTime(), 1);
+}
+
 TEST_F(ClassicGame, ASolvedGameOpensTheResultPageAndIsRecorded) {
     launchClassic();
     startClassicGame();
