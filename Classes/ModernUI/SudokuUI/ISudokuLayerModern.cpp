@@ -131,32 +131,18 @@ void ISudokuLayerModern::placeCurItemMark(const ISudokuItem& item) {
     _curItemMark->setPosition(item.getPosition() + ISudokuItemModern::Center);
 }
 
-void ISudokuLayerModern::onItemMoveIn(Node* item) {
-    const Cell entered = getItemPos(item);
-    if (entered == NoCell || item == getCurSudokuItem())
-        return;
-    if (const Cell start = getSelectedCell(); start != NoCell) {
-        cancelSelect();
-        _draggedCells.push_back(start);
-    }
-    if (std::ranges::find(_draggedCells, entered) == _draggedCells.end())
-        _draggedCells.push_back(entered);
-    for (ISudokuItem* dragged : itemsAt(_draggedCells))
-        dragged->highLightItem(true);
-    showSelectAreaFrame(_draggedCells, DragFrameColor);
+void ISudokuLayerModern::showDraggedCells(std::span<const Cell> cells) {
+    showSelectAreaFrame(cells, DragFrameColor);
 }
 
 void ISudokuLayerModern::cancelSelect() {
     removeAreaFrame();
-    _draggedCells.clear();
     ISudokuLayer::cancelSelect();
 }
 
 void ISudokuLayerModern::selectArea(Cell cell) {
-    const Region area = isHighlightArea() ? areaOf(cell) : Region{};
-    for (ISudokuItem* item : itemsAt(area))
-        item->selectItem(true);
-    showSelectFrame(area, isHighlightArea());
+    ISudokuLayer::selectArea(cell);
+    showSelectFrame(isHighlightArea() ? areaOf(cell) : Region{}, isHighlightArea());
 }
 
 void ISudokuLayerModern::showSelectFrame(std::span<const Cell> cells, bool show) {

@@ -44,8 +44,6 @@ public:
 
     engine::Vec2 coordinate2Pixel(Cell place) const override;
 
-    /// A finger that slides on from the selected cell gives up the selection, and outlines the cells it crosses.
-    void onItemMoveIn(engine::Node* item) override;
     void cancelSelect() override;
     void selectArea(Cell cell) override;
     void showSelectAreaFrame(std::span<const Cell> cells, engine::Color color) override;
@@ -79,6 +77,7 @@ protected:
     /// False when there are no cells to be had for the board's type.
     virtual bool createSudokuItems();
     void placeCurItemMark(const ISudokuItem& item) override;
+    void showDraggedCells(std::span<const Cell> cells) override;
 
     /// Gives the cages or pieces coloured tiles, such that neighbours differ, and a fine edge for those who
     /// cannot tell the colours apart.
@@ -104,7 +103,6 @@ private:
     engine::Node* _areaFrame = nullptr;
     engine::Node* _regionEdges = nullptr;
     std::map<std::string, engine::SpriteBatch*> _tileBatches;
-    Region _draggedCells;
 };
 
 } // namespace tilvaro
