@@ -51,6 +51,40 @@ private:
     std::string& _trace;
 };
 
+/// Half a minute passes when the player first leaves the window, by the focus or to the background. Else time
+/// creeps on, a millisecond whenever it is read.
+class AwayForAWhile : public Application, public Clock {
+public:
+    bool onLaunch() override { return true; }
+    void onFocusLost() override { leave(); }
+    void onBackground() override { leave(); }
+    double seconds() const override { return _time += 0.001; }
+
+private:
+    void leave() {
+        if (!std::exchange(_gone, true))
+            _time += 30;
+    }
+
+    bool _gone = false;
+    mutable double _time = 1000;
+};
+
+/// Counts the seconds as a game's clock does, and ends the loop after its first frame.
+class Ticker : public Node {
+public:
+    Ticker() {
+        schedule("clock", 1, [this](float) { ++seconds; });
+        scheduleOnce("end", 0, [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+    }
+
+    int seconds = 0;
+};
+
 /// Feeds desktop events to the real loop in the harness's window, then closes the window.
 class FrameLoopTest : public testing::Test, protected test::Harness {
 protected:
@@ -150,6 +184,23 @@ TEST_F(FrameLoopTest, LosingTheFocusCancelsTheTouchAndEscapeIsTheBackKey) {
     keyUp(SDLK_a);
     keyUp(SDLK_ESCAPE);
     EXPECT_EQ(runToClose(), "down 100,1234 cancelled focus-lost back background ");
+}
+
+TEST_F(FrameLoopTest, TimeInTheBackgroundIsLostToTheGameButTimeWithoutTheFocusIsNot) {
+    // A game's clock stands still while its window is minimised or hidden, and goes on beside another window.
+    for (const auto& [leaving, back, counted] : {std::tuple{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, 0},
+                                                 {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, 0},
+                                                 {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, 1}}) {
+        AwayForAWhile application;
+        setClock(&application);
+        auto* ticker = scene().add<Ticker>();
+        windowEvent(leaving);
+        windowEvent(back);
+        FrameLoop(window(), application).run();
+        EXPECT_EQ(ticker->seconds, counted) << leaving;
+        stage().shutDown();
+        setClock(nullptr);
+    }
 }
 
 } // namespace

@@ -50,6 +50,9 @@ public:
     /// Outlines the cells in white, or takes the outline away.
     void showSelectFrame(std::span<const Cell> cells, bool show);
 
+    /// Where a note was struck, a red mark lights up as the note fades, and then fades too.
+    void eraseRelativeCandidates(Cell cell, int digit) override;
+
     void drawChain(const ChainLink& link) override;
     void drawChains(std::span<const ChainLink> links) override;
     void clearDrawChain() override;

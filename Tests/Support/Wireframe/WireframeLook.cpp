@@ -4,8 +4,10 @@
 #include "ClassicUI/SudokuUI/ISudokuLayerClassic.h"
 #include "Engine/Files/Files.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
+#include "PaperUI/SudokuUI/IXSudokuLayer.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/Training/TrainingBoard.h"
+#include "Tests/Support/Wireframe/PaperBoardKit.h"
 #include "Tests/Support/Wireframe/WireframeParts.h"
 
 namespace tilvaro::test {
@@ -86,17 +88,18 @@ ISudokuGame* WireframeGameKit::createGame() {
 }
 
 std::vector<TestLook> testLooks() {
-    return {TestLook::Modern, TestLook::Wireframe};
+    return {TestLook::Modern, TestLook::Wireframe, TestLook::Paper};
 }
 
 std::vector<TestLook> boardTestLooks() {
-    return {TestLook::Modern, TestLook::Wireframe, TestLook::Classic};
+    return {TestLook::Modern, TestLook::Wireframe, TestLook::Paper, TestLook::Classic};
 }
 
 std::string nameOf(TestLook look) {
     switch (look) {
     case TestLook::Modern: return "Modern";
     case TestLook::Wireframe: return "Wireframe";
+    case TestLook::Paper: return "Paper";
     case TestLook::Classic: break;
     }
     return "Classic";
@@ -113,12 +116,21 @@ void LookUnderTest::use(TestLook look) {
         _replacement.emplace(Look::Modern, std::make_shared<WireframeGameKit>(), std::make_shared<ModernPageKit>());
     if (look == TestLook::Classic)
         _replacement.emplace(Look::Modern, std::make_shared<ClassicTestKit>(), std::make_shared<ModernPageKit>());
+    if (look != TestLook::Paper)
+        return;
+    // The kits in force are the modern look's, so the paper look's take their place.
+    if (kits::isBuilt(Look::Paper))
+        _replacement.emplace(Look::Modern, std::shared_ptr<GameKit>(kits::game(Look::Paper), [](GameKit*) {}),
+                             std::shared_ptr<PageKit>(kits::pages(Look::Paper), [](PageKit*) {}));
+    else
+        _replacement.emplace(Look::Modern, std::make_shared<PaperBoardKit>(), std::make_shared<ModernPageKit>());
 }
 
 float LookUnderTest::boardSide() const {
     switch (_look) {
     case TestLook::Modern: return ISudokuLayerModern::BoardSide;
     case TestLook::Wireframe: return WireBoard::Side;
+    case TestLook::Paper: return IXSudokuLayer::BoardSide;
     case TestLook::Classic: break;
     }
     return ISudokuLayerClassic::BoardSide;
