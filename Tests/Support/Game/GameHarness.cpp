@@ -137,8 +137,8 @@ ISudokuGame& GameHarness::sudokuGame() {
     ISudokuGame* game = nullptr;
     if (const auto* shared = page<IGamePage>())
         game = shared->getSudokuGame();
-    else if (const auto* classic = MainLayer::_instance ? dynamic_cast<GameLayer*>(MainLayer::_instance->getCurPage())
-                                                         : nullptr)
+    else if (const auto* classic =
+                 MainLayer::_instance ? dynamic_cast<GameLayer*>(MainLayer::_instance->getCurPage()) : nullptr)
         game = classic->getSudokuGame();
     require(game != nullptr, "looking for the game");
     return *game;
