@@ -82,7 +82,14 @@ TEST_P(ClassicPlay, TakesANoteAndAWrongDigitUndoesItAndEndsWithTheAnswer) {
                 enter(open, KeyCode::Number + board->getAnswer(open));
                 break;
             }
-    const std::optional broken = ruleBreakingDigit();
+    std::optional broken = ruleBreakingDigit();
+    // Some puzzles leave no digit that only the variant's rule forbids until the player has filled more cells.
+    for (const Cell open : openCells()) {
+        if (broken)
+            break;
+        enter(open, KeyCode::Number + board->getAnswer(open));
+        broken = ruleBreakingDigit();
+    }
     ASSERT_TRUE(broken);
     const auto [cell, digit] = *broken;
     const CellState before = board->getSudokuItem(cell)->getCellState();
