@@ -72,7 +72,14 @@ TEST_P(ClassicPlay, TakesANoteAndAWrongDigitUndoesItAndEndsOnTheResultPage) {
                 enterNumber(open, board().getAnswer(open));
                 break;
             }
-    const std::optional broken = ruleBreakingDigit();
+    std::optional broken = ruleBreakingDigit();
+    // Some puzzles leave no digit that only the variant's rule forbids until the player has filled more cells.
+    for (const Cell open : unsolvedCells()) {
+        if (broken)
+            break;
+        enterNumber(open, board().getAnswer(open));
+        broken = ruleBreakingDigit();
+    }
     ASSERT_TRUE(broken);
     const auto [cell, digit] = *broken;
     const CellState before = board().getSudokuItem(cell)->getCellState();
