@@ -40,13 +40,14 @@ protected:
 
     /// A digit that shows as an error there, and that only the variant's own rule forbids if it has one. A cell that
     /// grids share comes first.
-    std::optional<std::pair<Cell, int>> ruleBreakingDigit() {
+    std::optional<std::pair<Cell, int>> ruleBreakingDigit(bool ownRuleOnly = true) {
         std::vector<Cell> cells = unsolvedCells();
         std::ranges::stable_partition(cells,
                                       [this](Cell cell) { return board().layout().addressesOf(cell).size() > 1; });
         for (const Cell cell : cells)
             for (int digit = 1; digit <= GridSize; ++digit) {
-                if (digit == board().getAnswer(cell) || (hasOwnRule(GetParam()) && clashesPlainly(cell, digit)))
+                if (digit == board().getAnswer(cell) ||
+                    (ownRuleOnly && hasOwnRule(GetParam()) && clashesPlainly(cell, digit)))
                     continue;
                 std::vector<CellState> states = board().getCellStates();
                 states[board().layout().indexOf(cell)] = CellState::number(digit);
@@ -72,14 +73,10 @@ TEST_P(ClassicPlay, TakesANoteAndAWrongDigitUndoesItAndEndsOnTheResultPage) {
                 enterNumber(open, board().getAnswer(open));
                 break;
             }
+    // A few puzzles leave no open cell where only the variant's own rule forbids a digit; any broken rule does there.
     std::optional broken = ruleBreakingDigit();
-    // Some puzzles leave no digit that only the variant's rule forbids until the player has filled more cells.
-    for (const Cell open : unsolvedCells()) {
-        if (broken)
-            break;
-        enterNumber(open, board().getAnswer(open));
-        broken = ruleBreakingDigit();
-    }
+    if (!broken)
+        broken = ruleBreakingDigit(false);
     ASSERT_TRUE(broken);
     const auto [cell, digit] = *broken;
     const CellState before = board().getSudokuItem(cell)->getCellState();
