@@ -122,7 +122,7 @@ double secondsToBuild(GameHarness& game, SudokuType type) {
     const Node* difficulty = game.findByText(StringMgr::getInstance()->getDifficultyName(SudokuDifficulty::Medium));
     const auto loaded = [&game] {
         const auto* page = GameHarness::page<IGamePage>();
-        return page && page->getSudokuGame() && page->getSudokuGame()->getSudokuData({}).has_value();
+        return page && page->getSudokuGame() && page->getSudokuGame()->getSudokuData(RecordTag::Save).has_value();
     };
     const double clockStart = engine::now();
     const auto wallStart = std::chrono::steady_clock::now();
