@@ -16,7 +16,7 @@ constexpr float SmallScale = 0.8F;
 /// The paper strip's centre lies this far above the toolbar's.
 constexpr float BaseRaise = 27;
 
-void enable(IXToolButton* button, bool enable) {
+void setTouch(IXToolButton* button, bool enable) {
     if (button)
         button->enableTouch(enable, true);
 }
@@ -61,25 +61,25 @@ void IXToolbarLayer::initUI() {
     }
 }
 
-void IXToolbarLayer::enableTouch(bool on) {
+void IXToolbarLayer::enableTouch(bool enable) {
     for (IXToolButton* button : buttons())
-        enable(button, on);
+        setTouch(button, enable);
 }
 
-void IXToolbarLayer::enableHintButton(bool on) {
-    enable(_hintButton, on);
+void IXToolbarLayer::enableHintButton(bool enable) {
+    setTouch(_hintButton, enable);
 }
 
-void IXToolbarLayer::enableKeyboardButton(bool on) {
-    enable(_keyboardButton, on);
+void IXToolbarLayer::enableKeyboardButton(bool enable) {
+    setTouch(_keyboardButton, enable);
 }
 
-void IXToolbarLayer::enableUndoButton(bool on) {
-    enable(_undoButton, on);
+void IXToolbarLayer::enableUndoButton(bool enable) {
+    setTouch(_undoButton, enable);
 }
 
-void IXToolbarLayer::enableEraseButton(bool on) {
-    enable(_eraseButton, on);
+void IXToolbarLayer::enableEraseButton(bool enable) {
+    setTouch(_eraseButton, enable);
 }
 
 int IXToolbarLayer::getHintCount() const {
