@@ -9,6 +9,7 @@
 #include "Hint/IHint.h"
 #include "ModernUI/Drawing/ScratchPaper.h"
 #include "ModernUI/Pages/AppearanceSelectLayer.h"
+#include "ModernUI/Pages/ShareLayerModern.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/Widgets/MessageBoxInPage.h"
 #include "ModernUI/Widgets/OptionItems.h"
@@ -262,6 +263,10 @@ TEST_F(PaperLook, TheScratchPaperIsMadeOnceAndTakesAFreshPictureEachTime) {
     enterNumber(unsolvedCells().front(), 1);
     tapName("UI/paper/icon-draw.png");
     EXPECT_EQ(findAll<ScratchPaper>().size(), 1U);
+    pressBack();
+    // Until the paper look has its own share card, the modern one shows the board.
+    tapName("UI/paper/icon-share.png");
+    EXPECT_NE(find<ShareLayerModern>(), nullptr);
     pressBack();
     leaveGame();
     settle();
