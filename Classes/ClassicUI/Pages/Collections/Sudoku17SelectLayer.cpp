@@ -105,6 +105,8 @@ void Sudoku17SelectLayer::loadLevel() {
     _levelLabel->setText("-  " + std::to_string(_level) + "/" + std::to_string(_levelCount) + "  -");
     const int current = currentLevel();
     _lockMask->setVisible(current < _level);
+    // A locked level cannot be played, and only a solved one has an answer to show.
+    _startButton->enableButton(_level <= current);
     _showHideButton->enableButton(_level < current);
 }
 
