@@ -9,6 +9,7 @@
 #include "ClassicUI/Widgets/ListViewEx.h"
 #include "ClassicUI/Widgets/MenuItems.h"
 #include "ClassicUI/Widgets/MenuListEx.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Text/Label.h"
 #include "SudokuUI/ISudokuLayer.h"
 
@@ -36,13 +37,21 @@ void ClassicPages::tapButton(const CommonButton* button) {
 void ClassicPages::choose(ListViewEx& list, std::string_view text) {
     tap(list.getHead());
     settle();
-    for (const ListViewItem* row : list.getItems())
-        if (row->getTitle() == text) {
-            tap(row);
-            settle();
-            return;
-        }
-    require(false, "choosing " + std::string(text));
+    const auto findRow = [this, &list, text]() -> const ListViewItem* {
+        for (const ListViewItem* row : findAll<ListViewItem>())
+            if (row != list.getHead() && row->getTitle() == text)
+                return row;
+        return nullptr;
+    };
+    // A row below the panel's end comes into view as the rows scroll.
+    for (int scrolls = 0; scrolls < 10 && !findRow(); ++scrolls) {
+        stage().wheel(centerOf(*list.getHead()) - Vec2{0, 200}, -3);
+        settle();
+    }
+    const ListViewItem* row = findRow();
+    require(row != nullptr, "choosing " + std::string(text));
+    tap(row);
+    settle();
 }
 
 Sudoku17SelectLayer& ClassicPages::open17Givens() {

@@ -23,7 +23,7 @@ namespace {
 
 constexpr float BoardShare = 0.92F;
 constexpr float InfoFontSize = 24;
-constexpr float ListShare = 0.45F;
+constexpr float ListShare = 0.44F;
 constexpr float ListPanelShare = 0.7F;
 constexpr float UpperRowY = 90;
 constexpr float TopMargin = 8;
@@ -131,7 +131,7 @@ void HistoryLayer::initListView(Node& panel) {
             _variantList->addItem(texts.getSudokuName(type), [this, type](Node*) { showTable(type, _difficulty); });
 
     _difficultyList = ListViewEx::createListView(row, shown);
-    _difficultyList->setPositionX(0.5F * _size.width);
+    _difficultyList->setPositionX(0.51F * _size.width);
     panel.addChild(_difficultyList);
     for (const SudokuDifficulty difficulty : ConfigStringMgr::getGameDifficultyList())
         _difficultyList->addItem(texts.getDifficultyName(difficulty),
