@@ -20,6 +20,7 @@ namespace {
 
 constexpr float PanelHeight = 160;
 constexpr int KeysInRow = 5;
+constexpr double PressedShade = 0.75;
 
 } // namespace
 
@@ -95,7 +96,15 @@ void CalculatorKeyboardLayer::setMaxKeyNumCount(int count) {
 
 bool CalculatorKeyboardLayer::offerToPlay(bool offer) {
     const StringMgr& texts = *StringMgr::getInstance();
+    const ThemeMgr& theme = *ThemeMgr::getInstance();
+    const Color accent = classic::accentColor();
     solveButton().setString(offer ? texts.getTextOfStartGame() : texts.getTextOfCalculateSudoku());
+    // The offer is filled in the accent colour, as the one thing to do next.
+    if (offer)
+        solveButton().updateAppearance(colors::White, accent, accent, classic::dimmed(accent, PressedShade));
+    else
+        solveButton().updateAppearance(theme.getColorOfCommonText(), theme.getColorOfBackground(),
+                                       theme.getColorOfCommonText(), accent);
     return true;
 }
 
