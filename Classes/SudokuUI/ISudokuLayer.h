@@ -100,7 +100,8 @@ public:
     engine::Color getSelectFrameColor() const { return _selectFrameColor; }
 
     virtual void onItemClick(engine::Node* item);
-    virtual void onItemMoveIn(engine::Node* item) { onItemClick(item); }
+    /// A finger that slides on from the selected cell gives up the selection, and highlights the cells it crosses.
+    virtual void onItemMoveIn(engine::Node* item);
     /// Where the board has no cell, or before it is built, this only cancels the selection.
     virtual void selectItem(Cell cell);
     virtual void cancelSelect();
@@ -108,7 +109,7 @@ public:
     virtual void selectNumber(int digit, bool force);
     /// The same among the notes.
     virtual void selectNote(int digit, bool force);
-    /// Marks the cells that go with this one, if that setting is on.
+    /// Marks the cells of `areaOf`, if that setting is on.
     virtual void selectArea(Cell cell);
     /// Puts the mark of the current cell there, without selecting it.
     virtual void selectCurItem(Cell cell);
@@ -213,6 +214,8 @@ protected:
     virtual void placeCurItemMark(const ISudokuItem& item);
     /// What a check has found, once the cells are marked.
     virtual void showRuleErrors(const RuleErrors& /*errors*/) {}
+    /// Outlines the cells that a finger has crossed, in a look that can.
+    virtual void showDraggedCells(std::span<const Cell> /*cells*/) {}
 
     /// The corner of a cell when three boxes fill the board inside a border, each with a margin at its sides and four
     /// equal gaps around its three cells.
@@ -265,6 +268,7 @@ private:
     TouchLayer* _touchMask = nullptr;
 
     Cell _selectedCell = NoCell;
+    Region _draggedCells;
     int _selectedNumber = 0;
     int _selectedNote = 0;
     engine::Color _selectFrameColor = engine::colors::White;

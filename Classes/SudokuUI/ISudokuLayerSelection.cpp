@@ -20,6 +20,21 @@ void ISudokuLayer::onItemClick(Node* item) {
         selectItem(cell);
 }
 
+void ISudokuLayer::onItemMoveIn(Node* item) {
+    const Cell entered = getItemPos(item);
+    if (entered == NoCell || item == getCurSudokuItem())
+        return;
+    if (const Cell start = _selectedCell; start != NoCell) {
+        cancelSelect();
+        _draggedCells.push_back(start);
+    }
+    if (std::ranges::find(_draggedCells, entered) == _draggedCells.end())
+        _draggedCells.push_back(entered);
+    for (ISudokuItem* dragged : itemsAt(_draggedCells))
+        dragged->highLightItem(true);
+    showDraggedCells(_draggedCells);
+}
+
 void ISudokuLayer::selectItem(Cell cell) {
     cancelSelect();
     const ISudokuItem* item = getSudokuItem(cell);
@@ -33,6 +48,7 @@ void ISudokuLayer::selectItem(Cell cell) {
 }
 
 void ISudokuLayer::cancelSelect() {
+    _draggedCells.clear();
     cancelSelectCurItem();
     _selectedCell = NoCell;
     _selectedNumber = 0;
@@ -79,11 +95,8 @@ void ISudokuLayer::selectNote(int digit, bool force) {
 void ISudokuLayer::selectArea(Cell cell) {
     if (!_highlightArea)
         return;
-    const Cell own = getItemPos(getSudokuItem(cell));
-    for (const Region& unit : layout().units())
-        if (std::ranges::find(unit, own) != unit.end())
-            for (ISudokuItem* item : itemsAt(unit))
-                item->selectItem(true);
+    for (ISudokuItem* item : itemsAt(areaOf(cell)))
+        item->selectItem(true);
 }
 
 Region ISudokuLayer::crossThrough(Cell cell) const {

@@ -19,6 +19,8 @@ class ILayer;
 /// What `LayerMgr` needs of the root layer, which stands above every page that uses it. See there for the contracts.
 class IRootLayer {
 public:
+    /// Whether the first page is in place and the loading screen has gone.
+    virtual bool isInitCompleted() const = 0;
     virtual engine::Size getPageSize() const = 0;
     virtual ILayer* getCurLayer() const = 0;
     virtual void addLayerAndShow(ILayer* page) = 0;

@@ -7,13 +7,12 @@
 #include "Generator/Packs/SudokuCollectionDataMgr.h"
 #include "Generator/SudokuMgr.h"
 #include "ModernUI/Pages/PageDirectory.h"
-#include "ModernUI/Pages/ResultLayerModern.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
-#include "ModernUI/Pages/SudokuSelectLayerModern.h"
-#include "ModernUI/SudokuUI/GameLayerModern.h"
-#include "ModernUI/Widgets/DialogLayerModern.h"
+#include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Game/GameHarness.h"
+#include "Toolkit/IVariantChooser.h"
+#include "XUI/Interface/IXResultLayer.h"
 
 #include <gmock/gmock.h>
 
@@ -22,14 +21,17 @@ namespace {
 
 using namespace engine;
 
-class Games : public testing::Test, public test::GameHarness {
+/// The shared game session, with the game in each look.
+class Games : public testing::TestWithParam<test::TestLook>, public test::GameHarness {
 protected:
+    Games() : GameHarness(GetParam()) {}
+
     static const StringMgr& texts() { return *StringMgr::getInstance(); }
     static bool isGameRunning() { return PlatformSupport::getInstance()->isGameRunning(); }
 
     void finish() {
         solve();
-        waitFor<ResultLayerModern>();
+        waitFor<IXResultLayer>();
     }
 
     /// Enters one answer and one note, and returns the board.
@@ -57,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(Games, ASolvedGameIsRecordedAndShown) {
+TEST_P(Games, ASolvedGameIsRecordedAndShown) {
     int solved = 0;
     for (const Language language : {Language::English, Language::German, Language::Chinese}) {
         launch(language);
@@ -70,7 +72,7 @@ TEST_F(Games, ASolvedGameIsRecordedAndShown) {
                   ++solved);
 
         tapName("btn-back-2.png");
-        EXPECT_TRUE(page<SudokuSelectLayerModern>());
+        EXPECT_TRUE(page<IVariantChooser>());
         EXPECT_EQ(SudokuRunningDataMgr::getInstance()->getRunningRecord(SudokuType::Standard).value().tag,
                   RecordTag::Result);
         EXPECT_FALSE(findByName("Button_continue"));
@@ -78,7 +80,7 @@ TEST_F(Games, ASolvedGameIsRecordedAndShown) {
     }
 }
 
-TEST_F(Games, ASolvedGameCountsEvenIfTheProgramEndsBeforeItsResultWindow) {
+TEST_P(Games, ASolvedGameCountsEvenIfTheProgramEndsBeforeItsResultWindow) {
     launch();
     startGame();
     solve();
@@ -86,7 +88,7 @@ TEST_F(Games, ASolvedGameCountsEvenIfTheProgramEndsBeforeItsResultWindow) {
     EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Easy), 1);
 }
 
-TEST_F(Games, TheResultWindowSavesThePictureOnShow) {
+TEST_P(Games, TheResultWindowSavesThePictureOnShow) {
     launch();
     startGiven(&LayerMgr::startSudokuByGenerator);
     finish();
@@ -107,7 +109,7 @@ TEST_F(Games, TheResultWindowSavesThePictureOnShow) {
     EXPECT_TRUE(showsText(texts().getTextOfSaveToAlbumFailed()));
 }
 
-TEST_F(Games, TheResultWindowLeavesOnlyOnce) {
+TEST_P(Games, TheResultWindowLeavesOnlyOnce) {
     launch();
     tapName("Button_start");
     startGiven(&LayerMgr::startSudokuByInput);
@@ -118,11 +120,11 @@ TEST_F(Games, TheResultWindowLeavesOnlyOnce) {
     back();
     tap(restart);
     settle();
-    EXPECT_TRUE(page<SudokuSelectLayerModern>());
-    EXPECT_FALSE(find<ResultLayerModern>());
+    EXPECT_TRUE(page<IVariantChooser>());
+    EXPECT_FALSE(find<IXResultLayer>());
 }
 
-TEST_F(Games, ALeftGameIsContinuedFromTheChooser) {
+TEST_P(Games, ALeftGameIsContinuedFromTheChooser) {
     launch();
     startGame(SudokuType::X);
     const std::vector<CellState> played = playALittle();
@@ -141,7 +143,7 @@ TEST_F(Games, ALeftGameIsContinuedFromTheChooser) {
     EXPECT_TRUE(isGameRunning());
 }
 
-TEST_F(Games, ARunningGameIsContinuedAtTheNextLaunch) {
+TEST_P(Games, ARunningGameIsContinuedAtTheNextLaunch) {
     launch();
     startGame();
     const std::vector<CellState> played = playALittle();
@@ -156,7 +158,7 @@ TEST_F(Games, ARunningGameIsContinuedAtTheNextLaunch) {
     EXPECT_TRUE(page<SudokuMainMenu>());
 }
 
-TEST_F(Games, AGameOutlivesTheProgramAtEveryMomentOfItsRestoring) {
+TEST_P(Games, AGameOutlivesTheProgramAtEveryMomentOfItsRestoring) {
     launch();
     startGame();
     const std::vector<CellState> played = playALittle();
@@ -164,7 +166,7 @@ TEST_F(Games, AGameOutlivesTheProgramAtEveryMomentOfItsRestoring) {
 
     for (const double seconds : {0.0, 0.1, 0.3, 0.5, 0.8}) {
         beginLaunch();
-        ASSERT_TRUE(runUntil([] { return page<GameLayerModern>() != nullptr; }));
+        ASSERT_TRUE(runUntil([] { return page<IGamePage>() != nullptr; }));
         advance(seconds);
         quit();
     }
@@ -173,14 +175,14 @@ TEST_F(Games, AGameOutlivesTheProgramAtEveryMomentOfItsRestoring) {
     EXPECT_EQ(board().getCellStates(), played);
 }
 
-TEST_F(Games, AGameThatIsLeftWhileItIsRestoredGoesToItsSlot) {
+TEST_P(Games, AGameThatIsLeftWhileItIsRestoredGoesToItsSlot) {
     launch();
     startGame();
     const std::vector<CellState> played = playALittle();
     quit();
 
     beginLaunch();
-    ASSERT_TRUE(runUntil([] { return page<GameLayerModern>() != nullptr; }));
+    ASSERT_TRUE(runUntil([] { return page<IGamePage>() != nullptr; }));
     back();
     ASSERT_FALSE(gamePage().isReady());
     confirm();
@@ -197,7 +199,7 @@ TEST_F(Games, AGameThatIsLeftWhileItIsRestoredGoesToItsSlot) {
     EXPECT_EQ(board().getCellStates(), played);
 }
 
-TEST_F(Games, AGameGoesOnLoadingUnderAnotherPage) {
+TEST_P(Games, AGameGoesOnLoadingUnderAnotherPage) {
     launch();
     startGame();
     leaveGame();
@@ -209,7 +211,7 @@ TEST_F(Games, AGameGoesOnLoadingUnderAnotherPage) {
     waitForGame();
 }
 
-TEST_F(Games, ADamagedRunningGameLeadsToTheMenu) {
+TEST_P(Games, ADamagedRunningGameLeadsToTheMenu) {
     const std::string key = ConfigStringMgr::getKeyNameOfRunningGameData();
     launch();
     startGame();
@@ -219,22 +221,24 @@ TEST_F(Games, ADamagedRunningGameLeadsToTheMenu) {
     nonsense.setBlock(RecordBlock::Answer, Bytes(324, 0x7F));
     quit();
 
-    // A game that cannot even be read leaves the flag to continue it, for the next.
+    // Once a game is refused, nothing is left to continue, and the next launch does not look again.
     const std::vector<std::pair<std::string, Bytes>> damages{
         {"Refused the game in running_game_data", cutShort},
         {"Refused a saved game of SudokuStandard", nonsense.toStored()}};
     for (const auto& [refusal, stored] : damages) {
         DataBaseSupport::getInstance()->saveData(key, stored);
+        PlatformSupport::getInstance()->setGameRunning(true);
         launch();
         settle();
         EXPECT_TRUE(page<SudokuMainMenu>());
         EXPECT_TRUE(findByName("Button_start"));
         EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr(refusal)));
+        EXPECT_FALSE(PlatformSupport::getInstance()->isGameRunning());
         quit();
     }
 }
 
-TEST_F(Games, LeavingWhileTheGameLoadsKeepsTheOldOne) {
+TEST_P(Games, LeavingWhileTheGameLoadsKeepsTheOldOne) {
     launch();
     startGame();
     playALittle();
@@ -244,19 +248,19 @@ TEST_F(Games, LeavingWhileTheGameLoadsKeepsTheOldOne) {
     tap(findByName("Button_easy"));
     leaveGame();
     advance(2);
-    EXPECT_TRUE(page<SudokuSelectLayerModern>());
+    EXPECT_TRUE(page<IVariantChooser>());
     EXPECT_FALSE(isGameRunning());
     EXPECT_EQ(SudokuRunningDataMgr::getInstance()->getSudokuRunningData(SudokuType::Standard), saved);
 }
 
-TEST_F(Games, APuzzleThatCannotBeHadReturnsToThePageBefore) {
+TEST_P(Games, APuzzleThatCannotBeHadReturnsToThePageBefore) {
     launch();
     LayerMgr::getInstance()->startSudoku(SudokuType::Sudoku17, SudokuDifficulty::Easy, -1, SudokuGameMode::Collection);
     EXPECT_TRUE(runUntil([] { return page<SudokuMainMenu>() != nullptr; }));
     EXPECT_FALSE(isGameRunning());
 }
 
-TEST_F(Games, AGeneratedGameOutlivesTheProgramAlsoAfterARestartButATypedOneDoesNot) {
+TEST_P(Games, AGeneratedGameOutlivesTheProgramAlsoAfterARestartButATypedOneDoesNot) {
     launch();
     startGiven(&LayerMgr::startSudokuByInput);
     relaunch();
@@ -265,7 +269,7 @@ TEST_F(Games, AGeneratedGameOutlivesTheProgramAlsoAfterARestartButATypedOneDoesN
     startGiven(&LayerMgr::startSudokuByGenerator);
     finish();
     tapText(texts().getTextOfNewGame());
-    ASSERT_TRUE(find<ResultLayerModern>());
+    ASSERT_TRUE(find<IXResultLayer>());
     tapText(texts().getTextOfRestartLevel());
     EXPECT_TRUE(showsText(gamePage().getTitle()));
     solve(2);
@@ -275,7 +279,7 @@ TEST_F(Games, AGeneratedGameOutlivesTheProgramAlsoAfterARestartButATypedOneDoesN
     EXPECT_EQ(unsolvedCells().size(), 2U);
 }
 
-TEST_F(Games, ACollectionAdvancesOnlyByTheLevelReached) {
+TEST_P(Games, ACollectionAdvancesOnlyByTheLevelReached) {
     const SudokuType type = SudokuType::CollectionEasy;
     const auto reached = [type] { return SudokuCollectionDataMgr::getInstance()->getCollectionCurLevel(type); };
     launch();
@@ -296,7 +300,7 @@ TEST_F(Games, ACollectionAdvancesOnlyByTheLevelReached) {
     EXPECT_EQ(reached(), 2);
 }
 
-TEST_F(Games, TheOtherCollectionsKeepTheirOwnProgress) {
+TEST_P(Games, TheOtherCollectionsKeepTheirOwnProgress) {
     launch();
     startLevel(SudokuType::Sudoku17, 1);
     finish();
@@ -309,6 +313,8 @@ TEST_F(Games, TheOtherCollectionsKeepTheirOwnProgress) {
     EXPECT_EQ(SudokuMgr::getInstance()->getSudoku17CurLevel(), 2);
     EXPECT_EQ(DataBaseSupport::getInstance()->getKeyValue("hardest_sudoku_spent_time"), std::to_string(time));
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, Games, testing::ValuesIn(test::testLooks()), test::lookName);
 
 } // namespace
 } // namespace tilvaro

@@ -7,15 +7,16 @@
 #include "ModernUI/Pages/Collections/SudokuHardestSelectLayerModern.h"
 #include "ModernUI/Pages/MoreSudokuLayer.h"
 #include "ModernUI/Pages/PageDirectory.h"
-#include "ModernUI/Pages/ResultLayerModern.h"
-#include "ModernUI/Pages/ShareLayerModern.h"
-#include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/Tools/SudokuCalculatorSelectLayerModern.h"
 #include "ModernUI/Tools/SudokuGenerateLayer.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
+#include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/KeyCode.h"
+#include "SudokuUI/Kits/LookKits.h"
+#include "Toolkit/PictureSharing.h"
+#include "XUI/Interface/IXResultLayer.h"
 
 namespace tilvaro::test {
 
@@ -65,7 +66,7 @@ public:
 
     void game() {
         _layers.startSudoku(SudokuType::Standard, SudokuDifficulty::Easy, 0, SudokuGameMode::Practise);
-        GameLayerModern& page = _game.waitForGame();
+        IGamePage& page = _game.waitForGame();
         ISudokuGame& controller = *page.getSudokuGame();
         show("game");
         bool handled = false;
@@ -80,14 +81,14 @@ public:
         for (int step = 0; step < 8; ++step)
             _game.tap(Vec2{200, 60});
         showAndClose("hint");
-        ShareLayerModern::open(_game.board(), {});
+        kits::pages()->openShare(_game.board(), {});
         showAndClose("share");
 
         for (const Cell cell : _game.unsolvedCells()) {
             _game.board().selectItem(cell);
             controller.onKeyboardClick(nullptr, KeyCode::Number + _game.board().getAnswer(cell));
         }
-        _game.waitFor<ResultLayerModern>();
+        _game.waitFor<IXResultLayer>();
         showAndClose("result");
         showPage("history", pages::createHistory(_size));
 
@@ -97,7 +98,7 @@ public:
         _game.waitForGame();
         showAndClose("training");
         _game.scene().addChild(
-            pages::createTrainingCompleted(HintString::getInstance()->getSudokuSkillName(Technique), {}, {}));
+            kits::pages()->createTrainingCompleted(HintString::getInstance()->getSudokuSkillName(Technique), {}, {}));
         show("trained");
     }
 

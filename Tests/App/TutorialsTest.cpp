@@ -205,7 +205,7 @@ TEST_F(Tutorials, OpenFromAGameByItsMenuAndItsTitleAndLeadBackToIt) {
     LayerMgr::getInstance()->startSudoku(CollectionLockCandidates, SudokuDifficulty::Easy, 1,
                                          SudokuGameMode::Collection);
     waitForGame();
-    const GameLayerModern* game = &gamePage();
+    const IGamePage* game = &gamePage();
 
     tapTopRight();
     tapText(texts().getTextOfTutorial());

@@ -2,13 +2,12 @@
 #include "Core/Looks/ColorMgrModern.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/StringMgr.h"
-#include "ModernUI/Pages/ResultLayerModern.h"
-#include "ModernUI/SudokuUI/Controls/ToolButtonModern.h"
-#include "ModernUI/SudokuUI/GameLayerModern.h"
-#include "ModernUI/SudokuUI/HintLayer.h"
+#include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Game/GameHarness.h"
+#include "XUI/Interface/IXHintLayer.h"
+#include "XUI/Interface/IXResultLayer.h"
 
 #include <gmock/gmock.h>
 
@@ -17,8 +16,11 @@ namespace {
 
 using namespace engine;
 
-class EveryVariant : public testing::TestWithParam<SudokuType>, public test::GameHarness {
+/// Each variant in each look.
+class EveryVariant : public testing::TestWithParam<std::tuple<test::TestLook, SudokuType>>, public test::GameHarness {
 protected:
+    EveryVariant() : GameHarness(std::get<test::TestLook>(GetParam())) {}
+
     /// Two open cells of one row, close enough to lie in the same grid.
     std::pair<Cell, Cell> findRivals() {
         const std::vector<Cell> open = unsolvedCells();
@@ -54,22 +56,28 @@ protected:
         return false;
     }
 
+    /// The modern look's pictures keep their names; the others' are named after their look.
+    std::string screenshotName(const std::string& kind, SudokuType type) const {
+        const std::string variant = ConfigStringMgr::getSudokuID(type);
+        return look.drawsModern() ? kind + variant : kind + test::nameOf(look.look()) + "-" + variant;
+    }
+
     /// Plain boards explain a hint, which is read to its end and applied. The others reveal the selected cell.
     void takeHint() {
-        tap(find<HintButtonModern>());
+        tapTool(StringMgr::getInstance()->getTextOfHint());
         settle();
-        if (!find<HintLayer>())
+        if (!find<IXHintLayer>())
             return;
         for (int step = 0; step < 20; ++step)
             tap({200, 200});
         settle();
         tapText(StringMgr::getInstance()->getTextOfHintExecute());
-        ASSERT_TRUE(runUntil([this] { return !find<HintLayer>(); }));
+        ASSERT_TRUE(runUntil([this] { return !find<IXHintLayer>(); }));
     }
 };
 
 TEST_P(EveryVariant, IsPlayedByTapsFromLaunchToResult) {
-    const SudokuType type = GetParam();
+    const SudokuType type = std::get<SudokuType>(GetParam());
     launch();
     startGame(type);
 
@@ -80,13 +88,17 @@ TEST_P(EveryVariant, IsPlayedByTapsFromLaunchToResult) {
     const std::vector<CellState> withNote = board().getCellStates();
     enterNumber(rival, digit);
     EXPECT_TRUE(isMarkedWrong(rival));
-    EXPECT_TRUE(showsRedIn(rival));
-    saveScreenshot("game-" + ConfigStringMgr::getSudokuID(type));
+    if (look.drawsModern()) {
+        EXPECT_TRUE(showsRedIn(rival));
+    }
+    saveScreenshot(screenshotName("game-", type));
 
-    tap(find<UndoButtonModern>());
+    tapTool(StringMgr::getInstance()->getTextOfUndo());
     EXPECT_EQ(board().getCellStates(), withNote);
     EXPECT_FALSE(isMarkedWrong(cell));
-    EXPECT_FALSE(showsRedIn(rival));
+    if (look.drawsModern()) {
+        EXPECT_FALSE(showsRedIn(rival));
+    }
 
     tapCell(unsolvedCells().back() == rival ? unsolvedCells().front() : unsolvedCells().back());
     takeHint();
@@ -100,19 +112,24 @@ TEST_P(EveryVariant, IsPlayedByTapsFromLaunchToResult) {
     EXPECT_EQ(board().getCellStates(), hinted);
     EXPECT_GE(gamePage().getSpentTime(), time);
     EXPECT_EQ(gamePage().getUseHint(), 1);
-    tap(find<UndoButtonModern>());
+    tapTool(StringMgr::getInstance()->getTextOfUndo());
     EXPECT_NE(board().getCellStates(), hinted);
 
     solve();
-    waitFor<ResultLayerModern>();
-    saveScreenshot("result-" + ConfigStringMgr::getSudokuID(type));
+    waitFor<IXResultLayer>();
+    saveScreenshot(screenshotName("result-", type));
     EXPECT_FALSE(gamePage().getSudokuGame()->getSudokuImageWithAnswer().empty());
     EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(type, SudokuDifficulty::Easy), 1);
     EXPECT_THAT(logLines(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, EveryVariant, testing::ValuesIn(ConfigStringMgr::getFullGameList()),
-                         [](const auto& variant) { return ConfigStringMgr::getSudokuID(variant.param); });
+INSTANTIATE_TEST_SUITE_P(Game, EveryVariant,
+                         testing::Combine(testing::ValuesIn(test::testLooks()),
+                                          testing::ValuesIn(ConfigStringMgr::getFullGameList())),
+                         [](const auto& variant) {
+                             return test::nameOf(std::get<test::TestLook>(variant.param)) + "_" +
+                                    ConfigStringMgr::getSudokuID(std::get<SudokuType>(variant.param));
+                         });
 
 } // namespace
 } // namespace tilvaro

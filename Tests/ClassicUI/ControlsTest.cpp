@@ -1,13 +1,18 @@
 // The classic keypads, toolbar and info bar, alone on the screen and used by taps.
 
+#include "ClassicUI/ClassicGameKit.h"
 #include "ClassicUI/SudokuUI/Controls/GameInfoLayer.h"
 #include "ClassicUI/SudokuUI/Controls/SudokuKeyboardLED.h"
 #include "ClassicUI/SudokuUI/Controls/ToolbarLayer.h"
+#include "ClassicUI/Widgets/CommonButton.h"
+#include "ClassicUI/Widgets/DialogLayerClassic.h"
+#include "ClassicUI/Widgets/TipsLayer.h"
 #include "Core/Looks/ColorMgr.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Engine/Rendering/DrawNode.h"
 #include "Engine/Text/Label.h"
+#include "SudokuUI/Tutorial/TutorialLayout.h"
 #include "Tests/ClassicUI/ClassicBoard.h"
 
 #include <gmock/gmock.h>
@@ -167,6 +172,47 @@ TEST_F(ClassicInfoBar, ShowsTheNameTheModeAndTheClock) {
         bar->setTime(seconds);
         EXPECT_EQ(bar->timeLabel().getText(), text);
     }
+}
+
+class ClassicWindows : public testing::Test, public test::ClassicLook {
+protected:
+    ClassicWindows() { scene(); }
+
+    ClassicGameKit kit;
+};
+
+TEST_F(ClassicWindows, ADialogAnswersOnceAndGoes) {
+    kit.showDialog("Restart", "Start this puzzle again?", report("yes"), report("no"));
+    advance(0.3);
+    saveScreenshot("classic-dialog");
+    auto* dialog = find<DialogLayerClassic>();
+    ASSERT_NE(dialog, nullptr);
+    tap(&dialog->confirmButton());
+    tap(stage().getVisibleSize().center());
+    EXPECT_THAT(takeReports(), ElementsAreArray({"yes"}));
+    EXPECT_EQ(find<DialogLayerClassic>(), nullptr);
+
+    // A tap beside the card is a no.
+    std::vector<bool> replies;
+    kit.askYesNo("Overwrite your notes?", [&replies](bool yes) { replies.push_back(yes); });
+    tap(Vec2{20, 20});
+    EXPECT_THAT(replies, ElementsAreArray({false}));
+    EXPECT_EQ(find<DialogLayerClassic>(), nullptr);
+}
+
+TEST_F(ClassicWindows, TheKitRevealsCellsForHintsAndLaysTutorialsOutInItsOwnLettering) {
+    EXPECT_FALSE(kit.explainsHints());
+    EXPECT_EQ(kit.createHintPanel(), nullptr);
+    const TutorialLayout layout = kit.tutorialLayout();
+    EXPECT_EQ(layout.gapAboveBoard, 8);
+    EXPECT_EQ(layout.counterHeight, 28);
+    EXPECT_EQ(layout.fontSize, ThemeMgr::getFontSizeOfToolItemTitle());
+    EXPECT_EQ(layout.textColor, ThemeMgr::getInstance()->getColorOfCommonText());
+
+    kit.showTip("Select a cell first", &scene(), 0.5F);
+    EXPECT_NE(find<TipsLayer>(), nullptr);
+    advance(TipsLayer::ShowTime + 0.1);
+    EXPECT_EQ(find<TipsLayer>(), nullptr);
 }
 
 } // namespace

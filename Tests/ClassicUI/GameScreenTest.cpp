@@ -44,6 +44,30 @@ TEST_P(ClassicGameScreen, TakesNotesDigitsAndErrorsByTapsAndUndoesThem) {
     tap(&toolbar().hintButton());
     EXPECT_EQ(board->getSudokuItem(Open)->getCellState().owner, CellOwner::Hinted);
     EXPECT_EQ(toolbar().getHintCount(), 2);
+
+    // A paused game takes no keys, nor taps on its board or its tools.
+    constexpr Cell Other{3, 1};
+    tapCell(Other);
+    game->pauseGame();
+    tapKey(KeyCode::Number + 4);
+    tapCell({8, 8});
+    tap(&toolbar().hintButton());
+    EXPECT_EQ(board->getSudokuItem(Other)->getCellState(), CellState{});
+    EXPECT_EQ(board->getSelectedCell(), Other);
+    EXPECT_EQ(toolbar().getHintCount(), 2);
+    game->resumeGame();
+    tapKey(KeyCode::Number + 4);
+    EXPECT_EQ(board->getSudokuItem(Other)->getCellState(), CellState::number(4));
+
+    // The keypad button switches to one panel, whose keys enter numbers and notes alike.
+    tap(&toolbar().keyboardButton());
+    EXPECT_EQ(SettingMgr::getInstance()->getKeyboardType(), KeyboardType::Single);
+    tapCell({4, 1});
+    tapKey(KeyCode::Single + 2);
+    tapKey(KeyCode::Single + 8);
+    EXPECT_EQ(board->getSudokuItem({4, 1})->getCellState(), CellState::notes({2, 8}));
+    advance(0.5);
+    saveScreenshot("classic-game-single-" + modeName());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClassicGameScreen, testing::Values(ThemeMode::Dark, ThemeMode::Light), test::nameOfMode);

@@ -1,6 +1,8 @@
 // Every classic variant played on the classic game screen by taps, from a fresh puzzle to its end.
 
+#include "ClassicUI/SudokuUI/SudokuRing/SudokuRingLayer.h"
 #include "Core/Settings/SettingMgr.h"
+#include "Engine/Text/Label.h"
 #include "SudokuUI/Controls/IToolbarLayer.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "Tests/ClassicUI/ClassicBoard.h"
@@ -80,7 +82,14 @@ TEST_P(ClassicPlay, TakesANoteAndAWrongDigitUndoesItAndEndsWithTheAnswer) {
                 enter(open, KeyCode::Number + board->getAnswer(open));
                 break;
             }
-    const std::optional broken = ruleBreakingDigit();
+    std::optional broken = ruleBreakingDigit();
+    // Some puzzles leave no digit that only the variant's rule forbids until the player has filled more cells.
+    for (const Cell open : openCells()) {
+        if (broken)
+            break;
+        enter(open, KeyCode::Number + board->getAnswer(open));
+        broken = ruleBreakingDigit();
+    }
     ASSERT_TRUE(broken);
     const auto [cell, digit] = *broken;
     const CellState before = board->getSudokuItem(cell)->getCellState();
@@ -98,6 +107,12 @@ TEST_P(ClassicPlay, TakesANoteAndAWrongDigitUndoesItAndEndsWithTheAnswer) {
         ASSERT_EQ(board->getSudokuItem(open)->getSudokuItemState(), SudokuItemState::Normal);
     }
     EXPECT_EQ(completions, 1);
+    // The end of the game leaves nothing selected, on the ring's hub neither.
+    EXPECT_EQ(board->getSelectedCell(), NoCell);
+    if (const auto* ring = dynamic_cast<const SudokuRingLayer*>(board)) {
+        EXPECT_EQ(ring->hubNumber()->getText(), "");
+        EXPECT_TRUE(std::ranges::all_of(ring->shades(), [](int shade) { return shade == SudokuRingLayer::Plain; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClassicPlay, testing::ValuesIn(test::classicVariants()), test::nameOfVariant);

@@ -123,6 +123,8 @@ TEST_F(ClassicVariants, ATapPutsOutTheCagesButASlideLeavesThoseItCrossedLit) {
 
     tap(centerOf({4, 8}));
     EXPECT_THAT(litMarks(), ElementsAreArray({cageOf({4, 8})}));
+    board->restartSudoku();
+    EXPECT_THAT(litMarks(), IsEmpty());
 }
 
 TEST_F(ClassicVariants, ACageShowsItsTotalAtItsTopLeftAndTurnsRedWhenItsDigitsExceedIt) {
@@ -237,7 +239,7 @@ TEST_F(ClassicVariants, AJigsawCellGoesWithItsRowItsColumnAndItsPiece) {
     EXPECT_THAT(litMarks(), ElementsAreArray({board->rules().regionsAt({0, 0}).front()}));
 }
 
-TEST_F(ClassicVariants, TheMaskedCellsOfTheEightByEightBoardAreNotThere) {
+TEST_F(ClassicVariants, TheMaskedCellsOfTheEightByEightBoardStayOutOfTheSelection) {
     makeGame(SudokuType::Sudoku8);
     board->highlightArea(true);
     int masked = 0;
@@ -245,11 +247,16 @@ TEST_F(ClassicVariants, TheMaskedCellsOfTheEightByEightBoardAreNotThere) {
         if (!board->rules().isMasked(cell))
             continue;
         ++masked;
-        EXPECT_FALSE(item(cell).isVisible());
         tap(centerOf(cell));
         EXPECT_EQ(board->getSelectedCell(), NoCell);
+        EXPECT_FALSE(item(cell).isItemSelected());
     }
     EXPECT_EQ(masked, GridSize);
+    for (const Cell cell : openCells()) {
+        board->selectItem(cell);
+        for (const Cell other : AllCells)
+            ASSERT_FALSE(board->rules().isMasked(other) && item(other).isItemSelected());
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace tilvaro {
 namespace {
@@ -49,6 +50,40 @@ private:
     }
 
     std::string& _trace;
+};
+
+/// Half a minute passes when the player first leaves the window, by the focus or to the background. Else time
+/// creeps on, a millisecond whenever it is read.
+class AwayForAWhile : public Application, public Clock {
+public:
+    bool onLaunch() override { return true; }
+    void onFocusLost() override { leave(); }
+    void onBackground() override { leave(); }
+    double seconds() const override { return _time += 0.001; }
+
+private:
+    void leave() {
+        if (!std::exchange(_gone, true))
+            _time += 30;
+    }
+
+    bool _gone = false;
+    mutable double _time = 1000;
+};
+
+/// Counts the seconds as a game's clock does, and ends the loop after its first frame.
+class Ticker : public Node {
+public:
+    Ticker() {
+        schedule("clock", 1, [this](float) { ++seconds; });
+        scheduleOnce("end", 0, [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+    }
+
+    int seconds = 0;
 };
 
 /// Feeds desktop events to the real loop in the harness's window, then closes the window.
@@ -150,6 +185,70 @@ TEST_F(FrameLoopTest, LosingTheFocusCancelsTheTouchAndEscapeIsTheBackKey) {
     keyUp(SDLK_a);
     keyUp(SDLK_ESCAPE);
     EXPECT_EQ(runToClose(), "down 100,1234 cancelled focus-lost back background ");
+}
+
+TEST_F(FrameLoopTest, TimeInTheBackgroundIsLostToTheGameButTimeWithoutTheFocusIsNot) {
+    // A game's clock stands still while its window is minimised or hidden, and goes on beside another window.
+    for (const auto& [leaving, back, counted] : {std::tuple{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, 0},
+                                                 {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, 0},
+                                                 {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, 1}}) {
+        AwayForAWhile application;
+        setClock(&application);
+        auto* ticker = scene().add<Ticker>();
+        windowEvent(leaving);
+        windowEvent(back);
+        FrameLoop(window(), application).run();
+        EXPECT_EQ(ticker->seconds, counted) << leaving;
+        stage().shutDown();
+        setClock(nullptr);
+    }
+}
+
+/// Counts the frames that look at it.
+class Witness : public Node {
+public:
+    int drawn = 0;
+
+protected:
+    void draw(Renderer& /*renderer*/, const Transform& /*toTarget*/, Color /*color*/) override { ++drawn; }
+};
+
+double threadSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// On the real clock: the loop sleeps between the ticks of a timer, and draws only after those that change something.
+TEST(FramePacing, TheLoopSleepsUntilATimerIsDueAndDrawsOnlyWhatChanges) {
+    constexpr int Ticks = 6;
+    constexpr float Period = 0.05F;
+    std::string trace;
+    Recorder application(trace);
+    for (const bool visible : {false, true}) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        stage().runScene(make<Scene>());
+        auto* witness = stage().getRunningScene()->add<Witness>();
+        int fired = 0;
+        const double start = now();
+        witness->schedule("tick", Period, [&](float) {
+            if (++fired == Ticks)
+                stage().quit();
+            if (visible)
+                witness->setPositionX(static_cast<float>(fired));
+        });
+        const double busyBefore = threadSeconds();
+        FrameLoop(test::Harness::window(), application).run();
+        const double elapsed = now() - start;
+
+        EXPECT_EQ(fired, Ticks);
+        EXPECT_GE(elapsed, Ticks * Period - 1e-3) << "no tick comes early"; // A busy machine may make them late.
+        EXPECT_LT(threadSeconds() - busyBefore, elapsed / 2) << "the loop sleeps between the ticks";
+        EXPECT_EQ(witness->drawn, visible ? 1 + Ticks : 1) << (visible ? "each tick moves it" : "no tick changes it");
+        stage().shutDown();
+    }
 }
 
 } // namespace

@@ -134,6 +134,22 @@ TEST_F(ModernBoard, AReusedBoardShowsOnlyTheNewPuzzlesMarks) {
     }
 }
 
+TEST_F(ModernBoard, ANoteThatANumberStrikesLeavesOnlyAMomentaryMark) {
+    constexpr Cell Noted{1, 4};
+    constexpr Cell Placed{7, 4};
+    constexpr int Digit = 5;
+    makeStandard();
+    board->autoRemoveCandidates(true);
+    enter(Noted, {KeyCode::Note + Digit});
+    enter(Placed, {KeyCode::Number + Digit});
+    EXPECT_FALSE(item(Noted).isNoteShow(Digit));
+    EXPECT_TRUE(item(Noted).isNoteBaseShow(Digit)) << "the place of the note is marked as it goes";
+
+    harness.advance(1);
+    EXPECT_FALSE(item(Noted).isNoteBaseShow(Digit));
+    EXPECT_FALSE(shows(ColorMgrModern::Error, Noted));
+}
+
 TEST_F(ModernBoard, ACagesTotalIsRedWhileItIsExceeded) {
     std::vector<int> cages;
     cages.reserve(CellCount);

@@ -2,8 +2,11 @@
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Rendering/Image.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Pages/MoreSudokuLayer.h"
+#include "ModernUI/Pages/PageDirectory.h"
+#include "ModernUI/Pages/Root/RootBackground.h"
 #include "ModernUI/Pages/SudokuListItem.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
@@ -32,7 +35,8 @@ protected:
 
     Texture* waitForThumbnail(SudokuType type) {
         const auto texture = [type] { return SudokuThumbnailMgr::getInstance()->getSudokuThumbnailTexture(type); };
-        runUntil([&] { return texture() != nullptr; });
+        // Behind the pictures that the start asked for.
+        runUntil([&] { return texture() != nullptr; }, 20);
         return texture();
     }
 
@@ -102,6 +106,51 @@ TEST_F(MenuPages, TheTopBarFollowsThePageInFront) {
     EXPECT_TRUE(findByName("btn-history.png"));
     tapName("Button_start");
     EXPECT_TRUE(page<SudokuSelectLayerModern>());
+}
+
+TEST_F(MenuPages, TheShareButtonOfEveryPageThatTheRootServesReachesThePlayer) {
+    launch();
+    const Size size = LayerMgr::getInstance()->getPageSize();
+    const std::vector<std::pair<std::string, ILayer* (*)(Size)>> pagesWithShare = {
+        {"settings", pages::createSettings},
+        {"about", pages::createAbout},
+        {"language", pages::createLanguage},
+        {"keypad", pages::createKeyboard},
+        {"appearance", pages::createAppearance},
+        {"training", pages::createTrainingList},
+        {"tools", pages::createTools},
+        {"collections", pages::createCollections},
+        {"more", [](Size area) -> ILayer* { return MoreSudokuLayer::createLayer(area); }},
+    };
+    for (const auto& [name, create] : pagesWithShare) {
+        LayerMgr::getInstance()->openPage(create(size));
+        settle();
+        device().calls.clear();
+        tapName("btn-share.png");
+        EXPECT_THAT(device().calls, testing::Contains(testing::StartsWith("shareApp Play sudoku together."))) << name;
+        EXPECT_TRUE(showsText("Copied to clipboard.")) << name;
+        advance(3);
+        pressBack();
+        settle();
+    }
+}
+
+TEST_F(MenuPages, TheLooseTilesAtTheEdgesAreTooFaintToReadAsContent) {
+    // Lists and values reach the edges of a page, over the tiles; on the ground, at the most that a page shows them,
+    // no pixel of a tile may stand out as much as the faintest text does.
+    constexpr int MostContrast = 16;
+    launch();
+    for (const char* name : {"bg-block-1.webp", "bg-block-2.webp", "bg-block-3.webp", "bg-block-4.webp"}) {
+        const std::optional<Image> picture = Image::load(name);
+        ASSERT_TRUE(picture) << name;
+        int most = 0;
+        for (const Color pixel : picture->pixels())
+            for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+                const int ground = RootBackground::Ground.*channel;
+                most = std::max(most, std::abs(pixel.*channel - ground) * pixel.a / 255);
+            }
+        EXPECT_LE(most, MostContrast) << name;
+    }
 }
 
 TEST_F(MenuPages, BackOnTheMenuAsksAndThenSavesAndQuits) {
@@ -194,6 +243,22 @@ TEST_F(MenuPages, ASavedGameThatMakesNoSenseGivesWayToTheSample) {
     tapName("Button_start");
     EXPECT_EQ(previewDigits(), 81);
     EXPECT_FALSE(findByName("Button_continue"));
+}
+
+TEST_F(MenuPages, TheThumbnailsAreAtHandSoonAfterTheStartWithoutAskingForThem) {
+    // The pictures are drawn half a second apart on a new installation, and read a tenth apart later.
+    const auto allAtHand = [] {
+        std::vector<SudokuType> types = ConfigStringMgr::getGameList();
+        types.insert(types.end(), {SudokuType::CollectionEasy, SudokuType::Sudoku17, SudokuType::Hardest});
+        return std::ranges::all_of(types, [](SudokuType type) {
+            return SudokuThumbnailMgr::getInstance()->getSudokuThumbnailTexture(type) != nullptr;
+        });
+    };
+    launch();
+    advance(13);
+    EXPECT_TRUE(allAtHand());
+    relaunch();
+    EXPECT_TRUE(runUntil(allAtHand, 3));
 }
 
 TEST_F(MenuPages, AThumbnailIsDrawnOnceAndAgainOnlyIfItsFileIsWrong) {

@@ -1,6 +1,7 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/PerformanceMgr.h"
+#include "Engine/Base/Tasks.h"
 #include "Engine/Rendering/Texture.h"
 #include "ModernUI/Pages/ResultLayerModern.h"
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
@@ -37,6 +38,8 @@ protected:
             pressBack();
         for (int frame = 0; frame < 400; ++frame)
             stepBy(0.125);
+        // Pictures that the start asked for may still be on their way from their files.
+        tasks::finishAll();
         draw();
         const struct mallinfo2 heap = mallinfo2();
         return {Object::liveCount(), Texture::liveCount(), static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6};

@@ -6,13 +6,16 @@ namespace {
 
 using namespace engine;
 
-using BoardInput = BoardTest;
+using BoardInput = EachLook<BoardTest>;
+/// What the modern look draws.
+using ModernBoardInput = BoardTest;
+using StepQueueTest = BoardTest;
 
 constexpr Cell Given{0, 0}; // a 1
 constexpr Cell Open{4, 0};
 constexpr Cell Other{4, 5};
 
-TEST_F(BoardInput, KeysChangeTheSelectedCell) {
+TEST_P(BoardInput, KeysChangeTheSelectedCell) {
     struct Case {
         std::vector<int> keys;
         CellState expected;
@@ -48,7 +51,7 @@ TEST_F(BoardInput, KeysChangeTheSelectedCell) {
     }
 }
 
-TEST_F(BoardInput, OnAGivenAKeyOnlyHighlightsItsDigit) {
+TEST_P(BoardInput, OnAGivenAKeyOnlyHighlightsItsDigit) {
     makeStandard({Given, {6, 0}});
     enter(Given, {7});
     EXPECT_EQ(item(Given).getNumber(), 1);
@@ -57,7 +60,7 @@ TEST_F(BoardInput, OnAGivenAKeyOnlyHighlightsItsDigit) {
     EXPECT_FALSE(item(Given).isItemHighLight());
 }
 
-TEST_F(BoardInput, AClashMarksThePlayersCellsUntilItIsGone) {
+TEST_P(BoardInput, AClashMarksThePlayersCellsUntilItIsGone) {
     makeStandard({Given});
     enter(Open, {1});
     EXPECT_TRUE(board->isInputError());
@@ -69,7 +72,7 @@ TEST_F(BoardInput, AClashMarksThePlayersCellsUntilItIsGone) {
     EXPECT_FALSE(board->isInputError());
 }
 
-TEST_F(BoardInput, ARevealedCellStaysRevealed) {
+TEST_P(BoardInput, ARevealedCellStaysRevealed) {
     makeStandard({Given});
     EXPECT_EQ(board->hint(), InputResult::NoSelection);
     board->selectItem(Given);
@@ -85,7 +88,7 @@ TEST_F(BoardInput, ARevealedCellStaysRevealed) {
     EXPECT_FALSE(board->undo());
 }
 
-TEST_F(BoardInput, AnUndoThatLeavesTheBoardSolvedCompletesIt) {
+TEST_P(BoardInput, AnUndoThatLeavesTheBoardSolvedCompletesIt) {
     makeStandard();
     enter(Open, {10 + patternDigit(Open), 19});
     for (const Cell cell : AllCells)
@@ -98,7 +101,7 @@ TEST_F(BoardInput, AnUndoThatLeavesTheBoardSolvedCompletesIt) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(BoardInput, ANumberStrikesItsNoteFromRelatedCellsInOneUndoStep) {
+TEST_P(BoardInput, ANumberStrikesItsNoteFromRelatedCellsInOneUndoStep) {
     makeStandard({Given}).autoRemoveCandidates(true);
     board->showNote();
     const std::vector<CellState> noted = board->getCellStates();
@@ -118,7 +121,7 @@ TEST_F(BoardInput, ANumberStrikesItsNoteFromRelatedCellsInOneUndoStep) {
     EXPECT_EQ(board->getSelectedCell(), Open);
 }
 
-TEST_F(BoardInput, CandidatesComeFromTheNotesOrFromTheNumbers) {
+TEST_P(BoardInput, CandidatesComeFromTheNotesOrFromTheNumbers) {
     makeStandard({Given});
     enter(Open, {21, 22});
     bool complete = true;
@@ -140,7 +143,7 @@ TEST_F(BoardInput, CandidatesComeFromTheNotesOrFromTheNumbers) {
     EXPECT_EQ(item(Other).getNumber(), 9);
 }
 
-TEST_F(BoardInput, TheCalculatorReadsTypedDigitsAndFillsTheRest) {
+TEST_P(BoardInput, TheCalculatorReadsTypedDigitsAndFillsTheRest) {
     makeStandard({Given});
     enter(Open, {9});
     enter(Other, {22});
@@ -154,7 +157,7 @@ TEST_F(BoardInput, TheCalculatorReadsTypedDigitsAndFillsTheRest) {
     EXPECT_EQ(item(Other).getCellState(), CellState::number(patternDigit(Other), CellOwner::Given));
 }
 
-TEST_F(BoardInput, TouchesSelectAndDeselect) {
+TEST_P(BoardInput, TouchesSelectAndDeselect) {
     std::vector<Cell> reported;
     makeStandard().setCallbackInterface([&](ISudokuItem*, Cell cell) { reported.push_back(cell); }, {});
     harness.tap(centerOf(Open));
@@ -167,11 +170,16 @@ TEST_F(BoardInput, TouchesSelectAndDeselect) {
     EXPECT_EQ(board->getSelectedCell(), NoCell);
 
     harness.drag(centerOf({1, 1}), centerOf({3, 1}));
+    if (look.look() == TestLook::Classic) {
+        // There a slide takes the selection along.
+        EXPECT_EQ(board->getSelectedCell(), (Cell{3, 1}));
+        return;
+    }
     EXPECT_EQ(board->getSelectedCell(), NoCell);
     EXPECT_EQ(std::ranges::count_if(board->getAllSudokuItem(), &ISudokuItem::isItemHighLight), 3);
 }
 
-TEST_F(BoardInput, ADisabledOrHiddenBoardIgnoresTouches) {
+TEST_P(BoardInput, ADisabledOrHiddenBoardIgnoresTouches) {
     makeStandard().enableTouch(false);
     harness.tap(centerOf(Open));
     harness.drag({100, 10}, centerOf(Open));
@@ -185,7 +193,7 @@ TEST_F(BoardInput, ADisabledOrHiddenBoardIgnoresTouches) {
     EXPECT_EQ(board->getSelectedCell(), Open);
 }
 
-TEST_F(BoardInput, ADoubleTapMarksACellAndALongPressWipesIt) {
+TEST_F(ModernBoardInput, ADoubleTapMarksACellAndALongPressWipesIt) {
     makeStandard();
     const auto settledColor = [this] {
         harness.advance(0.5);
@@ -205,26 +213,31 @@ TEST_F(BoardInput, ADoubleTapMarksACellAndALongPressWipesIt) {
     EXPECT_EQ(settledColor(), plain);
 }
 
-TEST_F(BoardInput, TheAreaFollowsTheVariant) {
+TEST_P(BoardInput, TheAreaFollowsTheVariant) {
     const auto areaSize = [this](SudokuType type, Cell cell) {
         makeGame(type).selectItem(cell);
         board->highlightArea(true);
         return std::ranges::count_if(board->getAllSudokuItem(), &ISudokuItem::isItemSelected);
     };
-    EXPECT_EQ(areaSize(SudokuType::Standard, {4, 4}), 17);
-    EXPECT_EQ(areaSize(SudokuType::Jigsaw, {4, 4}), 9);
-    EXPECT_EQ(areaSize(SudokuType::WindMill, {4, 4}), 17);
-    EXPECT_EQ(areaSize(SudokuType::Multi2, {17, 17}), 17);
-    EXPECT_EQ(areaSize(SudokuType::Multi2, {4, 4}), 23) << "a shared cell has its lines in both grids";
+    // The classic look adds the box, or the jigsaw's piece, to the lines.
+    const bool boxes = look.look() == TestLook::Classic;
+    EXPECT_EQ(areaSize(SudokuType::Standard, {4, 4}), boxes ? 21 : 17);
+    const auto jigsawArea = areaSize(SudokuType::Jigsaw, {4, 4});
+    const Region piece = board->rules().region(board->rules().regionsAt({4, 4}).front());
+    const auto offTheLines = std::ranges::count_if(piece, [](Cell cell) { return cell.x != 4 && cell.y != 4; });
+    EXPECT_EQ(jigsawArea, boxes ? 17 + offTheLines : 9);
+    EXPECT_EQ(areaSize(SudokuType::WindMill, {4, 4}), boxes ? 21 : 17);
+    EXPECT_EQ(areaSize(SudokuType::Multi2, {17, 17}), boxes ? 21 : 17);
+    EXPECT_EQ(areaSize(SudokuType::Multi2, {4, 4}), boxes ? 27 : 23) << "a shared cell has its lines in both grids";
 }
 
-TEST_F(BoardInput, AMaskedCellCannotBeSelected) {
+TEST_P(BoardInput, AMaskedCellCannotBeSelected) {
     makeGame(SudokuType::Sudoku8).selectItem(openCells().front());
     harness.tap(centerOf(*std::ranges::find_if(AllCells, [this](Cell cell) { return board->rules().isMasked(cell); })));
     EXPECT_EQ(board->getSelectedCell(), NoCell);
 }
 
-TEST_F(BoardInput, ATutorialFindsRegionsThroughTheRuleInterfaces) {
+TEST_P(BoardInput, ATutorialFindsRegionsThroughTheRuleInterfaces) {
     const auto& percent = dynamic_cast<ISudokuPercentLayer&>(makeBoard(SudokuType::Percent));
     EXPECT_EQ(percent.getWindowPos(0).front(), (Cell{5, 1}));
     EXPECT_EQ(percent.getWindowPos(1).back(), (Cell{3, 7}));
@@ -236,7 +249,7 @@ TEST_F(BoardInput, ATutorialFindsRegionsThroughTheRuleInterfaces) {
     EXPECT_TRUE(killer.getCellPos(9).empty());
 }
 
-TEST_F(BoardInput, StepsRunOneATickUntilEachIsDone) {
+TEST_F(StepQueueTest, StepsRunOneATickUntilEachIsDone) {
     StepQueue steps(harness.scene(), 0);
     std::string ran;
     steps.addLaszyFunc([&] { return (ran += 'a').size() == 2; });
@@ -252,6 +265,8 @@ TEST_F(BoardInput, StepsRunOneATickUntilEachIsDone) {
     harness.step(5);
     EXPECT_EQ(ran, "aab");
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, BoardInput, testing::ValuesIn(boardTestLooks()), lookName);
 
 } // namespace
 } // namespace tilvaro::test

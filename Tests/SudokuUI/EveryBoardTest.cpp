@@ -1,13 +1,16 @@
+#include "Rules/LEDNumber.h"
 #include "Tests/Support/Game/BoardTest.h"
 
 #include <random>
+#include <ranges>
+#include <typeinfo>
 
 namespace tilvaro::test {
 namespace {
 
-class EveryBoard : public EveryBoardTest {
+class EveryBoard : public EveryBoardInEachLook {
 protected:
-    EveryBoard() { makeGame(GetParam()); }
+    EveryBoard() { makeGame(type()); }
 
     /// Keys of all panels in random cells, with and without the automatic removal of notes.
     void playAtRandom(int moves) {
@@ -16,12 +19,6 @@ protected:
             board->autoRemoveCandidates(_random() % 2 == 0);
             enter(open[_random() % open.size()], {static_cast<int>(_random() % KeyCode::LEDDigit)});
         }
-    }
-
-    bool restore(const GameRecord& save) {
-        return board->setSudokuData(save.block(RecordBlock::Puzzle), save.block(RecordBlock::Answer),
-                                    save.block(RecordBlock::Extra), save.block(RecordBlock::User),
-                                    save.block(RecordBlock::History));
     }
 
     std::mt19937 _random{7};
@@ -66,7 +63,7 @@ TEST_P(EveryBoard, ASaveKeepsCellsSelectionAndAFullHistory) {
     EXPECT_EQ((Cell{save->selectedX, save->selectedY}), board->getSelectedCell());
     EXPECT_EQ(unpackValues<std::int32_t>(save->block(RecordBlock::Hints)), (std::vector{1, 2, 3}));
 
-    makeBoard(GetParam());
+    makeBoard(type());
     ASSERT_TRUE(restore(*save));
     EXPECT_EQ(board->getCellStates(), cells);
     EXPECT_TRUE(board->history().records() == history);
@@ -83,7 +80,7 @@ TEST_P(EveryBoard, TheLastRightDigitCompletesItAndTheResultShowsItAgain) {
     const std::vector<CellState> cells = board->getCellStates();
     const std::optional<GameRecord> result = GameRecord::parse(board->getResultData().serialize());
     EXPECT_FALSE(board->setResultData(board->getSaveData(0, 0, 0)));
-    ASSERT_TRUE(makeBoard(GetParam()).setResultData(*result));
+    ASSERT_TRUE(makeBoard(type()).setResultData(*result));
     EXPECT_EQ(board->getCellStates(), cells);
 }
 
@@ -117,7 +114,90 @@ TEST_P(EveryBoard, ADamagedSaveIsRefusedOrStillPlayable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBoard, testing::ValuesIn(EveryBoardTest::types()), EveryBoardTest::nameOf);
+TEST_P(EveryBoard, AGivenNeverChanges) {
+    board->selectItem(openCells().front());
+    board->hint();
+    playAtRandom(30);
+    const BoardData& data = board->rules().data();
+    std::vector<Cell> givens;
+    for (const Cell cell : board->layout().cells())
+        if (data.givenAt(cell) != 0 && !board->rules().isMasked(cell))
+            givens.push_back(cell);
+    ASSERT_FALSE(givens.empty());
+    const auto unchanged = [&]() -> testing::AssertionResult {
+        for (const Cell cell : givens)
+            if (item(cell).getCellState() != CellState::number(data.givenAt(cell), CellOwner::Given) ||
+                item(cell).getSudokuItemState() != SudokuItemState::Normal)
+                return testing::AssertionFailure() << "the given at " << cell.x << ", " << cell.y << " has changed";
+        if (!board->holdsInvariant())
+            return testing::AssertionFailure() << "the board's invariant is broken";
+        return testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(unchanged());
+
+    // Every key, also those of other keypads and none, and every change that the cell itself offers.
+    for (const Cell cell : {givens.front(), givens[givens.size() / 2], givens.back()}) {
+        SCOPED_TRACE(testing::Message() << "the given at " << cell.x << ", " << cell.y);
+        for (int code = -1; code <= KeyCode::LEDSegment + GridSize + 1; ++code) {
+            board->selectItem(cell);
+            board->inputKey(code);
+            ASSERT_TRUE(unchanged()) << "key " << code;
+        }
+        board->selectItem(cell);
+        EXPECT_EQ(board->hint(), InputResult::GivenCell);
+
+        ISudokuItem& given = item(cell);
+        for (const int digit : {0, 1, 5, 9}) {
+            EXPECT_FALSE(given.setNumber(digit));
+            given.setNoteShow(digit, true, engine::colors::White);
+            given.setNumberShow(digit, digit != 0, engine::colors::White);
+            given.setNoteError(digit);
+        }
+        EXPECT_FALSE(given.setNumbers(DigitSet::all()));
+        given.setNumberBits(LEDNumber::bitsOf(8));
+        given.setSudokuItemMode(SudokuItemMode::Notes);
+        given.setSudokuItemState(SudokuItemState::Error);
+        ASSERT_TRUE(unchanged()) << "the cell's own operations";
+    }
+
+    while (board->undo()) {
+    }
+    EXPECT_TRUE(unchanged()) << "undone";
+    board->setAutoHandleCandidates(true);
+    board->autoHandleCandidates();
+    board->showNote();
+    EXPECT_TRUE(unchanged()) << "with notes";
+    board->restartSudoku();
+    EXPECT_TRUE(unchanged()) << "restarted";
+}
+
+TEST_P(EveryBoard, AGameSavedInOneLookLoadsInTheOtherWithItsCellsNotesAndUndo) {
+    board->selectItem(openCells().front());
+    board->hint();
+    playAtRandom(60);
+    const std::vector<Cell> open = openCells();
+    const Cell noted =
+        *std::ranges::find_if(open | std::views::reverse, [this](Cell cell) { return !board->rules().isMasked(cell); });
+    enter(noted, {KeyCode::Erase, KeyCode::Note + 3, KeyCode::Note + 7});
+    ASSERT_EQ(item(noted).getCellState(), CellState::notes({3, 7}));
+    const std::optional<GameRecord> save = GameRecord::fromStored(board->getSaveData(0, 0, 0).toStored());
+    ASSERT_TRUE(save);
+
+    ISudokuLayer& saved = *std::exchange(board, nullptr);
+    look.use(look.look() == TestLook::Modern ? TestLook::Wireframe : TestLook::Modern);
+    makeBoard(type());
+    ASSERT_NE(typeid(*board), typeid(saved)) << "a board of the other look";
+    ASSERT_TRUE(restore(*save));
+    EXPECT_EQ(board->getCellStates(), saved.getCellStates());
+    ASSERT_TRUE(board->history().records() == saved.history().records());
+    while (saved.undo()) {
+        ASSERT_TRUE(board->undo());
+        ASSERT_EQ(board->getCellStates(), saved.getCellStates());
+    }
+    EXPECT_FALSE(board->undo());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBoard, EveryBoardInEachLook::cases(), EveryBoardInEachLook::nameOf);
 
 } // namespace
 } // namespace tilvaro::test

@@ -4,11 +4,11 @@
 #include "Engine/Text/Label.h"
 #include "Generator/SudokuMgr.h"
 #include "Hint/IHint.h"
-#include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "SudokuUI/Controls/HintBudget.h"
 #include "SudokuUI/Controls/ICalculatorKeyboard.h"
 #include "SudokuUI/Controls/IToolbarLayer.h"
 #include "SudokuUI/Controls/PanelKeyboard.h"
+#include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/SudokuLED/LEDNumberItem.h"
@@ -28,7 +28,9 @@ const StringMgr& texts() {
 
 class GameControllerTest : public test::GameScreenTest {
 protected:
-    GameControllerTest() { SettingMgr::getInstance()->setKeyboardType(KeyboardType::Single); }
+    explicit GameControllerTest(test::TestLook look = test::TestLook::Modern) : GameScreenTest(look) {
+        SettingMgr::getInstance()->setKeyboardType(KeyboardType::Single);
+    }
 
     CellState stateOf(Cell cell) const { return board().getSudokuItem(cell)->getCellState(); }
     IToolbarLayer& toolbar() const { return *game().getToolbar(); }
@@ -49,7 +51,12 @@ protected:
     }
 };
 
-TEST_F(GameControllerTest, KeysAndToolsEditTheSelectedCellAndTheCountsFollow) {
+/// The shared controller in each look.
+using GameController = test::EachLook<GameControllerTest>;
+/// What the modern look draws.
+using ModernGameController = GameControllerTest;
+
+TEST_P(GameController, KeysAndToolsEditTheSelectedCellAndTheCountsFollow) {
     play();
     const Cell cell = openCells().front();
     EXPECT_EQ(game().getKeyboard()->getKeyboardMode(), KEYBOARD_MODE::Select);
@@ -81,7 +88,7 @@ TEST_F(GameControllerTest, KeysAndToolsEditTheSelectedCellAndTheCountsFollow) {
     EXPECT_TRUE(shows(texts().getTextOfTipNoRecord()));
 }
 
-TEST_F(GameControllerTest, ATapShowsInTheNextFrame) {
+TEST_F(ModernGameController, ATapShowsInTheNextFrame) {
     play();
     const Cell cell = openCells().front();
     const engine::Vec2 center = screen.centerOf(*board().getSudokuItem(cell));
@@ -104,13 +111,13 @@ TEST_F(GameControllerTest, ATapShowsInTheNextFrame) {
     EXPECT_TRUE(inputColorWithin(25)) << "the digit";
 }
 
-TEST_F(GameControllerTest, TheKeysOfThe8x8BoardKeepNoCounts) {
+TEST_P(GameController, TheKeysOfThe8x8BoardKeepNoCounts) {
     playGenerated(SudokuType::Sudoku8);
     for (const int digit : DigitSet::all())
         EXPECT_THAT(textsOn(digit), ElementsAre(std::to_string(digit)));
 }
 
-TEST_F(GameControllerTest, AHeldKeyHighlightsItsDigitInsteadOfEnteringIt) {
+TEST_P(GameController, AHeldKeyHighlightsItsDigitInsteadOfEnteringIt) {
     play();
     tapTool(texts().getTextOfChangeKeyboard());
     const Cell cell = openCells().front();
@@ -131,7 +138,7 @@ TEST_F(GameControllerTest, AHeldKeyHighlightsItsDigitInsteadOfEnteringIt) {
               std::pair(0, 0));
 }
 
-TEST_F(GameControllerTest, TheLEDKeypadShowsItsCountsAsOneFigure) {
+TEST_F(ModernGameController, TheLEDKeypadShowsItsCountsAsOneFigure) {
     screen.scene().addChild(ISudokuKeyboard::createKeyboardModern(SudokuType::LED));
     auto& keypad = *screen.find<PanelKeyboard>();
     const auto figuresWithCount = [&](int count) {
@@ -168,7 +175,7 @@ TEST(KeypadTableTest, KnowsWhichTypesHaveAKeypadAndHowHighItsCountsGo) {
     }
 }
 
-TEST_F(GameControllerTest, ALoadThatBringsNoPuzzleLeavesThePageWithATip) {
+TEST_P(GameController, ALoadThatBringsNoPuzzleLeavesThePageWithATip) {
     GenerationTicket rival;
     const std::map<std::string, std::function<void()>> failures{
         {"no such level",
@@ -193,7 +200,7 @@ TEST_F(GameControllerTest, ALoadThatBringsNoPuzzleLeavesThePageWithATip) {
     }
 }
 
-TEST_F(GameControllerTest, ASavedGameComesBackAsItWasLeft) {
+TEST_P(GameController, ASavedGameComesBackAsItWasLeft) {
     for (const SudokuType type : {SudokuType::X, SudokuType::Killer, SudokuType::WindMill, SudokuType::Multi2}) {
         SCOPED_TRACE(static_cast<int>(type));
         playGenerated(type);
@@ -222,7 +229,7 @@ TEST_F(GameControllerTest, ASavedGameComesBackAsItWasLeft) {
     }
 }
 
-TEST_F(GameControllerTest, ADamagedSaveIsRefusedAndChangesNothing) {
+TEST_P(GameController, ADamagedSaveIsRefusedAndChangesNothing) {
     play();
     passSeconds(9);
     const GameRecord sound = page->getSudokuData(RecordTag::Save).value();
@@ -251,7 +258,7 @@ TEST_F(GameControllerTest, ADamagedSaveIsRefusedAndChangesNothing) {
     EXPECT_FALSE(page->getSudokuData(RecordTag::None));
 }
 
-TEST_F(GameControllerTest, ASwitchSetWhileLoadingTakesEffect) {
+TEST_P(GameController, ASwitchSetWhileLoadingTakesEffect) {
     const Grid puzzle = parseGrid(EasyPuzzle).value();
     openPage().loadLevelByInput(puzzle, puzzle, report("loaded"));
     game().highlightSameNumbers(true);
@@ -263,7 +270,7 @@ TEST_F(GameControllerTest, ASwitchSetWhileLoadingTakesEffect) {
     EXPECT_THAT(textsOn(5), ElementsAre("5", "6"));
 }
 
-TEST_F(GameControllerTest, PausingStopsTheClockAndTheInput) {
+TEST_P(GameController, PausingStopsTheClockAndTheInput) {
     play();
     const Cell cell = openCells().front();
     tapCell(cell);
@@ -281,7 +288,7 @@ TEST_F(GameControllerTest, PausingStopsTheClockAndTheInput) {
     EXPECT_EQ(page->getSpentTime(), 5);
 }
 
-TEST_F(GameControllerTest, AChallengeThatIsLostCannotStillBeWon) {
+TEST_P(GameController, AChallengeThatIsLostCannotStillBeWon) {
     play(EasyPuzzle, SudokuGameMode::Challenge);
     game().enableTiming(false);
     solve(1);
@@ -310,7 +317,7 @@ TEST_F(GameControllerTest, AChallengeThatIsLostCannotStillBeWon) {
     EXPECT_EQ(stateOf(last), CellState::number(1));
 }
 
-TEST_F(GameControllerTest, RevealsSpendHintsWhichRefillWithTime) {
+TEST_P(GameController, RevealsSpendHintsWhichRefillWithTime) {
     playGenerated(SudokuType::X);
     const std::vector<Cell> cells = openCells();
     const auto hintSays = [&](const std::string& tip) {
@@ -345,7 +352,7 @@ TEST_F(GameControllerTest, RevealsSpendHintsWhichRefillWithTime) {
     EXPECT_EQ(page->getUseHint(), 3);
 }
 
-TEST_F(GameControllerTest, HintsSolveTheRealBoardAndOneUndoTakesEachBack) {
+TEST_P(GameController, HintsSolveTheRealBoardAndOneUndoTakesEachBack) {
     for (const bool autoRemove : {false, true}) {
         SettingMgr::getInstance()->setAutoRemoveCandidates(autoRemove);
         play(HardPuzzle);
@@ -371,7 +378,7 @@ TEST_F(GameControllerTest, HintsSolveTheRealBoardAndOneUndoTakesEachBack) {
     }
 }
 
-TEST_F(GameControllerTest, FillingInAllNotesAsksBeforeOverwritingThePlayers) {
+TEST_P(GameController, FillingInAllNotesAsksBeforeOverwritingThePlayers) {
     play(HardPuzzle);
     std::unique_ptr<IHint> hint;
     while ((hint = game().getHint())->getHintType() != HINT_TYPE::AllNotes)
@@ -392,7 +399,7 @@ TEST_F(GameControllerTest, FillingInAllNotesAsksBeforeOverwritingThePlayers) {
     }
 }
 
-TEST_F(GameControllerTest, SolvingStopsTheClockAndLeavesTwoPicturesAndAResult) {
+TEST_P(GameController, SolvingStopsTheClockAndLeavesTwoPicturesAndAResult) {
     play();
     const engine::Rect filled = board().getSudokuItem(openCells().front())->getBoundingBox();
     const engine::Rect given = board().getSudokuItem({0, 0})->getBoundingBox();
@@ -413,7 +420,7 @@ TEST_F(GameControllerTest, SolvingStopsTheClockAndLeavesTwoPicturesAndAResult) {
                 return true;
         return false;
     };
-    ASSERT_EQ(solved.width(), 702);
+    ASSERT_EQ(solved.width(), static_cast<int>(look.boardSide()));
     EXPECT_TRUE(differIn(filled));
     EXPECT_FALSE(differIn(given));
 
@@ -430,7 +437,7 @@ TEST_F(GameControllerTest, SolvingStopsTheClockAndLeavesTwoPicturesAndAResult) {
     EXPECT_EQ(screen.findAll<ISudokuGame>().size(), 1);
 }
 
-TEST_F(GameControllerTest, ASwitchOfTheGameMenuActsAtOnceAndRestartingAsksFirst) {
+TEST_P(GameController, ASwitchOfTheGameMenuActsAtOnceAndRestartingAsksFirst) {
     play();
     const Cell cell = openCells().front();
     enter(cell, 4);
@@ -449,7 +456,7 @@ TEST_F(GameControllerTest, ASwitchOfTheGameMenuActsAtOnceAndRestartingAsksFirst)
     EXPECT_TRUE(stateOf(cell).digits.empty());
 }
 
-TEST_F(GameControllerTest, BackAsksFirstAndLeavesOnlyOnce) {
+TEST_P(GameController, BackAsksFirstAndLeavesOnlyOnce) {
     play();
     bool handled = false;
     for (const std::string& answer : {texts().getTextOfCancel(), texts().getTextOfConfirm()}) {
@@ -462,6 +469,8 @@ TEST_F(GameControllerTest, BackAsksFirstAndLeavesOnlyOnce) {
     EXPECT_FALSE(shows(texts().getTextOfExitConfirmTitle()));
     EXPECT_THAT(events, ElementsAre("loaded", "left"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, GameController, testing::ValuesIn(test::testLooks()), test::lookName);
 
 } // namespace
 } // namespace tilvaro

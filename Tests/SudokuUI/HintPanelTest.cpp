@@ -23,6 +23,8 @@ constexpr engine::Vec2 OnTheGrip{375, 1300};
 
 class HintPanelTest : public test::GameScreenTest {
 protected:
+    explicit HintPanelTest(test::TestLook look = test::TestLook::Modern) : GameScreenTest(look) {}
+
     IXHintLayer* panel() { return screen.find<IXHintLayer>(); }
     std::size_t paragraphCount() { return screen.find<RuledText>()->getParagraphs().size(); }
 
@@ -52,7 +54,10 @@ protected:
     }
 };
 
-TEST_F(HintPanelTest, TapsOnTheTextStepThroughTheHintAndOnlyThenCanItBeApplied) {
+/// The shared panel's steps, over the board of each look.
+using HintPanel = test::EachLook<HintPanelTest>;
+
+TEST_P(HintPanel, TapsOnTheTextStepThroughTheHintAndOnlyThenCanItBeApplied) {
     play();
     const std::size_t open = openCells().size();
     openPanel();
@@ -86,7 +91,7 @@ TEST_F(HintPanelTest, TapsOnTheTextStepThroughTheHintAndOnlyThenCanItBeApplied) 
     EXPECT_EQ(page->getUseHint(), 1);
 }
 
-TEST_F(HintPanelTest, TheBoxLabelShowsOnlyWhileAStepIsAboutABox) {
+TEST_P(HintPanel, TheBoxLabelShowsOnlyWhileAStepIsAboutABox) {
     const auto namesABox = [this] {
         return std::ranges::any_of(screen.shownTexts(),
                                    [](const std::string& text) { return text.size() == 2 && text[0] == 'B'; });
@@ -99,7 +104,7 @@ TEST_F(HintPanelTest, TheBoxLabelShowsOnlyWhileAStepIsAboutABox) {
     EXPECT_FALSE(namesABox()) << "a naked single looks along its row first";
 }
 
-TEST_F(HintPanelTest, ClosingItAppliesNothingAndGivesNoHintBack) {
+TEST_P(HintPanel, ClosingItAppliesNothingAndGivesNoHintBack) {
     play();
     const std::vector<CellState> before = board().getCellStates();
     openPanel();
@@ -118,7 +123,7 @@ TEST_F(HintPanelTest, ClosingItAppliesNothingAndGivesNoHintBack) {
     EXPECT_EQ(game().getToolbar()->getHintCount(), 1);
 }
 
-TEST_F(HintPanelTest, AHintWhoseGameHasGoneIsDropped) {
+TEST_P(HintPanel, AHintWhoseGameHasGoneIsDropped) {
     play();
     openPanel();
     readToTheEnd();
@@ -128,11 +133,17 @@ TEST_F(HintPanelTest, AHintWhoseGameHasGoneIsDropped) {
     EXPECT_TRUE(screen.logLines().empty());
 }
 
-class HintPanelLanguageTest : public HintPanelTest, public testing::WithParamInterface<Language> {};
+INSTANTIATE_TEST_SUITE_P(Looks, HintPanel, testing::ValuesIn(test::testLooks()), test::lookName);
+
+class HintPanelLanguageTest : public HintPanelTest,
+                              public testing::WithParamInterface<std::tuple<test::TestLook, Language>> {
+protected:
+    HintPanelLanguageTest() : HintPanelTest(std::get<test::TestLook>(GetParam())) {}
+};
 
 TEST_P(HintPanelLanguageTest, EachKindOfHintShowsAllItsTextAndEndsOnItsLastPicture) {
-    test::Installation::loadTexts(GetParam());
-    const std::string language = ConfigStringMgr::getLanguageFolder(GetParam());
+    test::Installation::loadTexts(std::get<Language>(GetParam()));
+    const std::string language = ConfigStringMgr::getLanguageFolder(std::get<Language>(GetParam()));
     play(HardPuzzle);
     tapCell(openCells().front());
     screen.saveScreenshot("game-" + language);
@@ -172,7 +183,8 @@ TEST_P(HintPanelLanguageTest, EachKindOfHintShowsAllItsTextAndEndsOnItsLastPictu
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HintPanelLanguageTest,
-                         testing::Values(Language::English, Language::German, Language::Chinese));
+                         testing::Combine(testing::ValuesIn(test::testLooks()),
+                                          testing::Values(Language::English, Language::German, Language::Chinese)));
 
 } // namespace
 } // namespace tilvaro

@@ -48,7 +48,7 @@ public:
 
     bool init();
     /// Whether the menus are built and the start-up loading page has gone.
-    bool isInitCompleted() const { return _mainMenu != nullptr && _loadingLayer == nullptr; }
+    bool isInitCompleted() const override { return _mainMenu != nullptr && _loadingLayer == nullptr; }
     /// Takes up the colours of the look anew, as after the appearance page changed them.
     void updateAppearance();
 

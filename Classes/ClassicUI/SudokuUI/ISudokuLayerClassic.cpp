@@ -151,13 +151,16 @@ void ISudokuLayerClassic::tintMark(Node& mark, Color color) {
     mark.runAction(act::tintTo(LightTime, color));
 }
 
-void ISudokuLayerClassic::drawOutline(DrawNode& mark, std::span<const Cell> cells, float inset, float width) const {
-    const auto insetBounds = [this, inset](Cell cell) {
+std::vector<Loop> ISudokuLayerClassic::outlineOf(std::span<const Cell> cells, float inset) const {
+    return traceOutline(cells, [this, inset](Cell cell) {
         const Rect bounds = boundsOf(cell);
         return Rect{bounds.origin + Vec2{inset, inset},
                     Size{bounds.size.width - 2 * inset, bounds.size.height - 2 * inset}};
-    };
-    for (const Loop& loop : traceOutline(cells, insetBounds))
+    });
+}
+
+void ISudokuLayerClassic::drawOutline(DrawNode& mark, std::span<const Cell> cells, float inset, float width) const {
+    for (const Loop& loop : outlineOf(cells, inset))
         mark.drawPolyline(loop, true, width, colors::White);
 }
 

@@ -67,19 +67,16 @@ protected:
     /// Called once every cell exists, just before the board reports that it is built.
     virtual void onCellsCreated() {}
 
-    /// The cell bases, drawn in `drawPicture`; null before.
-    engine::DrawNode* bases() const { return _bases; }
-    /// Draws the base of a cell there, in the grid's coordinates.
-    void drawBase(engine::Vec2 corner);
-
     // Marks.
 
     /// A white drawing on the grid in the colour of unlit marks, which `tintMark` tints.
     engine::DrawNode* addMark(int zOrder = MarkZOrder) const;
     /// Tints a mark to that colour over a moment, after stopping what it was doing.
     static void tintMark(engine::Node& mark, engine::Color color);
-    /// Draws the outline of the cells into a mark: a line of that width, its middle `inset` inside their squares
-    /// (outside, where negative), across the gaps between them.
+    /// The outline of the cells, `inset` inside their squares (outside, where negative), across the gaps between them:
+    /// one loop for each piece and each hole, with the cells on its left.
+    std::vector<std::vector<engine::Vec2>> outlineOf(std::span<const Cell> cells, float inset) const;
+    /// Draws it into a mark as a line of that width.
     void drawOutline(engine::DrawNode& mark, std::span<const Cell> cells, float inset, float width) const;
 
     /// A mark that lights in `lit`, and is raised above the others while lit if it `raises`. The marks are numbered in
@@ -103,6 +100,7 @@ private:
     };
 
     bool buildCells();
+    void drawBase(engine::Vec2 corner);
 
     std::vector<LitMark> _litMarks;
 

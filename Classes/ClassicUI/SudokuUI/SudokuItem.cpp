@@ -79,9 +79,7 @@ void SudokuItem::selectCandidates(int digit) {
     if (getSudokuItemType() == SudokuItemType::Given || !isNoteShow(digit))
         return;
     _markedNote = digit;
-    // Just off the note's centre, which the digit's own shape leaves a little low.
-    constexpr Vec2 Nudge{-0.3F, -0.3F};
-    showNoteMarker(getMultiNumberPos(digit - 1) + Nudge);
+    showNoteMarker(getMultiNumberPos(digit - 1));
     noteLabelFor(digit).setTextColor(ThemeMgr::getInstance()->getColorOfSudokuItemText());
 }
 

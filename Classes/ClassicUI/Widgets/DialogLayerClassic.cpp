@@ -27,8 +27,11 @@ constexpr float FadeTime = 0.2F;
 
 DialogLayerClassic* DialogLayerClassic::open(const std::string& title, const std::string& content,
                                              const std::string& confirm, const std::string& cancel, Reply reply) {
+    Scene* scene = stage().getRunningScene();
+    if (!scene)
+        return nullptr;
     auto* dialog = make<DialogLayerClassic>(title, content, confirm, cancel, std::move(reply));
-    stage().getRunningScene()->addChild(dialog, INT_MAX);
+    scene->addChild(dialog, INT_MAX);
     return dialog;
 }
 

@@ -21,7 +21,7 @@ public:
     /// Told whether the first button was chosen.
     using Reply = std::function<void(bool confirmed)>;
 
-    /// Opens over the running scene.
+    /// Opens over the running scene; null without one.
     static DialogLayerClassic* open(const std::string& title, const std::string& content, const std::string& confirm,
                                     const std::string& cancel, Reply reply);
 

@@ -2,6 +2,7 @@
 
 #include "Core/Names.h"
 #include "Toolkit/ILayer.h"
+#include "Toolkit/IVariantChooser.h"
 #include "Toolkit/SlidingTitle.h"
 
 #include <map>
@@ -16,14 +17,14 @@ class NodeFinder;
 class PreviewBoard;
 
 /// The chooser: one variant at a time, with its last game or a sample, and a button for each difficulty.
-class SudokuSelectLayerModern : public ILayer {
+class SudokuSelectLayerModern : public ILayer, public IVariantChooser {
 public:
     static SudokuSelectLayerModern* createLayer(engine::Size size) {
         return engine::create<SudokuSelectLayerModern>(size);
     }
     bool init(engine::Size size);
 
-    SudokuType getSudokuType() const { return _type; }
+    SudokuType getSudokuType() const override { return _type; }
     /// Turns to a variant; the arrows go on from there if it is in the list.
     void showSudokuLayer(SudokuType type);
 

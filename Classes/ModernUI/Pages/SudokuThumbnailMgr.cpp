@@ -85,6 +85,15 @@ Texture* SudokuThumbnailMgr::getSudokuThumbnailTexture(SudokuType type) {
     return nullptr;
 }
 
+void SudokuThumbnailMgr::prepareAll() {
+    for (const SudokuType type : ConfigStringMgr::getGameList())
+        getSudokuThumbnailTexture(type);
+    for (const SudokuType type : SudokuCollectionDataMgr::getInstance()->getCollections())
+        getSudokuThumbnailTexture(type);
+    getSudokuThumbnailTexture(SudokuType::Sudoku17);
+    getSudokuThumbnailTexture(SudokuType::Hardest);
+}
+
 void SudokuThumbnailMgr::whenReady(Node& owner, SudokuType type, const std::function<void(Texture*)>& show) {
     constexpr std::string_view PollTimer = "thumbnail";
     const auto poll = [&owner, type, show, PollTimer](float /*elapsed*/) {

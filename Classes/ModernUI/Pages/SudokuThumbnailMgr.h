@@ -23,6 +23,10 @@ public:
     /// The picture if it is at hand; else null, and it is on its way.
     engine::Texture* getSudokuThumbnailTexture(SudokuType type);
 
+    /// Puts the pictures of every variant and collection on their way, the variants first, so that a page of cards
+    /// seldom has to wait for one.
+    void prepareAll();
+
     /// Gives the picture to `show`, now or from a timer on `owner`. A later call for that owner replaces this one.
     static void whenReady(engine::Node& owner, SudokuType type, const std::function<void(engine::Texture*)>& show);
 

@@ -8,6 +8,8 @@
 #include "SudokuUI/Outline.h"
 #include "SudokuUI/TextureMgr.h"
 
+#include <functional>
+
 namespace tilvaro {
 
 using namespace engine;
@@ -20,6 +22,8 @@ constexpr float FrameCornerRadius = 8;
 constexpr float RegionEdgeWidth = 2.5F;
 constexpr int RegionEdgeOpacity = 190;
 constexpr float LightTime = 0.3F;
+/// From the strike of a note until its mark starts to fade: the fade in and a moment to see it.
+constexpr float StruckMarkTime = 0.45F;
 
 std::string tilePicture(int tile) {
     return tile == Tile::Plain ? "sudoku-item-base.png" : "sudoku-item-base-" + std::to_string(tile) + ".png";
@@ -53,6 +57,24 @@ void ISudokuLayerModern::lightUp(Node& node, Color color) {
     node.stopAllActions();
     if (node.getColor() != color)
         node.runAction(act::tintTo(LightTime, color));
+}
+
+void ISudokuLayerModern::eraseRelativeCandidates(Cell cell, int digit) {
+    ISudokuLayer::eraseRelativeCandidates(cell, digit);
+    // Only the mark of the strike; the note may be back, or a hint may have marked the place since.
+    const auto struck = [digit, error = palette().error](const ISudokuItem* item) {
+        return item->isNoteBaseShow(digit) && !item->isNoteShow(digit) && item->getNoteBaseColor(digit) == error;
+    };
+    std::vector<ISudokuItem*> marked = getRelativeItems(cell);
+    std::erase_if(marked, std::not_fn(struck));
+    if (marked.empty())
+        return;
+    // The cells are the board's own, so they outlive its actions.
+    runAction(act::sequence({act::delay(StruckMarkTime), act::call([this, marked = std::move(marked), digit, struck] {
+                                 for (ISudokuItem* item : marked)
+                                     if (struck(item))
+                                         item->setNoteBaseShow(digit, 0, false, palette().input);
+                             })}));
 }
 
 bool ISudokuLayerModern::createLayerLaszy(NodeCallback created) {
@@ -131,32 +153,18 @@ void ISudokuLayerModern::placeCurItemMark(const ISudokuItem& item) {
     _curItemMark->setPosition(item.getPosition() + ISudokuItemModern::Center);
 }
 
-void ISudokuLayerModern::onItemMoveIn(Node* item) {
-    const Cell entered = getItemPos(item);
-    if (entered == NoCell || item == getCurSudokuItem())
-        return;
-    if (const Cell start = getSelectedCell(); start != NoCell) {
-        cancelSelect();
-        _draggedCells.push_back(start);
-    }
-    if (std::ranges::find(_draggedCells, entered) == _draggedCells.end())
-        _draggedCells.push_back(entered);
-    for (ISudokuItem* dragged : itemsAt(_draggedCells))
-        dragged->highLightItem(true);
-    showSelectAreaFrame(_draggedCells, DragFrameColor);
+void ISudokuLayerModern::showDraggedCells(std::span<const Cell> cells) {
+    showSelectAreaFrame(cells, DragFrameColor);
 }
 
 void ISudokuLayerModern::cancelSelect() {
     removeAreaFrame();
-    _draggedCells.clear();
     ISudokuLayer::cancelSelect();
 }
 
 void ISudokuLayerModern::selectArea(Cell cell) {
-    const Region area = isHighlightArea() ? areaOf(cell) : Region{};
-    for (ISudokuItem* item : itemsAt(area))
-        item->selectItem(true);
-    showSelectFrame(area, isHighlightArea());
+    ISudokuLayer::selectArea(cell);
+    showSelectFrame(isHighlightArea() ? areaOf(cell) : Region{}, isHighlightArea());
 }
 
 void ISudokuLayerModern::showSelectFrame(std::span<const Cell> cells, bool show) {

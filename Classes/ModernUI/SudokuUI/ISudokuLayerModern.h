@@ -44,13 +44,14 @@ public:
 
     engine::Vec2 coordinate2Pixel(Cell place) const override;
 
-    /// A finger that slides on from the selected cell gives up the selection, and outlines the cells it crosses.
-    void onItemMoveIn(engine::Node* item) override;
     void cancelSelect() override;
     void selectArea(Cell cell) override;
     void showSelectAreaFrame(std::span<const Cell> cells, engine::Color color) override;
     /// Outlines the cells in white, or takes the outline away.
     void showSelectFrame(std::span<const Cell> cells, bool show);
+
+    /// Where a note was struck, a red mark lights up as the note fades, and then fades too.
+    void eraseRelativeCandidates(Cell cell, int digit) override;
 
     void drawChain(const ChainLink& link) override;
     void drawChains(std::span<const ChainLink> links) override;
@@ -79,6 +80,7 @@ protected:
     /// False when there are no cells to be had for the board's type.
     virtual bool createSudokuItems();
     void placeCurItemMark(const ISudokuItem& item) override;
+    void showDraggedCells(std::span<const Cell> cells) override;
 
     /// Gives the cages or pieces coloured tiles, such that neighbours differ, and a fine edge for those who
     /// cannot tell the colours apart.
@@ -104,7 +106,6 @@ private:
     engine::Node* _areaFrame = nullptr;
     engine::Node* _regionEdges = nullptr;
     std::map<std::string, engine::SpriteBatch*> _tileBatches;
-    Region _draggedCells;
 };
 
 } // namespace tilvaro

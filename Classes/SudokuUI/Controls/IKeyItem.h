@@ -30,7 +30,10 @@ public:
     virtual bool selectKey(bool select) { return std::exchange(_selected, select); }
 
     /// How many of the key's digit are still to be placed: 0 shows nothing, and below 0 there are too many.
-    virtual void setNumberCount(int /*count*/) {}
+    void setNumberCount(int count) {
+        if (_maxNumCount != 0 && std::exchange(_numCount, count) != count)
+            drawCount(count);
+    }
     int getMaxNumCount() const { return _maxNumCount; }
     /// A key whose maximum is 0 keeps no count.
     virtual void setMaxNumCount(int count) { _maxNumCount = count; }
@@ -53,6 +56,8 @@ public:
 
 protected:
     virtual void updateKeyboardMode() {}
+    /// The count has changed, on a key that keeps one.
+    virtual void drawCount(int /*count*/) {}
 
     engine::NodeCallback _clickCallback;
     PhaseCallback _touchCallback;
@@ -63,6 +68,7 @@ protected:
 private:
     int _key = 0;
     int _maxNumCount = 9;
+    int _numCount = 0;
     KEYBOARD_MODE _mode = KEYBOARD_MODE::Input;
     bool _enabled = false;
     bool _selected = false;

@@ -72,9 +72,14 @@ void ISudokuGame::failLoading() {
 }
 
 bool ISudokuGame::buildKeyboard() {
+    // The counts on the keys follow from the type, in every look.
+    const std::optional maximum = ISudokuKeyboard::getMaxKeyNumCount(_sudokuType);
+    if (!maximum)
+        return false;
     _keyboard = ISudokuKeyboard::createKeyboard(ThemeMgr::getInstance()->getCurTheme(), _padTheme, _sudokuType);
     if (!_keyboard)
         return false;
+    _keyboard->setMaxKeyNumCount(*maximum);
     addPart(*_keyboard, KeyboardZOrder);
     _keyboard->setCallbackInterface([this](IKeyItem* key, int code) { onKeyboardClick(key, code); },
                                     [this](int digit) { highlightDigit(digit, true, false); },

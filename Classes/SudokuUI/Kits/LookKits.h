@@ -38,6 +38,7 @@ public:
     /// The board for a type, still without cells.
     virtual ISudokuLayer* createBoard(SudokuType type) = 0;
     virtual ISudokuLayer* createTrainingBoard(SudokuType type, SudokuSkillType skill) = 0;
+    /// The keypad of a game of that type, whose counts the game sets.
     virtual ISudokuKeyboard* createKeyboard(SudokuType type) = 0;
     virtual ICalculatorKeyboard* createCalculatorKeyboard(SudokuType type) = 0;
     virtual IToolbarLayer* createToolbar(SudokuType type) = 0;

@@ -40,7 +40,7 @@ void ISudokuItem::setSudokuItemType(SudokuItemType type) {
 }
 
 void ISudokuItem::setSudokuItemMode(SudokuItemMode mode) {
-    if (std::exchange(_mode, mode) == mode)
+    if (_type != SudokuItemType::Player || std::exchange(_mode, mode) == mode)
         return;
     _number = 0;
     _digits = {};

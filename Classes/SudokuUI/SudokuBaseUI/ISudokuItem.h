@@ -44,7 +44,7 @@ public:
     SudokuItemType getSudokuItemType() const { return _type; }
     void setSudokuItemType(SudokuItemType type);
     SudokuItemMode getSudokuItemMode() const { return _mode; }
-    /// A change of mode empties the cell.
+    /// Only the player's cells change their mode, which empties them.
     void setSudokuItemMode(SudokuItemMode mode);
 
     /// 0 when there is none.

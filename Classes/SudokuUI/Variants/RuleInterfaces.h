@@ -94,7 +94,7 @@ class IMultiSudokuLayer {
 public:
     virtual ~IMultiSudokuLayer() = default;
     /// Lights the frame around one of the overlapping grids.
-    virtual void lightUpFrame(int grid, bool on) = 0;
+    virtual void lightUpFrame(int /*grid*/, bool /*on*/) {}
 };
 
 } // namespace tilvaro

@@ -8,7 +8,7 @@ namespace tilvaro::test {
 
 using namespace engine;
 
-BoardTest::BoardTest() {
+BoardTest::BoardTest(TestLook kind) : look(kind) {
     ThemeMgr::setupCommonResources();
     ThemeMgr::setupLookResources(AppTheme::Modern);
     stage().setClearColor({253, 248, 230});
@@ -57,12 +57,23 @@ void BoardTest::enter(Cell cell, std::initializer_list<int> keys) {
         board->inputKey(key);
 }
 
+bool BoardTest::restore(const GameRecord& save) {
+    return board->setSudokuData(save.block(RecordBlock::Puzzle), save.block(RecordBlock::Answer),
+                                save.block(RecordBlock::Extra), save.block(RecordBlock::User),
+                                save.block(RecordBlock::History));
+}
+
 std::vector<SudokuType> EveryBoardTest::types() {
     return ConfigStringMgr::getFullGameList();
 }
 
 std::string EveryBoardTest::nameOf(const testing::TestParamInfo<SudokuType>& info) {
     return ConfigStringMgr::getSudokuID(info.param);
+}
+
+std::string EveryBoardInEachLook::nameOf(const testing::TestParamInfo<std::tuple<TestLook, SudokuType>>& info) {
+    return test::nameOf(std::get<TestLook>(info.param)) + "_" +
+           ConfigStringMgr::getSudokuID(std::get<SudokuType>(info.param));
 }
 
 } // namespace tilvaro::test

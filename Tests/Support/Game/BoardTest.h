@@ -4,15 +4,16 @@
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
+#include "Tests/Support/Wireframe/WireframeLook.h"
 
 #include <gtest/gtest.h>
 
 namespace tilvaro::test {
 
-/// Modern boards alone on the screen, without a game around them.
+/// Boards of a look alone on the screen, without a game around them.
 class BoardTest : public testing::Test {
 protected:
-    BoardTest();
+    explicit BoardTest(TestLook look = TestLook::Modern);
 
     /// A built, empty board in the middle of the screen. It replaces the last one and becomes `board`.
     ISudokuLayer& makeBoard(SudokuType type);
@@ -30,7 +31,10 @@ protected:
     std::vector<Cell> openCells() const;
     /// Selects the cell and presses the keys.
     void enter(Cell cell, std::initializer_list<int> keys);
+    /// Shows a saved game on the board, with its history.
+    bool restore(const GameRecord& save);
 
+    LookUnderTest look;
     engine::test::Harness harness;
     Installation installation;
     ISudokuLayer* board = nullptr;
@@ -43,6 +47,18 @@ class EveryBoardTest : public BoardTest, public testing::WithParamInterface<Sudo
 public:
     static std::vector<SudokuType> types();
     static std::string nameOf(const testing::TestParamInfo<SudokuType>& info);
+};
+
+/// Every variant in every look.
+class EveryBoardInEachLook : public BoardTest, public testing::WithParamInterface<std::tuple<TestLook, SudokuType>> {
+public:
+    static auto cases() { return testing::Combine(testing::ValuesIn(boardTestLooks()), testing::ValuesIn(types())); }
+    static std::string nameOf(const testing::TestParamInfo<std::tuple<TestLook, SudokuType>>& info);
+
+protected:
+    EveryBoardInEachLook() : BoardTest(std::get<TestLook>(GetParam())) {}
+    static SudokuType type() { return std::get<SudokuType>(GetParam()); }
+    static std::vector<SudokuType> types() { return EveryBoardTest::types(); }
 };
 
 } // namespace tilvaro::test

@@ -5,14 +5,13 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/StringMgr.h"
-#include "ModernUI/Pages/Root/MainLayerModern.h"
-#include "ModernUI/Pages/SudokuSelectLayerModern.h"
-#include "ModernUI/SudokuUI/GameLayerModern.h"
-#include "ModernUI/Widgets/LoadingUIModern.h"
 #include "SudokuUI/Controls/IKeyItem.h"
 #include "SudokuUI/Controls/PanelKeyboard.h"
+#include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "Toolkit/ILoadingUI.h"
+#include "Toolkit/IVariantChooser.h"
 
 namespace tilvaro::test {
 
@@ -47,8 +46,8 @@ void GameHarness::beginLaunch() {
 
 void GameHarness::waitForStart() {
     const auto started = [] {
-        return (MainLayerModern::_instance && MainLayerModern::_instance->isInitCompleted()) ||
-               (MainLayer::_instance && MainLayer::_instance->isInitCompleted());
+        const IRootLayer* root = LayerMgr::getInstance()->getRoot();
+        return root && root->isInitCompleted();
     };
     require(runUntil(started), "waiting for the start");
     step(2);
@@ -96,9 +95,11 @@ void GameHarness::confirm() {
 }
 
 void GameHarness::chooseVariant(SudokuType type) {
-    if (!page<SudokuSelectLayerModern>())
+    if (!page<IVariantChooser>())
         tapName("Button_start");
-    const auto& chooser = *page<SudokuSelectLayerModern>();
+    const auto* shown = page<IVariantChooser>();
+    require(shown != nullptr, "opening the chooser");
+    const IVariantChooser& chooser = *shown;
     for (size_t turns = ConfigStringMgr::getGameList().size(); turns > 0 && chooser.getSudokuType() != type; --turns)
         tap(findByName("Button_next"));
     require(chooser.getSudokuType() == type, "choosing a variant");
@@ -111,10 +112,10 @@ void GameHarness::startGame(SudokuType type, SudokuDifficulty difficulty) {
     waitForGame();
 }
 
-GameLayerModern& GameHarness::waitForGame() {
+IGamePage& GameHarness::waitForGame() {
     const auto playable = [this] {
-        const auto* game = page<GameLayerModern>();
-        return game && game->isReady() && !find<LoadingUIModern>();
+        const auto* game = page<IGamePage>();
+        return game && game->isReady() && !find<ILoadingUI>();
     };
     require(runUntil(playable), "waiting for the game");
     step(2);
@@ -126,16 +127,16 @@ void GameHarness::leaveGame() {
     confirm();
 }
 
-GameLayerModern& GameHarness::gamePage() {
-    auto* game = page<GameLayerModern>();
+IGamePage& GameHarness::gamePage() {
+    auto* game = page<IGamePage>();
     require(game != nullptr, "looking for the game page");
     return *game;
 }
 
 ISudokuGame& GameHarness::sudokuGame() {
     ISudokuGame* game = nullptr;
-    if (const auto* modern = page<GameLayerModern>())
-        game = modern->getSudokuGame();
+    if (const auto* shared = page<IGamePage>())
+        game = shared->getSudokuGame();
     else if (const auto* classic =
                  MainLayer::_instance ? dynamic_cast<GameLayer*>(MainLayer::_instance->getCurPage()) : nullptr)
         game = classic->getSudokuGame();
@@ -169,6 +170,12 @@ void GameHarness::tapKey(int code) {
     const Node* key = keyboard ? keyboard->getKeyItem(code) : nullptr;
     require(key && key->isShown(), "tapping key " + std::to_string(code));
     tap(key);
+}
+
+void GameHarness::tapTool(std::string_view caption) {
+    const Node* label = findByText(caption);
+    require(label && label->getParent(), "tapping the tool " + std::string(caption));
+    tap(label->getParent());
 }
 
 void GameHarness::select(Cell cell) {

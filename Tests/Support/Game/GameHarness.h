@@ -4,6 +4,7 @@
 #include "Core/Grid/Cell.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
+#include "Tests/Support/Wireframe/WireframeLook.h"
 #include "Toolkit/ILayer.h"
 #include "Toolkit/LayerMgr.h"
 
@@ -11,23 +12,25 @@
 #include <typeinfo>
 
 namespace tilvaro {
-class GameLayerModern;
+class IGamePage;
 class ISudokuGame;
 class ISudokuLayer;
 } // namespace tilvaro
 
 namespace tilvaro::test {
 
-/// The real program, freshly installed, on the engine's harness and a fake device.
+/// The real program, freshly installed, on the engine's harness and a fake device, in one of the test looks. It finds
+/// pages, boards and controls by the interfaces that every look implements.
 ///
 /// A helper that cannot do its job throws, which fails the test and says what was on the screen.
 class GameHarness : public engine::test::Harness {
 public:
-    GameHarness() = default;
+    explicit GameHarness(TestLook kind = TestLook::Modern) : look(kind) {}
     ~GameHarness() override { kill(); }
 
     FakeDevice& device() { return installation.device; }
     Installation installation;
+    LookUnderTest look;
     /// Clear this before launching in Chinese to be asked for consent.
     bool privacyAgreed = true;
 
@@ -77,12 +80,12 @@ public:
     /// From there too, starts a game and waits until it can be played.
     void startGame(SudokuType type = SudokuType::Standard, SudokuDifficulty difficulty = SudokuDifficulty::Easy);
     /// Waits until the game that is loading can be played.
-    GameLayerModern& waitForGame();
+    IGamePage& waitForGame();
     /// Leaves the game by the back key and its question.
     void leaveGame();
 
-    GameLayerModern& gamePage();
-    /// The controller of the game on show, in any look.
+    IGamePage& gamePage();
+    /// The controller of the game on show, also on the classic look's own game page.
     ISudokuGame& sudokuGame();
     ISudokuLayer& board();
     /// The player's cells that do not hold their answer.
@@ -91,6 +94,8 @@ public:
     void tapCell(Cell cell);
     /// Takes a `KeyCode`.
     void tapKey(int code);
+    /// Taps the toolbar's button that has this caption.
+    void tapTool(std::string_view caption);
     /// These two select the cell and use the keypad with a row for notes, which a new installation has.
     void enterNumber(Cell cell, int digit);
     void enterNote(Cell cell, int digit);

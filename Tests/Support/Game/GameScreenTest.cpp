@@ -2,10 +2,12 @@
 
 #include "Core/Looks/ThemeMgr.h"
 #include "Engine/Widgets/Widget.h"
-#include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "SudokuUI/Controls/PanelKeyboard.h"
+#include "SudokuUI/Game/GameSession.h"
+#include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "Tests/Support/Reference/ReferenceSolver.h"
 
 namespace tilvaro::test {
@@ -18,7 +20,7 @@ constexpr Color Table{253, 248, 230};
 constexpr double RestoreFade = 0.7;
 } // namespace
 
-GameScreenTest::GameScreenTest() {
+GameScreenTest::GameScreenTest(TestLook kind) : look(kind) {
     ThemeMgr::getInstance()->ensureThemeAmong({AppTheme::Modern});
     ThemeMgr::setupLookResources(AppTheme::Modern);
     Installation::loadTexts();
@@ -38,10 +40,10 @@ bool GameScreenTest::waitFor(const std::string& name) {
     return screen.runUntil([&] { return !events.empty() && events.back() == name; });
 }
 
-GameLayerModern& GameScreenTest::openPage(SudokuType type, SudokuGameMode mode) {
+IGamePage& GameScreenTest::openPage(SudokuType type, SudokuGameMode mode, int level) {
     screen.scene().removeAllChildren();
     events.clear();
-    page = GameLayerModern::createGameLayer(PageSize, type, SudokuDifficulty::Easy, 0, mode, SudokuPadTheme::Modern);
+    page = kits::pages()->createGamePage(PageSize, {type, SudokuDifficulty::Easy, level, mode});
     screen.scene().addChild(page);
     page->setExitCallback(report("left"));
     page->setCallbackInterface(report("solved"), report("completed"), report("time up"), report("game over"));

@@ -4,18 +4,19 @@
 #include "Core/Storage/GameRecord.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
+#include "Tests/Support/Wireframe/WireframeLook.h"
 
 #include <gtest/gtest.h>
 
 namespace tilvaro {
-class GameLayerModern;
+class IGamePage;
 class ISudokuGame;
 class ISudokuLayer;
 } // namespace tilvaro
 
 namespace tilvaro::test {
 
-/// A game page alone on the screen, without the root layer, played by taps.
+/// A look's game page alone on the screen, without the root layer, played by taps.
 class GameScreenTest : public testing::Test {
 protected:
     /// Falls to singles.
@@ -25,11 +26,12 @@ protected:
     static constexpr std::string_view HardPuzzle =
         "004820300000000050520340001000050000000009486003002900900000048406001030200000000";
 
-    GameScreenTest();
+    explicit GameScreenTest(TestLook look = TestLook::Modern);
     ~GameScreenTest() override;
 
-    /// Replaces the page by a new one, which has yet to be told what to load.
-    GameLayerModern& openPage(SudokuType type = SudokuType::Standard, SudokuGameMode mode = SudokuGameMode::Practise);
+    /// Replaces the page by a new one, which has yet to be told what to load. In training, `level` is the technique.
+    IGamePage& openPage(SudokuType type = SudokuType::Standard, SudokuGameMode mode = SudokuGameMode::Practise,
+                        int level = 0);
     /// A callback that adds `name` to `events`.
     engine::NodeCallback report(const std::string& name);
     /// Runs until `name` is the last of the events.
@@ -55,9 +57,10 @@ protected:
     void solve(std::size_t leaving = 0);
     bool shows(const std::string& text) { return screen.findByText(text) != nullptr; }
 
+    LookUnderTest look;
     engine::test::Harness screen;
     Installation installation;
-    GameLayerModern* page = nullptr;
+    IGamePage* page = nullptr;
     /// What the page has called back: "loaded", "cancelled", "left", "solved", "completed", "time up", "game over".
     std::vector<std::string> events;
 };

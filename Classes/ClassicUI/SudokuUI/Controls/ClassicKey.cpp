@@ -41,9 +41,8 @@ bool ClassicKey::setKeyEnable(bool enable) {
     return HoldableKey::setKeyEnable(enable);
 }
 
-void ClassicKey::setNumberCount(int count) {
-    if (std::exchange(_count, count) == count)
-        return;
+void ClassicKey::drawCount(int count) {
+    _count = count;
     _marks->setVisible(count != 0);
     _marks->clear();
     const int shown = std::min(std::abs(count), getMaxNumCount());

@@ -18,9 +18,9 @@ class ButtonEx;
 class ClassicKey : public HoldableKey {
 public:
     bool setKeyEnable(bool enable) override;
-    void setNumberCount(int count) override;
     void shakeItem() override;
 
+    /// What the marks show.
     int getNumberCount() const { return _count; }
     /// Drawn from the key's lower-left corner.
     engine::DrawNode& countMarks() const { return *_marks; }
@@ -38,6 +38,7 @@ protected:
     /// Draws `count` marks, at least 1 and at most the key's maximum, into the empty node.
     virtual void drawMarks(engine::DrawNode& marks, int count, bool tooMany) = 0;
 
+    void drawCount(int count) override;
     void updatePressed() override { updateOpacity(); }
     void updateKeyboardMode() override { updateOpacity(); }
 

@@ -127,11 +127,6 @@ Region Sudoku8Layer::areaOf(Cell cell) const {
     return area;
 }
 
-void Sudoku8Layer::loadItem(ISudokuItem& item, Cell cell, const CellState& state) {
-    Sudoku8Board::loadItem(item, cell, state);
-    item.setVisible(!rules().isMasked(cell));
-}
-
 void Sudoku8Layer::updateSudokuDataToLayer() {
     Sudoku8Board::updateSudokuDataToLayer();
     if (!_rings) {

@@ -84,11 +84,10 @@ private:
     std::array<Cell, KnightSteps.size()> _framed{};
 };
 
-/// The masked cells are not there: in their places the bases show a ring.
+/// The masked cells show only a ring on their bases, and take no part in the selected area.
 class Sudoku8Layer : public Sudoku8Board<ISudokuLayerClassic> {
 protected:
     Region areaOf(Cell cell) const override;
-    void loadItem(ISudokuItem& item, Cell cell, const CellState& state) override;
     void updateSudokuDataToLayer() override;
 
 private:

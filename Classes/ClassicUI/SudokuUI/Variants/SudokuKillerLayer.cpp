@@ -4,7 +4,6 @@
 #include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/DrawNode.h"
 #include "Engine/Text/Label.h"
-#include "SudokuUI/Outline.h"
 
 namespace tilvaro {
 
@@ -27,9 +26,18 @@ void SudokuKillerLayer::onCellAdded(ISudokuItem& item, Cell /*cell*/) {
 }
 
 void SudokuKillerLayer::onItemClick(Node* item) {
+    putOutCages();
+    KillerBoard::onItemClick(item);
+}
+
+void SudokuKillerLayer::restartSudoku() {
+    KillerBoard::restartSudoku();
+    putOutCages();
+}
+
+void SudokuKillerLayer::putOutCages() {
     for (int cage = 0; cage < litMarkCount(); ++cage)
         lightMark(cage, false);
-    KillerBoard::onItemClick(item);
 }
 
 Region SudokuKillerLayer::areaOf(Cell cell) const {
@@ -52,12 +60,7 @@ void SudokuKillerLayer::drawCage(const Region& cells, const Cage& cage) {
     DrawNode& mark = addLitMark(litColor(), true);
     const Rect label = boundsOf(cage.labelCell);
     const Vec2 corner{label.minX() + OutlineInset, label.maxY() - OutlineInset};
-    const auto insetBounds = [this](Cell cell) {
-        const Rect bounds = boundsOf(cell);
-        return Rect{bounds.origin + Vec2{OutlineInset, OutlineInset},
-                    Size{bounds.size.width - 2 * OutlineInset, bounds.size.height - 2 * OutlineInset}};
-    };
-    for (Loop loop : traceOutline(cells, insetBounds)) {
+    for (std::vector<Vec2> loop : outlineOf(cells, OutlineInset)) {
         const auto found =
             std::ranges::find_if(loop, [corner](Vec2 point) { return (point - corner).length() < 0.5F; });
         if (found == loop.end()) {

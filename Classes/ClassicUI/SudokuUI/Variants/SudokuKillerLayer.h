@@ -16,6 +16,8 @@ class SudokuKillerLayer : public KillerBoard<ISudokuLayerClassic> {
 public:
     void lightUpCell(int cage, bool on) override { lightMark(cage, on); }
     void onItemClick(engine::Node* item) override;
+    /// Puts out every cage too.
+    void restartSudoku() override;
 
     /// Null for a cage that has none.
     const engine::Label* totalLabel(int cage) const;
@@ -30,6 +32,7 @@ protected:
     void showCageError(int cage, bool error) override;
 
 private:
+    void putOutCages();
     void drawCage(const Region& cells, const Cage& cage);
 
     std::vector<engine::Label*> _totals;

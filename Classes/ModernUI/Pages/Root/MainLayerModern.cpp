@@ -200,6 +200,8 @@ void MainLayerModern::onInitCompleted() {
     _loadingScreen->runAction(act::sequence({act::fadeOut(SlideTime), act::call(removeLoadingScreen)}));
     _mainPanel->runAction(act::moveTo(SlideTime, {stage().getSafeArea().minX(), 0}));
     PerformanceMgr::getInstance()->enableEnergySaveMode(true);
+    // One at a time, in the background, while the player finds the way to the pages that show them.
+    SudokuThumbnailMgr::getInstance()->prepareAll();
 }
 
 void MainLayerModern::addDelayRemoveNode(Node* node) {

@@ -25,7 +25,7 @@ public:
     MainLayerModern();
 
     /// Whether the loading screen has gone.
-    bool isInitCompleted() const { return _loadingScreen == nullptr; }
+    bool isInitCompleted() const override { return _loadingScreen == nullptr; }
     /// Whether it could not build its pages, and so has ended the program.
     bool hasFailed() const override { return _failed; }
     void addDelayRemoveNode(engine::Node* node) override;

@@ -57,9 +57,7 @@ void KeyModern::setKey(int key) {
     }
 }
 
-void KeyModern::setNumberCount(int count) {
-    if (getMaxNumCount() == 0 || std::exchange(_shownCount, count) == count)
-        return;
+void KeyModern::drawCount(int count) {
     _countNode->setVisible(count != 0);
     showCount(std::abs(count), count < 0);
 }

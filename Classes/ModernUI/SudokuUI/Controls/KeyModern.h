@@ -13,7 +13,6 @@ public:
     static constexpr engine::Size NarrowSize{81, 112};
 
     void setKey(int key) override;
-    void setNumberCount(int count) override;
     void shakeItem() override;
 
 protected:
@@ -30,6 +29,7 @@ protected:
     virtual void showDigit(int digit) = 0;
     virtual void showCount(int count, bool tooMany) = 0;
 
+    void drawCount(int count) override;
     void updatePressed() override { updateOpacity(); }
     void updateKeyboardMode() override { updateOpacity(); }
 
@@ -40,7 +40,6 @@ private:
     engine::Node* _countNode = nullptr;
     engine::Node* _eraseIcon = nullptr;
     engine::Vec2 _digitHome;
-    int _shownCount = 0;
 };
 
 } // namespace tilvaro
