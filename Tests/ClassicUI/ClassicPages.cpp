@@ -9,8 +9,12 @@
 #include "ClassicUI/Widgets/ListViewEx.h"
 #include "ClassicUI/Widgets/MenuItems.h"
 #include "ClassicUI/Widgets/MenuListEx.h"
+#include "Core/Storage/GameRecord.h"
+#include "Core/Storage/SudokuRecordDB.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Text/Label.h"
+#include "Generator/SudokuMgr.h"
+#include "Rules/BoardData.h"
 #include "SudokuUI/ISudokuLayer.h"
 
 namespace tilvaro::test {
@@ -107,6 +111,22 @@ void ClassicPages::solveToResult() {
     solve();
     require(runUntil([] { return classicPage<ResultLayer>() != nullptr; }), "waiting for the result");
     settle();
+}
+
+void ClassicPages::storeSolved(SudokuType type, SudokuDifficulty difficulty, int seconds, SudokuGameMode mode) {
+    const PuzzleData sample = SudokuMgr::getInstance()->getTutorialSudokuData(type);
+    const BoardData data = BoardData::parse(type, sample.puzzle, sample.answer, sample.extra).value();
+    std::vector<CellState> cells = data.cells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = CellState::number(data.answerAt(data.layout().cells()[i]),
+                                     i % 2 == 0 ? CellOwner::Given : CellOwner::Player);
+    GameRecord solved = data.toResult(cells);
+    solved.type = type;
+    solved.difficulty = difficulty;
+    solved.mode = mode;
+    solved.spentTime = seconds;
+    ASSERT_TRUE(SudokuRecordDB::getInstance()->saveSudokuRecordData(type, difficulty, solved.serialize()));
+    ASSERT_TRUE(SudokuRecordDB::getInstance()->saveDataToDisk());
 }
 
 } // namespace tilvaro::test

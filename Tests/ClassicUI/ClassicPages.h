@@ -42,6 +42,10 @@ protected:
 
     /// Plays the game on show to its end and waits for the result page.
     void solveToResult();
+
+    /// Stores the variant's sample as a game solved in that time, with every other cell the player's.
+    static void storeSolved(SudokuType type, SudokuDifficulty difficulty, int seconds,
+                            SudokuGameMode mode = SudokuGameMode::Practise);
 };
 
 } // namespace tilvaro::test

@@ -62,24 +62,6 @@ protected:
         }
     }
 
-    /// The variant's sample with every other cell the player's, solved in that time in a game of that mode, as stored.
-    static void storeSolved(SudokuType type, SudokuDifficulty difficulty, int seconds,
-                            SudokuGameMode mode = SudokuGameMode::Practise) {
-        const PuzzleData sample = SudokuMgr::getInstance()->getTutorialSudokuData(type);
-        const BoardData data = BoardData::parse(type, sample.puzzle, sample.answer, sample.extra).value();
-        std::vector<CellState> cells = data.cells();
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            cells[i] = CellState::number(data.answerAt(data.layout().cells()[i]),
-                                         i % 2 == 0 ? CellOwner::Given : CellOwner::Player);
-        GameRecord solved = data.toResult(cells);
-        solved.type = type;
-        solved.difficulty = difficulty;
-        solved.mode = mode;
-        solved.spentTime = seconds;
-        ASSERT_TRUE(SudokuRecordDB::getInstance()->saveSudokuRecordData(type, difficulty, solved.serialize()));
-        ASSERT_TRUE(SudokuRecordDB::getInstance()->saveDataToDisk());
-    }
-
     static std::optional<GameRecord> record(SudokuType type, int number,
                                             SudokuDifficulty difficulty = SudokuDifficulty::Easy) {
         const std::optional<Bytes> stored =

@@ -2,19 +2,13 @@
 // menu in each mode and in a short and a long language, and left by the top bar's button.
 
 #include "ClassicUI/Pages/Calculator/SudokuCalculatorLayer.h"
-#include "ClassicUI/Pages/Challenge/ChallengeLayer.h"
-#include "ClassicUI/Pages/Collections/Sudoku17SelectLayer.h"
 #include "ClassicUI/Pages/Collections/SudokuCollectionLayer.h"
 #include "ClassicUI/Pages/History/HistoryLayer.h"
 #include "ClassicUI/Pages/PageParts.h"
-#include "ClassicUI/Pages/Settings/SettingLayer.h"
-#include "ClassicUI/Shell/MainMenu.h"
+#include "ClassicUI/Widgets/ListViewEx.h"
 #include "ClassicUI/Widgets/LoadingUI.h"
-#include "ClassicUI/Widgets/MenuItems.h"
-#include "ClassicUI/Widgets/MenuListEx.h"
 #include "Core/Looks/ThemeMgr.h"
-#include "Core/Texts/StringMgr.h"
-#include "Tests/Support/Game/ClassicHarness.h"
+#include "Tests/ClassicUI/ClassicPages.h"
 
 #include <gmock/gmock.h>
 
@@ -23,24 +17,8 @@ namespace {
 
 using namespace engine;
 
-class ClassicPagesTour : public testing::Test,
-                         public test::ClassicHarness,
-                         public testing::WithParamInterface<std::tuple<Language, ThemeMode>> {
-protected:
-    static const StringMgr& texts() { return *StringMgr::getInstance(); }
-
-    /// A collection's row of the collections page.
-    void openCollection(std::size_t row) {
-        tap(classicPage<SudokuCollectionLayer>()->getMenu()->getItems().at(row));
-        settle();
-    }
-
-    void expectMainMenuOnTop() {
-        EXPECT_EQ(root().getCurPage(), root().getMainMenu());
-        EXPECT_EQ(root().getTopTitle(), "TILVARO");
-        EXPECT_THAT(root().getPages(), testing::SizeIs(1));
-    }
-};
+class ClassicPagesTour : public test::ClassicPages,
+                         public testing::WithParamInterface<std::tuple<Language, ThemeMode>> {};
 
 TEST_P(ClassicPagesTour, EachPageOpensFromItsTileAndTheTopButtonLeavesIt) {
     const auto [language, mode] = GetParam();
@@ -50,46 +28,53 @@ TEST_P(ClassicPagesTour, EachPageOpensFromItsTileAndTheTopButtonLeavesIt) {
     ThemeMgr::getInstance()->setCurThemeMode(mode);
     root().updateAppearance();
     root().getMainMenu()->updateAppearance();
+    storeSolved(SudokuType::Killer, SudokuDifficulty::Easy, 754);
     settle();
 
     const auto visit = [&](const std::string& tile, TOP_BAR_MODE topMode, const std::string& shot) {
         tapTile(tile);
         EXPECT_EQ(root().getTopMode(), topMode) << tile;
+        EXPECT_EQ(root().getTopTitle(), tile);
         advance(1);
         saveScreenshot("classic-" + name + "-" + shot);
     };
+    const auto leave = [&] {
+        tapTopButton();
+        expectMainMenuOnTop();
+    };
     visit(texts().getTextOfChallenge(), TOP_BAR_MODE::Challenge, "challenge");
-    EXPECT_EQ(root().getTopTitle(), texts().getTextOfChallenge());
-    tapTopButton();
-    expectMainMenuOnTop();
+    leave();
+    visit(texts().getTextOfSetting(), TOP_BAR_MODE::Setting, "settings");
+    leave();
 
     visit(texts().getTextOfHistory(), TOP_BAR_MODE::History, "history-empty");
-    tapTopButton();
-    expectMainMenuOnTop();
-
-    visit(texts().getTextOfSetting(), TOP_BAR_MODE::Setting, "settings");
-    tapTopButton();
-    expectMainMenuOnTop();
+    auto& history = *classicPage<HistoryLayer>();
+    choose(*history.getVariantList(), texts().getSudokuName(SudokuType::Killer));
+    require(runUntil([&history] { return history.getBoard() && history.getBoard()->isBuilt(); }), "the record");
+    advance(1);
+    saveScreenshot("classic-" + name + "-history");
+    tap(history.getVariantList()->getHead());
+    advance(1);
+    saveScreenshot("classic-" + name + "-history-list");
+    tap(history.getVariantList()->getHead());
+    settle();
+    leave();
 
     visit(texts().getTextOfCollection(), TOP_BAR_MODE::Collection, "collections");
-    openCollection(0);
-    require(runUntil([this] {
-                auto* page = find<Sudoku17SelectLayer>();
-                return page && page->isDataLoaded() && page->boardView().isBuilt();
-            }),
-            "waiting for the level");
-    advance(1);
-    saveScreenshot("classic-" + name + "-sudoku17");
+    leave();
+    open17Givens();
     EXPECT_EQ(root().getTopTitle(), texts().getSudokuName(SudokuType::Sudoku17));
     EXPECT_EQ(root().getTopMode(), TOP_BAR_MODE::Collection);
+    advance(1);
+    saveScreenshot("classic-" + name + "-sudoku17");
     tapTopButton();
     EXPECT_EQ(root().getTopTitle(), texts().getTextOfCollection());
-    openCollection(1);
+    leave();
+    openHardest();
     advance(1);
     saveScreenshot("classic-" + name + "-hardest");
     tapTopButton();
-    tapTopButton();
-    expectMainMenuOnTop();
+    leave();
 
     visit(texts().getTextOfCalculator(), TOP_BAR_MODE::Calculator, "calculator-menu");
     tapRow(texts().getSudokuName(SudokuType::Window));
