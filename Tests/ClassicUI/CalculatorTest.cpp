@@ -167,6 +167,37 @@ TEST_F(ClassicCalculator, ATypedDigitWithdrawsTheOfferToPlay) {
     EXPECT_TRUE(solvingSays(texts().getTextOfTipCalculateCompleted())) << "solving again";
 }
 
+TEST_F(ClassicCalculator, APuzzlePlayedFromItIsNotContinuedNorIsAGameLeftBefore) {
+    launchClassic();
+    startClassicGame();
+    enterNumber(unsolvedCells().at(0), 1);
+    relaunch();
+    waitForClassicGame();
+    tapTopButton();
+    tapRow(texts().getTextOfExitGame());
+    tapRow(texts().getTextOfConfirm());
+    expectMainMenuOnTop();
+
+    openCalculator(SudokuType::Standard);
+    PuzzleData made;
+    const auto request = SudokuMgr::getInstance()->generateSudoku({SudokuType::Standard, SudokuDifficulty::Easy},
+                                                                  [&made](const PuzzleData& data) { made = data; });
+    tasks::finishAll();
+    step();
+    const std::vector<int> puzzle = unpackValues<std::int32_t>(made.puzzle);
+    for (const Cell cell : AllCells)
+        if (const int given = puzzle.at(cell.bufferIndex()); given != 0)
+            type(cell, given);
+    ASSERT_TRUE(solvingSays(texts().getTextOfTipCalculateCompleted()));
+    tapButton(&keypad().solveButton());
+    waitForClassicGame();
+    solve(3);
+    EXPECT_FALSE(root().saveGame());
+
+    relaunch();
+    expectMainMenuOnTop();
+}
+
 TEST_F(ClassicCalculator, TheTopBarCancelsTheLoadingAndAsksBeforeLeaving) {
     launchClassic();
     tapTile(texts().getTextOfCalculator());

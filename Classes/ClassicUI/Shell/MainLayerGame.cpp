@@ -127,8 +127,8 @@ void MainLayer::onGameLoaded(GameLayer* page) {
     if (_gameLayer != page)
         removePage(std::exchange(_gameLayer, nullptr));
     _gameLayer = page;
-    if (_sudokuGameMode != SudokuGameMode::Challenge && _sudokuGameMode != SudokuGameMode::Training)
-        setGameRunning(true);
+    // The flag would otherwise bring back a game stored before, which this one does not replace.
+    setGameRunning(isContinuedAtLaunch(_sudokuGameMode));
     enableEnergySaveMode(true);
     showBannerIfRoom();
 }
@@ -183,7 +183,7 @@ void MainLayer::openResult() {
         },
         [this](Node*) {
             showBannerIfRoom();
-            setGameRunning(true);
+            setGameRunning(isContinuedAtLaunch(_sudokuGameMode));
             if (_gameLayer)
                 _gameLayer->restartCurrentLevel();
             exitCurPage();
