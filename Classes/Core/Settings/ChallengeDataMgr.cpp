@@ -16,6 +16,10 @@ bool isStartLimit(std::int64_t seconds) {
 } // namespace
 
 ChallengeDataMgr::ChallengeDataMgr() : _challengeTime(ConfigStringMgr::getKeyNameOfChallengeTime()) {
+    initData();
+}
+
+void ChallengeDataMgr::initData() {
     // Also what a launch after many time-outs starts from. Stored only at the next save.
     if (!isStartLimit(_challengeTime.getInt64()))
         _challengeTime.setInt(MaxStartLimit);

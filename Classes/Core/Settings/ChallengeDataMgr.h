@@ -38,6 +38,9 @@ private:
     friend Singleton;
     ChallengeDataMgr();
 
+    /// Brings the limit that was read within the bounds of a launch.
+    void initData();
+
     ConfigData _challengeTime;
 };
 

@@ -97,7 +97,7 @@ void Sudoku17SelectLayer::initUI() {
     title->setPositionY(buttons->getPosition().y + ButtonPanelHeight + gapBetween);
     boardPanel->setPositionY(title->getPosition().y + titleHeight + gapBetween);
 
-    updateShowHideAnswerButton();
+    updateShowHideAnswerButtonTitle();
 }
 
 void Sudoku17SelectLayer::loadLevel() {
@@ -143,10 +143,10 @@ void Sudoku17SelectLayer::showHideAnswer() {
     _answerShown = !_answerShown;
     if (isDataLoaded() && boardView().isBuilt())
         boardView().board().showInput(_answerShown);
-    updateShowHideAnswerButton();
+    updateShowHideAnswerButtonTitle();
 }
 
-void Sudoku17SelectLayer::updateShowHideAnswerButton() {
+void Sudoku17SelectLayer::updateShowHideAnswerButtonTitle() {
     const StringMgr& texts = *StringMgr::getInstance();
     _showHideButton->setString(_answerShown ? texts.getTextOfHideAnswer() : texts.getTextOfShowAnswer());
 }

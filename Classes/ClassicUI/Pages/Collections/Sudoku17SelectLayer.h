@@ -38,7 +38,7 @@ private:
     void initUI();
     void loadLevel();
     void showPuzzle(ISudokuLayer& board, const PuzzleData& puzzle) override;
-    void updateShowHideAnswerButton();
+    void updateShowHideAnswerButtonTitle();
 
     engine::Size _size;
     int _level = 1;

@@ -62,7 +62,12 @@ void SudokuCollectionLayer::onSudokuSelected(SudokuType type) {
     page->runAction(act::moveTo(SlideTime, {0, 0}));
     page->setCallbackInterface([this](SudokuType played, SudokuDifficulty difficulty,
                                       int level) { notify(_startCallback, played, difficulty, level); },
-                               [this](Node*) { backFromSubPage(); });
+                               [this, type](Node*) {
+                                   if (type == SudokuType::Sudoku17)
+                                       backFrom17SelectLayer();
+                                   else
+                                       backFromHardestSelectLayer();
+                               });
     askTopbar(StringMgr::getInstance()->getSudokuName(type));
 }
 

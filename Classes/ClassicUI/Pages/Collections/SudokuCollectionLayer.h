@@ -24,7 +24,9 @@ public:
 
     /// Opens the page of a collection.
     void onSudokuSelected(SudokuType type);
-    void backFromSubPage();
+    /// Slide the page of a collection out, and the menu back in.
+    void backFrom17SelectLayer() { backFromSubPage(); }
+    void backFromHardestSelectLayer() { backFromSubPage(); }
 
     void onTopMenu(bool& handled) override;
     void onSideSlided(SideSlideDirection direction) override;
@@ -36,6 +38,7 @@ public:
 private:
     void initData(engine::Size size);
     void initCollectionMenu();
+    void backFromSubPage();
     void moveOutMainLayer();
     void moveInMainMenu();
     void askTopbar(const std::string& title);

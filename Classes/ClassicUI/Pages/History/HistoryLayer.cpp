@@ -41,7 +41,7 @@ bool HistoryLayer::init(Size size) {
         return false;
     initData(size);
     initUI();
-    showTable(_type, _difficulty);
+    updateSudokuData();
     return true;
 }
 
@@ -128,14 +128,14 @@ void HistoryLayer::initListView(Node& panel) {
     // The classic look has no board of some of the variants that the other looks play.
     for (const SudokuType type : ConfigStringMgr::getGameList())
         if (isOfferedInLook(type, Look::Classic))
-            _variantList->addItem(texts.getSudokuName(type), [this, type](Node*) { showTable(type, _difficulty); });
+            _variantList->addItem(texts.getSudokuName(type), [this, type](Node*) { onSudokuSelected(type); });
 
     _difficultyList = ListViewEx::createListView(row, shown);
     _difficultyList->setPositionX(0.51F * _size.width);
     panel.addChild(_difficultyList);
     for (const SudokuDifficulty difficulty : ConfigStringMgr::getGameDifficultyList())
         _difficultyList->addItem(texts.getDifficultyName(difficulty),
-                                 [this, difficulty](Node*) { showTable(_type, difficulty); });
+                                 [this, difficulty](Node*) { onDifficultySelected(difficulty); });
 }
 
 void HistoryLayer::repositionAllUI() {
@@ -157,9 +157,19 @@ void HistoryLayer::repositionAllUI() {
     _controlPanel->setPositionY(_levelPanel->getPosition().y - gap - ControlHeight);
 }
 
-void HistoryLayer::showTable(SudokuType type, SudokuDifficulty difficulty) {
-    _type = type;
-    _difficulty = difficulty;
+void HistoryLayer::onSudokuSelected(SudokuType type) {
+    if (std::exchange(_type, type) != type)
+        updateSudokuData();
+}
+
+void HistoryLayer::onDifficultySelected(SudokuDifficulty difficulty) {
+    if (std::exchange(_difficulty, difficulty) != difficulty)
+        updateSudokuData();
+}
+
+void HistoryLayer::updateSudokuData() {
+    const SudokuType type = _type;
+    const SudokuDifficulty difficulty = _difficulty;
     _recordCount = SudokuRecordDB::getInstance()->getSudokuRecordCount(type, difficulty);
     if (_recordCount < 1) {
         setNoRecord();
@@ -170,7 +180,9 @@ void HistoryLayer::showTable(SudokuType type, SudokuDifficulty difficulty) {
     _infoPanel->setVisible(true);
     for (CommonButton* button : {_prevButton, _showHideButton, _nextButton, _shareButton})
         button->enableButton(true);
-    showBoard(type);
+    showSudokuLayer(type);
+    if (!_board)
+        return;
     _recordNumbers.try_emplace({type, difficulty}, _recordCount);
     getSudokuLevelData();
 }
@@ -189,16 +201,20 @@ void HistoryLayer::setNoRecord() {
         button->enableButton(false);
 }
 
-void HistoryLayer::showBoard(SudokuType type) {
-    classic::StagedBoard*& board = _boards[type];
-    if (!board) {
-        board = classic::StagedBoard::create(type, _boardPanel->getContentSize());
-        if (!board) {
-            _boards.erase(type);
-            return setNoRecord();
-        }
+classic::StagedBoard* HistoryLayer::createSudokuLayer(SudokuType type) {
+    classic::StagedBoard* board = classic::StagedBoard::create(type, _boardPanel->getContentSize());
+    if (board) {
         _boardPanel->addChild(board);
+        _boards.emplace(type, board);
     }
+    return board;
+}
+
+void HistoryLayer::showSudokuLayer(SudokuType type) {
+    const auto built = _boards.find(type);
+    classic::StagedBoard* board = built != _boards.end() ? built->second : createSudokuLayer(type);
+    if (!board)
+        return setNoRecord();
     // A board built before is made the one on show again, so that the buttons act on it.
     _board = board;
     for (const auto& [shown, built] : _boards) {
@@ -272,10 +288,10 @@ void HistoryLayer::showHideAnswer() {
     _answerHidden = !_answerHidden;
     if (_board && _board->isBuilt())
         _board->board().showInput(!_answerHidden);
-    updateShowHideAnswerButton();
+    updateShowHideAnswerButtonTitle();
 }
 
-void HistoryLayer::updateShowHideAnswerButton() {
+void HistoryLayer::updateShowHideAnswerButtonTitle() {
     const StringMgr& texts = *StringMgr::getInstance();
     _showHideButton->setString(_answerHidden ? texts.getTextOfShowAnswer() : texts.getTextOfHideAnswer());
 }

@@ -35,8 +35,9 @@ public:
 
     void setCallbackInterface(engine::NodeCallback exit) { _exitCallback = std::move(exit); }
 
-    /// Shows a table, or says that it has no record.
-    void showTable(SudokuType type, SudokuDifficulty difficulty);
+    /// Each shows its table, or says that it has no record.
+    void onSudokuSelected(SudokuType type);
+    void onDifficultySelected(SudokuDifficulty difficulty);
     void prevLevel() { step(-1); }
     void nextLevel() { step(1); }
     void showHideAnswer();
@@ -74,14 +75,18 @@ private:
     void initListView(engine::Node& panel);
     void repositionAllUI();
 
+    /// Shows the table of the current variant and difficulty.
+    void updateSudokuData();
     void setNoRecord();
     /// Makes the board of the type the one on show, building it the first time.
-    void showBoard(SudokuType type);
+    void showSudokuLayer(SudokuType type);
+    /// Builds a board of the type and keeps it for the page's life; null when the look has none.
+    classic::StagedBoard* createSudokuLayer(SudokuType type);
     /// Shows the record with the number on show, once its board is built.
     void getSudokuLevelData();
     bool showRecord(const GameRecord& record);
     void step(int direction);
-    void updateShowHideAnswerButton();
+    void updateShowHideAnswerButtonTitle();
 
     engine::Size _size;
     float _boardHeight = 0;
