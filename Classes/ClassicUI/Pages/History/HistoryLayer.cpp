@@ -234,14 +234,8 @@ void HistoryLayer::getSudokuLevelData() {
         return;
     const int number = getRecordNumber();
     _levelLabel->setText("--  " + std::to_string(number) + "/" + std::to_string(_recordCount) + "  --");
-    const std::optional<Bytes> stored = SudokuRecordDB::getInstance()->getSudokuRecordData(_type, _difficulty, number);
-    const std::optional<GameRecord> record = stored ? GameRecord::fromStored(*stored) : std::nullopt;
-    const bool ours = record && record->tag == RecordTag::Result && record->mode == SudokuGameMode::Practise &&
-                      record->type == _type && record->difficulty == _difficulty;
-    if (!ours) {
-        const char* why = !stored ? "it cannot be read" : !record ? "it is damaged" : "it is of another game";
-        logError("Refused record ", number, " of ", ConfigStringMgr::getTableNameOfSudokuRecord(_type, _difficulty),
-                 ": ", why);
+    const std::optional<GameRecord> record = SudokuRecordDB::getInstance()->getSudokuRecord(_type, _difficulty, number);
+    if (!record) {
         // Rather an empty place than another record's board under this one's number.
         _board->setVisible(false);
         _infoPanel->setVisible(false);
