@@ -19,7 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr float PanelHeight = 160;
-constexpr int KeysInRow = 5;
 constexpr double PressedShade = 0.75;
 
 } // namespace
@@ -59,14 +58,11 @@ void CalculatorKeyboardLayer::addButtons(Node& panel) {
 }
 
 void CalculatorKeyboardLayer::addKeys(Node& panel) {
-    constexpr Size Key = KeyItem::KeySize;
-    constexpr float Gap = (KeypadSize.width - KeysInRow * Key.width) / (KeysInRow + 1);
-    for (int place = 0; place < 2 * KeysInRow; ++place) {
+    // As on the one-panel keypad of a game.
+    for (int place = 0; place < static_cast<int>(_keys.size()); ++place) {
         KeyItem* key = KeyItem::create();
-        key->setKey(KeyCode::digitOf(place + 1)); // The tenth key erases.
-        const int row = place < KeysInRow ? 1 : 0;
-        key->setPosition({Gap + (Key.width + Gap) * static_cast<float>(place % KeysInRow),
-                          Gap + (Key.height + Gap) * static_cast<float>(row)});
+        key->setKey(wideKeyDigit(place));
+        key->setPosition(wideKeyCorner(place));
         key->setKeyEnable(true);
         key->setClickCallback([this](Node* clicked) { onKeyClick(clicked); });
         panel.addChild(key);
