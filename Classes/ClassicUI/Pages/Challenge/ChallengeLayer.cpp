@@ -15,10 +15,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Size ButtonSize{170, 70};
 constexpr float InfoHeight = 200;
 constexpr float RowHeight = 70;
-/// Of the page's width, for each of the two halves of the line that shows the limit.
+/// Of the page's width, the most that the title of the limit takes.
 constexpr float HalfShare = 0.49F;
 constexpr float LineY = 90;
 constexpr float TitleFontSize = 30;

@@ -22,6 +22,8 @@ constexpr SudokuType Collection = SudokuType::Sudoku17;
 constexpr float BoardShare = 0.92F;
 constexpr float UpperRowY = 90;
 constexpr float MaxGap = 20;
+/// Kept free under the buttons of a tall page, where a banner may go.
+constexpr float BottomRoom = 60;
 constexpr Color LockShade{0, 0, 0, 180};
 constexpr float LockScale = 0.5F;
 constexpr int LockOpacity = 230;
@@ -93,7 +95,7 @@ void Sudoku17SelectLayer::initUI() {
 
     const float free = _size.height - (ButtonPanelHeight + titleHeight + boardArea.height);
     const float gapBetween = std::min(free / 5, MaxGap);
-    buttons->setPositionY(free / 5 <= MaxGap ? gapBetween : 0.9F * (free - 60));
+    buttons->setPositionY(free / 5 <= MaxGap ? gapBetween : 0.9F * (free - BottomRoom));
     title->setPositionY(buttons->getPosition().y + ButtonPanelHeight + gapBetween);
     boardPanel->setPositionY(title->getPosition().y + titleHeight + gapBetween);
 

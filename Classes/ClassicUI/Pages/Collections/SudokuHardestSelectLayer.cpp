@@ -18,6 +18,8 @@ namespace {
 constexpr SudokuType Collection = SudokuType::Hardest;
 constexpr float BoardShare = 0.9F;
 constexpr float MaxGap = 20;
+/// Kept free under the buttons of a tall page, where a banner may go.
+constexpr float BottomRoom = 60;
 
 } // namespace
 
@@ -56,7 +58,7 @@ void SudokuHardestSelectLayer::initUI() {
     const float free = _size.height - (2 * RowHeight + boardArea.height);
     const float quarter = free / 4;
     const float between = std::min(quarter, MaxGap);
-    buttons->setPositionY(std::trunc(quarter > MaxGap ? free - 60 : quarter));
+    buttons->setPositionY(std::trunc(quarter > MaxGap ? free - BottomRoom : quarter));
     time->setPositionY(buttons->getPosition().y + RowHeight + between);
     boardPanel->setPositionY(time->getPosition().y + RowHeight + between);
 

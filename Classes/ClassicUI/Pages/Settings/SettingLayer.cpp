@@ -1,5 +1,6 @@
 #include "ClassicUI/Pages/Settings/SettingLayer.h"
 
+#include "ClassicUI/Pages/PageParts.h"
 #include "ClassicUI/Widgets/ClassicStyle.h"
 #include "ClassicUI/Widgets/CommonButton.h"
 #include "ClassicUI/Widgets/MenuItems.h"
@@ -27,7 +28,6 @@ constexpr float SectionGap = 45;
 constexpr float HeadingDrop = 45;
 constexpr float UnderlineHeight = 4;
 constexpr float OptionHeight = 45;
-constexpr Size ButtonSize{170, 70};
 /// From the keypad section's bottom to the back button's top.
 constexpr float ButtonDrop = 135;
 
@@ -71,12 +71,11 @@ void SettingLayer::initUI() {
     keyboard->setPosition({left, keyboardBottom});
     initKeyboardSection(*keyboard);
 
+    const Size button = classic::PageButtonSize;
     _backButton =
-        CommonButton::create(StringMgr::getInstance()->getTextOfBack(), ButtonSize, theme.getColorOfCommonText(),
-                             theme.getColorOfBackground(), theme.getColorOfCommonText(), classic::accentColor());
-    _backButton->setPosition({(_size.width - ButtonSize.width) / 2, keyboardBottom - ButtonDrop - ButtonSize.height});
-    _backButton->_clickCallback = [this](Node*) { notify(_exitCallback, this); };
-    addChild(_backButton);
+        classic::addPageButton(*this, StringMgr::getInstance()->getTextOfBack(),
+                               {(_size.width - button.width) / 2, keyboardBottom - ButtonDrop - button.height},
+                               [this](Node*) { notify(_exitCallback, this); });
 }
 
 ColorLayer* SettingLayer::addHeading(Node& section, const std::string& text, float top) {
