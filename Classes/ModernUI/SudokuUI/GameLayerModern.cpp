@@ -4,9 +4,9 @@
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
-#include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "SudokuUI/Game/ISudokuGame.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "SudokuUI/SudokuLED/LEDNumberCache.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/LayerMgr.h"
@@ -179,7 +179,9 @@ void GameLayerModern::onTopTitleClicked() {
 }
 
 void GameLayerModern::showTutorial() {
-    LayerMgr::getInstance()->openPage(pages::createTutorial(getContentSize(), _type));
+    // The paper look shows its own over the game.
+    if (PageKit* kit = kits::pages(lookOf(AppTheme::Modern, _padTheme)))
+        kit->openTutorial(*this, _type);
 }
 
 } // namespace tilvaro

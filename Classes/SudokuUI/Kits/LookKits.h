@@ -87,6 +87,8 @@ public:
     virtual void openShare(ISudokuLayer& board, const SharedPuzzle& puzzle) = 0;
     /// Shows the scratch paper of `screen`, over a fresh picture of its board. The paper stays as long as the screen.
     virtual void openScratchPaper(engine::Node& screen, ISudokuLayer& board, const SharedPuzzle& puzzle) = 0;
+    /// Shows the tutorial of a variant from a game page of the look.
+    virtual void openTutorial(engine::Node& gamePage, SudokuType type) = 0;
     /// The window that ends a training game.
     virtual engine::Node* createTrainingCompleted(const std::string& technique, const engine::NodeCallback& back,
                                                   const engine::NodeCallback& next) = 0;
