@@ -6,13 +6,12 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Hint/IHint.h"
-#include "ModernUI/Drawing/ScratchPaper.h"
 #include "ModernUI/Pages/AppearanceSelectLayer.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
-#include "ModernUI/Widgets/MessageBoxInPage.h"
 #include "ModernUI/Widgets/OptionItems.h"
 #include "PaperUI/Controls/PaperMenuRows.h"
 #include "PaperUI/Controls/PaperSwitch.h"
+#include "PaperUI/Drawing/ScratchPaperPaper.h"
 #include "PaperUI/Pages/GamePageLayersPaper.h"
 #include "PaperUI/Pages/PopSettingLayerPaper.h"
 #include "PaperUI/Pages/ResultLayerPaper.h"
@@ -21,6 +20,7 @@
 #include "PaperUI/SudokuUI/Controls/ToolButtonsPaper.h"
 #include "PaperUI/SudokuUI/HintLayerPaper.h"
 #include "PaperUI/SudokuUI/IXSudokuGame.h"
+#include "PaperUI/Windows/IXMessageBoxInPage.h"
 #include "PaperUI/Windows/IXPopWindow.h"
 #include "SharedUI/RuledText.h"
 #include "SudokuUI/Controls/ISudokuKeyboard.h"
@@ -195,29 +195,29 @@ TEST_F(PaperLook, TrainingExplainsItsTechniqueAsSoonAsThePuzzleIsOn) {
     LayerMgr::getInstance()->startSudoku(SudokuType::Standard, SudokuDifficulty::Unrated, static_cast<int>(Technique),
                                          SudokuGameMode::Training);
     waitForGame();
-    waitFor<MessageBoxInPage>();
+    waitFor<IXMessageBoxInPage>();
     EXPECT_TRUE(showsText(HintString::getInstance()->getDescOfSkillTrain(Technique)));
     pressBack();
-    EXPECT_FALSE(find<MessageBoxInPage>());
+    EXPECT_FALSE(find<IXMessageBoxInPage>());
 
     // The mode text tells the technique again.
     const Label& mode = *dynamic_cast<IXGameInfoLayer&>(*gamePage().getSudokuGame()->getGameInfoLayer()).getLeftText();
     tap(mode.convertToWorldSpace({10, mode.getContentSize().height / 2}));
-    EXPECT_NE(find<MessageBoxInPage>(), nullptr);
+    EXPECT_NE(find<IXMessageBoxInPage>(), nullptr);
 }
 
 TEST_F(PaperLook, TheScratchPaperIsMadeOnceAndTakesAFreshPictureEachTime) {
     startPaperGame();
     tapName("UI/paper/icon-draw.png");
-    ASSERT_EQ(findAll<ScratchPaper>().size(), 1U);
+    ASSERT_EQ(findAll<ScratchPaperPaper>().size(), 1U);
     pressBack();
     enterNumber(unsolvedCells().front(), 1);
     tapName("UI/paper/icon-draw.png");
-    EXPECT_EQ(findAll<ScratchPaper>().size(), 1U);
+    EXPECT_EQ(findAll<ScratchPaperPaper>().size(), 1U);
     pressBack();
     leaveGame();
     settle();
-    EXPECT_FALSE(find<ScratchPaper>()) << "it goes with its game";
+    EXPECT_FALSE(find<ScratchPaperPaper>()) << "it goes with its game";
 }
 
 TEST_F(PaperLook, TheSettingsPopUpIsPaperAndPassesItsSwitchesToTheGame) {
