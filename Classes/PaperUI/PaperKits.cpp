@@ -10,6 +10,7 @@
 #include "PaperUI/SudokuUI/Controls/IXToolbarLayer.h"
 #include "PaperUI/SudokuUI/HintLayerPaper.h"
 #include "PaperUI/SudokuUI/IXSudokuGame.h"
+#include "PaperUI/SudokuUI/PaperGameScreen.h"
 #include "PaperUI/Windows/IXLoadingUI.h"
 #include "PaperUI/Windows/IXMessageBoxInPage.h"
 #include "PaperUI/Windows/IXShareLayer.h"
@@ -24,15 +25,15 @@ using namespace engine;
 // The game.
 
 ISudokuLayer* PaperGameKit::createBoard(SudokuType type) {
-    return _elsewhere->createBoard(type);
+    return createPaperBoard(type);
 }
 
 ISudokuLayer* PaperGameKit::createTrainingBoard(SudokuType type, SudokuSkillType skill) {
-    return _elsewhere->createTrainingBoard(type, skill);
+    return createPaperTrainingBoard(type, skill);
 }
 
 ISudokuKeyboard* PaperGameKit::createKeyboard(SudokuType type) {
-    return _elsewhere->createKeyboard(type);
+    return createPaperKeyboard(type);
 }
 
 ICalculatorKeyboard* PaperGameKit::createCalculatorKeyboard(SudokuType type) {

@@ -97,12 +97,14 @@ void DragSheet::onBack(bool& handled) {
     dismiss();
 }
 
-void DragSheet::dismissOnTapAbove() {
-    setTouchEndedCallback([this](const Touch& touch) {
+void DragSheet::dismissOnTapAbove(TouchCallback onTapOnPaper) {
+    setTouchEndedCallback([this, onTapOnPaper = std::move(onTapOnPaper)](const Touch& touch) {
         const float lowest = std::min(convertToNodeSpace(touch.start).y, convertToNodeSpace(touch.location).y);
         if (lowest >= getSheetHeight() - ClearTop) {
             playClickSound();
             dismiss();
+        } else if (isTap(touch)) {
+            notify(onTapOnPaper, touch);
         }
     });
 }

@@ -49,8 +49,9 @@ public:
 
     /// For the overlay's own `onBack`: dismisses with a click, unless already closing.
     void onBack(bool& handled);
-    /// From now on a touch that starts and ends above the paper dismisses the sheet. Takes the touch-ended callback.
-    void dismissOnTapAbove();
+    /// From now on a touch that starts and ends above the paper dismisses the sheet, and other taps go to
+    /// `onTapOnPaper`. Takes the touch-ended callback.
+    void dismissOnTapAbove(TouchCallback onTapOnPaper = {});
     /// Whether a finished touch stayed close enough to its start to be a tap.
     static bool isTap(const engine::Touch& touch) { return touch.travel().length() <= TapTolerance; }
 

@@ -14,33 +14,33 @@ namespace {
 
 constexpr float NumberFontSize = 52;
 
-RenderTarget* renderDigit(int digit, float lift) {
-    constexpr Size Area{TextureMgr::NumberSide, TextureMgr::NumberSide};
-    auto* label = make<Label>(std::to_string(digit), ConfigStringMgr::getDefaultFontName(), NumberFontSize);
-    label->setPosition(Area.center() + Vec2{0, lift});
-    auto* target = make<RenderTarget>(Area, textures::AssetDensity);
+RenderTarget* renderDigit(int digit, float lift, const std::string& fontName, float fontSize, float side) {
+    const Size area{side, side};
+    auto* label = make<Label>(std::to_string(digit), fontName, fontSize);
+    label->setPosition(area.center() + Vec2{0, lift});
+    auto* target = make<RenderTarget>(area, textures::AssetDensity);
     target->render(*label);
     return target;
-}
-
-/// How far the font's digits must be lifted to sit in the middle. It is measured, so that it holds for any font.
-float measureLift() {
-    const Image eight = renderDigit(8, 0)->toImage();
-    const auto isInk = [](Color pixel) { return pixel.a > 127; };
-    const auto rowsBeforeInk = [&](auto&& pixels) {
-        return (std::ranges::find_if(pixels, isInk) - pixels.begin()) / eight.width();
-    };
-    const auto excessAbove = rowsBeforeInk(eight.pixels()) - rowsBeforeInk(eight.pixels() | std::views::reverse);
-    return static_cast<float>(excessAbove) / 2 / textures::AssetDensity;
 }
 
 } // namespace
 
 TextureMgr::TextureMgr()
     : _white(textures::white()), _transparent(make<Texture>(Image(1, 1, colors::White.withAlpha(0)))) {
-    const float lift = measureLift();
+    const std::string font = ConfigStringMgr::getDefaultFontName();
+    const float lift = measureDigitLift(font, NumberFontSize);
     for (int digit = 1; digit <= GridSize; ++digit)
-        _numbers[digit - 1] = renderDigit(digit, lift)->getTexture();
+        _numbers[digit - 1] = renderDigit(digit, lift, font, NumberFontSize, NumberSide)->getTexture();
+}
+
+float TextureMgr::measureDigitLift(const std::string& fontName, float fontSize) {
+    const Image eight = renderDigit(8, 0, fontName, fontSize, 2 * fontSize)->toImage();
+    const auto isInk = [](Color pixel) { return pixel.a > 127; };
+    const auto rowsBeforeInk = [&](auto&& pixels) {
+        return (std::ranges::find_if(pixels, isInk) - pixels.begin()) / eight.width();
+    };
+    const auto excessAbove = rowsBeforeInk(eight.pixels()) - rowsBeforeInk(eight.pixels() | std::views::reverse);
+    return static_cast<float>(excessAbove) / 2 / textures::AssetDensity;
 }
 
 Texture* TextureMgr::getSudokuItemNumberTexture(int digit) const {

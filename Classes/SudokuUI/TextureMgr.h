@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Texture.h"
 
 #include <array>
+#include <string>
 
 namespace tilvaro {
 
@@ -19,6 +20,10 @@ public:
     engine::Texture* getTransparentTexture() const { return _transparent; }
     /// A white digit 1..9 in the middle of its texture, upside down; null for any other number.
     engine::Texture* getSudokuItemNumberTexture(int digit) const;
+
+    /// How far the digits of a font must be lifted to sit in the middle of where a label puts them. It is measured, so
+    /// that it holds for any font.
+    static float measureDigitLift(const std::string& fontName, float fontSize);
 
 private:
     friend Singleton;

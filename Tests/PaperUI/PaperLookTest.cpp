@@ -1,3 +1,4 @@
+#include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/HintString.h"
@@ -95,6 +96,45 @@ TEST_F(PaperLook, TheLookPageOffersPaperAndTheChoiceSurvivesARestart) {
     EXPECT_NE(find<ForegroundPaper>(), nullptr);
     EXPECT_NE(dynamic_cast<IXToolbarLayer*>(gamePage().getSudokuGame()->getToolbar()), nullptr);
     EXPECT_NE(dynamic_cast<IXGameInfoLayer*>(gamePage().getSudokuGame()->getGameInfoLayer()), nullptr);
+    EXPECT_THAT(logLines(), testing::IsEmpty());
+}
+
+TEST_F(PaperLook, GamesLeftInPaperContinueInTheModernLookAndBack) {
+    const auto isPaper = [this] { return dynamic_cast<IXSudokuGame*>(gamePage().getSudokuGame()) != nullptr; };
+    const auto continueIn = [&](Look look, SudokuType type) {
+        chooseLook(look);
+        chooseVariant(type);
+        tapName("Button_continue");
+        waitForGame();
+        EXPECT_EQ(isPaper(), look == Look::Paper);
+    };
+    launch();
+    chooseLook(Look::Paper);
+    for (const SudokuType type : {SudokuType::Multi2, SudokuType::WindMill, SudokuType::LED}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        startGame(type);
+        ASSERT_TRUE(isPaper());
+        const std::vector<Cell> open = unsolvedCells();
+        enterNumber(open[0], board().getAnswer(open[0]));
+        enterNote(open[1], board().getAnswer(open[1]));
+        const std::vector<CellState> onPaper = cells();
+        leaveGame();
+        pressBack();
+
+        continueIn(Look::Modern, type);
+        EXPECT_EQ(cells(), onPaper);
+        enterNumber(open[2], board().getAnswer(open[2]));
+        const std::vector<CellState> onModern = cells();
+        leaveGame();
+        pressBack();
+
+        continueIn(Look::Paper, type);
+        EXPECT_EQ(cells(), onModern);
+        tapTool(StringMgr::getInstance()->getTextOfUndo());
+        EXPECT_EQ(cells(), onPaper) << "the history came along";
+        leaveGame();
+        pressBack();
+    }
     EXPECT_THAT(logLines(), testing::IsEmpty());
 }
 
@@ -265,6 +305,38 @@ TEST_F(PaperLook, ASolvedGameEndsOnThePaperResultWithBothPictures) {
     tapText(texts.getTextOfHideAnswer());
     EXPECT_EQ(picture(), answered);
     EXPECT_THAT(logLines(), testing::IsEmpty());
+}
+
+/// Every paper screen of a game in three languages, each in view and at rest, with nothing logged.
+TEST_F(PaperLook, EveryGameScreenOpensInEnglishGermanAndChinese) {
+    for (const Language language : {Language::English, Language::German, Language::Chinese}) {
+        const std::string name = "paper-" + ConfigStringMgr::getLanguageKeyName(language) + "-";
+        launch(language);
+        chooseLook(Look::Paper);
+        for (const SudokuType type : ConfigStringMgr::getGameList()) {
+            startGame(type, SudokuDifficulty::Medium);
+            tapCell(unsolvedCells().front());
+            settle();
+            saveScreenshot(name + ConfigStringMgr::getSudokuID(type));
+            leaveGame();
+            settle();
+        }
+        startGame();
+        openHint();
+        advance(1);
+        saveScreenshot(name + "hint");
+        pressBack();
+        settle();
+        tapName("UI/paper/icon-menu.png");
+        saveScreenshot(name + "settings");
+        pressBack();
+        settle();
+        solve();
+        waitFor<ResultLayerPaper>();
+        saveScreenshot(name + "result");
+        EXPECT_THAT(logLines(), testing::IsEmpty()) << name;
+        quit();
+    }
 }
 
 } // namespace

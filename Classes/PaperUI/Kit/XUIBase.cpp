@@ -14,6 +14,8 @@ constexpr float FontSize = 32;
 /// Of an icon above a caption.
 constexpr float IconLift = 32;
 constexpr float CaptionY = 16;
+/// A caption under an icon may reach beyond the button's sides.
+constexpr float CaptionWidth = 220;
 
 } // namespace
 
@@ -46,10 +48,10 @@ Sprite* PaperButton::addPicture(const std::string& picture, Vec2 position, std::
     return sprite;
 }
 
-Label* PaperButton::addText(const std::string& text, Vec2 position, float fontSize, Color color) {
+Label* PaperButton::addText(const std::string& text, Vec2 position, float fontSize, Color color, float width) {
     auto* label = add<Label>(text, ConfigStringMgr::getDefaultFontName(), fontSize);
     label->setTextColor(color);
-    label->setShrinkToFit({getContentSize().width * 0.9F, 0});
+    label->setShrinkToFit({width > 0 ? width : getContentSize().width * 0.9F, 0});
     label->setPosition(position + Vec2{0, ConfigStringMgr::getFontFixY() * fontSize});
     addPiece(label, std::nullopt);
     return label;
@@ -98,7 +100,7 @@ PaperButton* XUIBase::createButtonWithBaseIconText(const std::string& text, cons
     button->setName(icon);
     button->addPicture(icon, iconPlace, pressedIcon.empty() ? std::optional<bool>{} : false);
     button->addPicture(pressedIcon, iconPlace, true);
-    button->addText(text, {size.width / 2, CaptionY}, FontSize, colors::White);
+    button->addText(text, {size.width / 2, CaptionY}, FontSize, colors::White, CaptionWidth);
     return button;
 }
 

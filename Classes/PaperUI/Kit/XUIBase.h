@@ -21,8 +21,10 @@ public:
     /// Adds a picture that always shows, or only while the button is pressed (true) or while it is not (false).
     engine::Sprite* addPicture(const std::string& picture, engine::Vec2 position,
                                std::optional<bool> whilePressed = std::nullopt);
-    /// Puts a label on the button, to sink with the pictures.
-    engine::Label* addText(const std::string& text, engine::Vec2 position, float fontSize, engine::Color color);
+    /// Puts a label on the button, to sink with the pictures. A long text shrinks to `width`, by default the
+    /// button's.
+    engine::Label* addText(const std::string& text, engine::Vec2 position, float fontSize, engine::Color color,
+                           float width = 0);
 
 protected:
     void onStateChanged() override;

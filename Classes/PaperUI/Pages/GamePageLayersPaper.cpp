@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Stage.h"
 #include "Engine/Text/Label.h"
+#include "Engine/Widgets/Widget.h"
 #include "PaperUI/Kit/FontMgrPaper.h"
 #include "PaperUI/Kit/TextureMgrPaper.h"
 #include "PaperUI/Kit/XUIBase.h"
@@ -68,8 +69,11 @@ void TopbarPaper::initUI() {
     _moreButton = addButton("UI/paper/icon-menu.png");
     _shareButton = addButton("UI/paper/icon-share-2.png");
 
-    const auto addTitle = [this] {
-        auto* label = _buttonContainer->add<Label>("", FontMgrPaper::TitleFont, TitleSize);
+    // The titles that wait below the bar are cut off at its edge: unlike the buttons, they have no shadow to show.
+    auto* titles = _buttonContainer->add<Panel>(getContentSize());
+    titles->setClipping(true);
+    const auto addTitle = [this, titles] {
+        auto* label = titles->add<Label>("", FontMgrPaper::TitleFont, TitleSize);
         label->setTextColor(colors::Black);
         label->setPosition({getContentSize().width / 2, Hidden});
         return label;

@@ -2,7 +2,6 @@
 
 #include "Core/ConfigStringMgr.h"
 #include "Core/Texts/StringMgr.h"
-#include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Scene/Stage.h"
 #include "PaperUI/Kit/FontMgrPaper.h"
 #include "PaperUI/Kit/TextureMgrPaper.h"
@@ -79,10 +78,9 @@ void ResultLayerPaper::fillTopBar(Node& bar) {
 
 void ResultLayerPaper::fillWindow(Node& window) {
     const StringMgr& texts = *StringMgr::getInstance();
-    if (Sprite* paper = createWindow()) {
-        paper->setPosition(Window.center());
-        window.addChild(paper);
-    }
+    // The cup's shadow beyond the paper's corner stays on the paper.
+    window.setClipping(true);
+    window.addChild(createWindow());
     _gameName = window.add<Label>("标准数独", FontMgrPaper::TitleFont, NameSize);
     _gameName->setTextColor(colors::Black);
     _gameName->setShrinkToFit({FrameSide, 0});
@@ -131,40 +129,33 @@ void ResultLayerPaper::fillBottomBar(Node& bar) {
     _shareButton = addButton(texts.getTextOfShare(), "UI/paper/icon-share-2.png", width - 250);
 }
 
-Sprite* ResultLayerPaper::createWindow() {
-    auto* drawn = make<RenderTarget>(Window);
-    const auto draw = [drawn](Node* piece, Vec2 position) {
+Node* ResultLayerPaper::createWindow() {
+    // Drawn piece by piece in one light, which looks as one picture would, without a picture of the window's size.
+    auto* window = make<Node>();
+    window->setContentSize(Window);
+    Texture* light = paperTexture("UI/paper/shadow-5.png");
+    const auto lit = [window, light](LightNoiseSprite* piece, Vec2 position) {
+        if (!piece)
+            return 0.F;
+        if (light) {
+            const Size visible = stage().getVisibleSize();
+            const Size size = light->getSize();
+            piece->setLightTexture(light, (visible.width - size.width) / 2, visible.height - size.height, size.width,
+                                   size.height);
+        }
+        window->addChild(piece);
         piece->setPosition(position);
-        drawn->render(*piece);
+        return piece->getContentSize().height;
     };
-    auto* paper = make<Sprite>(textures::white());
-    paper->setContentSize(Window);
-    paper->setColor(PaperColor);
-    draw(paper, Window.center());
-    auto* band = make<Sprite>("UI/paper/window-top.png");
-    const float bandHeight = band->getContentSize().height;
-    draw(band, {Middle, Window.height - bandHeight / 2});
-    auto* mount = make<Sprite>(textures::white());
-    mount->setContentSize({FrameSide, FrameSide});
-    mount->setColor(MountColor);
-    draw(mount, {Middle, Window.height - bandHeight - FrameGap - FrameSide / 2});
+    lit(LightNoiseSprite::createSpriteWithColor(PaperColor, Window), Window.center());
+    LightNoiseSprite* band = LightNoiseSprite::createSprite("UI/paper/window-top.png");
+    const float bandHeight = band ? band->getContentSize().height : 0;
+    lit(band, {Middle, Window.height - bandHeight / 2});
+    lit(LightNoiseSprite::createSpriteWithColor(MountColor, {FrameSide, FrameSide}),
+        {Middle, Window.height - bandHeight - FrameGap - FrameSide / 2});
     if (Texture* shadow = paperTexture("UI/paper/shadow-3.png"))
-        draw(make<Sprite>(shadow), {670, 120});
-
-    // The target keeps its picture upside down: drawn once more, it stands upright.
-    auto* upright = make<RenderTarget>(Window);
-    auto* flipped = make<Sprite>(drawn->getTexture());
-    flipped->setPosition(Window.center());
-    upright->render(*flipped);
-
-    LightNoiseSprite* sprite = LightNoiseSprite::createSprite(upright->getTexture());
-    if (Texture* light = paperTexture("UI/paper/shadow-5.png"); sprite && light) {
-        const Size visible = stage().getVisibleSize();
-        const Size size = light->getSize();
-        sprite->setLightTexture(light, (visible.width - size.width) / 2, visible.height - size.height, size.width,
-                                size.height);
-    }
-    return sprite;
+        window->add<Sprite>(shadow)->setPosition({670, 120});
+    return window;
 }
 
 } // namespace tilvaro

@@ -21,8 +21,8 @@ private:
     void fillTopBar(engine::Node& bar);
     void fillWindow(engine::Node& window);
     void fillBottomBar(engine::Node& bar);
-    /// The paper, its top band and the frame's mount, drawn once into one picture.
-    static engine::Sprite* createWindow();
+    /// The paper, its top band and the frame's mount, under the screen's light.
+    static engine::Node* createWindow();
 };
 
 } // namespace tilvaro

@@ -39,6 +39,17 @@ constexpr Size NoticeArea{AreaSide, 60};
 constexpr float NoticeDepth = 65;
 constexpr float NoticeFontSize = 24;
 
+/// The lowest point, in `space`, of what `node` draws itself or by its children.
+float lowestDrawn(const Node& node, const Node& space) {
+    const auto bottomOf = [&node, &space](const Rect& inNode) {
+        return space.convertToNodeSpace(node.convertToWorldSpace(inNode.origin)).y;
+    };
+    float lowest = bottomOf(node.getBounds());
+    for (const Node* child : node.getChildren())
+        lowest = std::min(lowest, bottomOf(child->getBoundingBox()));
+    return lowest;
+}
+
 } // namespace
 
 bool HintLayerPaper::init() {
@@ -64,19 +75,22 @@ bool HintLayerPaper::initUI() {
         ->setPosition({size.width - ShadowFromRight.x, ShadowFromRight.y});
 
     const Vec2 boardCorner{size.width / 2 - AreaSide / 2, size.height - TitleHeight - AreaSide};
-    _text = container.add<RuledText>(Size{AreaSide, boardCorner.y}, XColorMgr::getOrignColor(Pad), TextFontSize,
-                                     FontMgrPaper::getInstance()->getTextFontName());
+    if (!createBoard(container, boardCorner, Pad, BoardSide, LabelGrey))
+        return false;
+    // The board's page reaches below it, and the text begins under that.
+    _text = container.add<RuledText>(Size{AreaSide, lowestDrawn(*_board, container)}, XColorMgr::getOrignColor(Pad),
+                                     TextFontSize, FontMgrPaper::getInstance()->getTextFontName());
     _text->setPosition({boardCorner.x, 0});
     _text->setRuleColor(colors::Black);
-    _text->setClickCallback([this](Node*) {
-        if (!_text->isDragged())
+    _window->_tapCallback = [this](const Touch& touch) {
+        if (_text->hitTest(touch.start) && _text->hitTest(touch.location))
             onTextTapped();
-    });
+    };
     addButtons(container);
 
     // The first step waits until the window is in.
     runAction(act::sequence({act::delay(SlideTime), act::call([this] { showNextHint(); })}));
-    return createBoard(container, boardCorner, Pad, BoardSide, LabelGrey);
+    return true;
 }
 
 void HintLayerPaper::addButtons(Node& container) {

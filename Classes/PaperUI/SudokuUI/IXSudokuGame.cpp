@@ -2,6 +2,8 @@
 
 #include "Core/Texts/HintString.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
+#include "SudokuUI/Controls/IToolbarLayer.h"
+#include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/Kits/LookKits.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/PictureSharing.h"
@@ -13,6 +15,8 @@ using namespace engine;
 void IXSudokuGame::onCreateSudokuLayerCompleted() {
     ISudokuGame::onCreateSudokuLayerCompleted();
     stackPartsUpwards(GapsBelow);
+    // The board's page reaches down towards the toolbar, which lies on it.
+    _toolbar->setZOrder(_sudokuLayer->getZOrder() + 1);
 
     _gameInfoLayer->_restartCallback = [this](Node*) { onRestart(); };
     _gameInfoLayer->_skillInfoCallback = [this](Node*) { onSkillInfo(); };

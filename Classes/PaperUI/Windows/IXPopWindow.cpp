@@ -50,7 +50,7 @@ IXPopWindow::IXPopWindow(Size size)
     _flag->setColor(FlagColor);
     layOut();
     setDismissCallback([this] { notify(_exitCallback, this); });
-    dismissOnTapAbove();
+    dismissOnTapAbove([this](const Touch& touch) { notify(_tapCallback, touch); });
 }
 
 void IXPopWindow::setWindowSize(Size size) {

@@ -33,6 +33,8 @@ public:
 
     /// Is told the window. Runs once, when the window has slid out.
     engine::NodeCallback _exitCallback;
+    /// Is told of each tap on the window that its controls have left to it.
+    TouchCallback _tapCallback;
 
 protected:
     void onGripHeld(bool held) override;

@@ -40,10 +40,10 @@ bool GameScreenTest::waitFor(const std::string& name) {
     return screen.runUntil([&] { return !events.empty() && events.back() == name; });
 }
 
-IGamePage& GameScreenTest::openPage(SudokuType type, SudokuGameMode mode) {
+IGamePage& GameScreenTest::openPage(SudokuType type, SudokuGameMode mode, int level) {
     screen.scene().removeAllChildren();
     events.clear();
-    page = kits::pages()->createGamePage(PageSize, {type, SudokuDifficulty::Easy, 0, mode});
+    page = kits::pages()->createGamePage(PageSize, {type, SudokuDifficulty::Easy, level, mode});
     screen.scene().addChild(page);
     page->setExitCallback(report("left"));
     page->setCallbackInterface(report("solved"), report("completed"), report("time up"), report("game over"));

@@ -29,8 +29,9 @@ protected:
     explicit GameScreenTest(TestLook look = TestLook::Modern);
     ~GameScreenTest() override;
 
-    /// Replaces the page by a new one, which has yet to be told what to load.
-    IGamePage& openPage(SudokuType type = SudokuType::Standard, SudokuGameMode mode = SudokuGameMode::Practise);
+    /// Replaces the page by a new one, which has yet to be told what to load. In training, `level` is the technique.
+    IGamePage& openPage(SudokuType type = SudokuType::Standard, SudokuGameMode mode = SudokuGameMode::Practise,
+                        int level = 0);
     /// A callback that adds `name` to `events`.
     engine::NodeCallback report(const std::string& name);
     /// Runs until `name` is the last of the events.

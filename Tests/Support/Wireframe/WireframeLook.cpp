@@ -1,8 +1,10 @@
 #include "Tests/Support/Wireframe/WireframeLook.h"
 
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
+#include "PaperUI/SudokuUI/IXSudokuLayer.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/Training/TrainingBoard.h"
+#include "Tests/Support/Wireframe/PaperBoardKit.h"
 #include "Tests/Support/Wireframe/WireframeParts.h"
 
 namespace tilvaro::test {
@@ -53,11 +55,16 @@ ISudokuGame* WireframeGameKit::createGame() {
 }
 
 std::vector<TestLook> testLooks() {
-    return {TestLook::Modern, TestLook::Wireframe};
+    return {TestLook::Modern, TestLook::Wireframe, TestLook::Paper};
 }
 
 std::string nameOf(TestLook look) {
-    return look == TestLook::Modern ? "Modern" : "Wireframe";
+    switch (look) {
+    case TestLook::Wireframe: return "Wireframe";
+    case TestLook::Paper: return "Paper";
+    case TestLook::Modern: break;
+    }
+    return "Modern";
 }
 
 std::string lookName(const testing::TestParamInfo<TestLook>& info) {
@@ -69,10 +76,23 @@ void LookUnderTest::use(TestLook look) {
     _look = look;
     if (look == TestLook::Wireframe)
         _replacement.emplace(Look::Modern, std::make_shared<WireframeGameKit>(), std::make_shared<ModernPageKit>());
+    if (look != TestLook::Paper)
+        return;
+    // The kits in force are the modern look's, so the paper look's take their place.
+    if (kits::isBuilt(Look::Paper))
+        _replacement.emplace(Look::Modern, std::shared_ptr<GameKit>(kits::game(Look::Paper), [](GameKit*) {}),
+                             std::shared_ptr<PageKit>(kits::pages(Look::Paper), [](PageKit*) {}));
+    else
+        _replacement.emplace(Look::Modern, std::make_shared<PaperBoardKit>(), std::make_shared<ModernPageKit>());
 }
 
 float LookUnderTest::boardSide() const {
-    return drawsModern() ? ISudokuLayerModern::BoardSide : WireBoard::Side;
+    switch (_look) {
+    case TestLook::Wireframe: return WireBoard::Side;
+    case TestLook::Paper: return IXSudokuLayer::BoardSide;
+    case TestLook::Modern: break;
+    }
+    return ISudokuLayerModern::BoardSide;
 }
 
 } // namespace tilvaro::test

@@ -9,10 +9,11 @@
 
 namespace tilvaro::test {
 
-/// The looks that the board and game tests run in: the modern one, and a wireframe look whose cells only place
-/// themselves and write their digits. The wireframe look keeps the modern look's pages and windows, and brings its
-/// own board, keypad, toolbar, info bar and controller, all built on the shared layers alone.
-enum class TestLook { Modern, Wireframe };
+/// The looks that the board and game tests run in: the modern one, a wireframe look whose cells only place
+/// themselves and write their digits, and the paper look. The wireframe look keeps the modern look's pages and
+/// windows, and brings its own board, keypad, toolbar, info bar and controller, all built on the shared layers alone.
+/// The paper look brings its own kits, or where they are not installed yet, its boards and keypads alone.
+enum class TestLook { Modern, Wireframe, Paper };
 
 std::vector<TestLook> testLooks();
 std::string nameOf(TestLook look);

@@ -1,0 +1,165 @@
+#include "PaperUI/SudokuUI/SudokuRing/SudokuRingPaper.h"
+
+#include "Engine/Text/Label.h"
+#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/SudokuUI/PaperDigits.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* RingPicture = "UI/paper/ring-sudoku-base.png";
+constexpr float HubSide = 48;
+/// Keeps the disc clear of the page's inked edge.
+constexpr float DiscScale = 0.97F;
+constexpr float HubNumberSize = 36;
+constexpr float HubNoteSize = 16;
+
+/// The values of "u_items".
+enum Shade { Plain, Highlighted };
+
+/// Shades the highlighted cells in pencil, and the current one darker. Its picture is the drawn rings, which a plain
+/// copy draws again above it; here only the place of each texel counts. A texel on the rim, where the rings' formula
+/// gives a tenth ring, belongs to the outermost one.
+constexpr std::string_view OverlayFragment = R"glsl(
+uniform int u_items[81];
+uniform int u_cur_x;
+uniform int u_cur_y;
+
+const float Side = 702.0;
+const float Hub = 27.0;
+const float Ring = 36.0;
+const float Sector = 40.0;
+const vec4 Highlight = vec4(0.88, 0.88, 0.88, 0.8);
+const vec4 CurrentShade = vec4(0.7, 0.7, 0.7, 0.8);
+
+void main() {
+    vec2 offset = vec2(v_texCoord.x - 0.5, 0.5 - v_texCoord.y) * Side;
+    float radius = length(offset);
+    vec4 color = vec4(0.0);
+    if (radius >= Hub && radius <= Side / 2.0) {
+        float bearing = mod(degrees(atan(offset.x, offset.y)) + 360.0, 360.0);
+        int sector = min(int(bearing / Sector), 8);
+        int ring = min(int((radius - Hub) / Ring), 8);
+        if (u_items[sector + 9 * ring] == 1)
+            color = Highlight;
+        if (sector == u_cur_x && ring == u_cur_y)
+            color = CurrentShade;
+    }
+    fragColor = color;
+}
+)glsl";
+
+} // namespace
+
+bool SudokuRingPaper::createLayerLaszy(NodeCallback created) {
+    ISudokuLayer::createLayerLaszy(std::move(created)); // NOLINT(bugprone-parent-virtual-call): no square grid
+    if (!_disc)
+        buildDisc();
+    for (const Cell cell : AllCells)
+        if (!getSudokuItem(cell))
+            addCell(cell);
+    finishCreation();
+    return true;
+}
+
+void SudokuRingPaper::buildDisc() {
+    _disc = add<Node>();
+    _disc->setContentSize(PaperRing.discSize());
+    _disc->setAnchor(anchor::Center);
+    _disc->setPosition(getContentSize().center());
+    _disc->setScale(DiscScale);
+
+    _overlay = _disc->add<Sprite>(RingPicture);
+    _overlay->setPosition(PaperRing.center());
+    _overlay->setContentSize(PaperRing.discSize());
+    _overlay->setBlend(Blend::Straight);
+    _overlay->setShader(Shader::get(OverlayFragment));
+    _rings = _disc->add<Sprite>(RingPicture);
+    _rings->setPosition(PaperRing.center());
+    _rings->setContentSize(PaperRing.discSize());
+    commitShaderData();
+
+    const Vec2 hub = PaperRing.center();
+    _hubNumber = _disc->add<Label>("", FontMgrPaper::NumberFont, HubNumberSize);
+    _hubNumber->setPosition(hub + PaperDigits::lift(FontMgrPaper::NumberFont, HubNumberSize));
+    // 1 to 3 along the bottom, 7 to 9 along the top.
+    for (int index = 0; index < GridSize; ++index) {
+        const Vec2 slot{index % 3 - 1, index / 3 - 1};
+        auto* note = _disc->add<Label>("", FontMgrPaper::NoteFont, HubNoteSize);
+        note->setPosition(hub + slot * (HubSide * 2 / 7) + PaperDigits::lift(FontMgrPaper::NoteFont, HubNoteSize));
+        note->setTextColor(palette().input);
+        _hubNotes[index] = note;
+    }
+}
+
+void SudokuRingPaper::addCell(Cell cell) {
+    auto* item = _disc->add<SudokuRingItemPaper>();
+    item->setCoordinate(cell);
+    item->setRenderUpdateCallback([this](Node*) { commitShaderData(); });
+    setSudokuItem(cell, *item);
+}
+
+void SudokuRingPaper::onItemMoveIn(Node* item) {
+    RingBoard::onItemMoveIn(item);
+    commitShaderData();
+}
+
+void SudokuRingPaper::selectNumber(int digit, bool force) {
+    RingBoard::selectNumber(digit, force);
+    commitShaderData();
+}
+
+void SudokuRingPaper::selectArea(Cell cell) {
+    // The board's own marks the cells; the shader shows them, and there are no bands to draw.
+    ISudokuLayer::selectArea(cell); // NOLINT(bugprone-parent-virtual-call)
+}
+
+void SudokuRingPaper::selectCurItem(Cell cell) {
+    if (ISudokuItem* item = getSudokuItem(cell))
+        item->setCurItem(true);
+    commitShaderData();
+}
+
+void SudokuRingPaper::cancelSelect() {
+    RingBoard::cancelSelect();
+    commitShaderData();
+}
+
+void SudokuRingPaper::showSelectAreaFrame(std::span<const Cell> cells, Color color) {
+    ISudokuLayer::showSelectAreaFrame(cells, color); // NOLINT(bugprone-parent-virtual-call)
+    commitShaderData();
+}
+
+void SudokuRingPaper::commitShaderData() {
+    if (!_overlay)
+        return;
+    std::array<int, CellCount> shades{};
+    Cell current = NoCell;
+    for (const Cell cell : AllCells)
+        if (const auto* item = dynamic_cast<SudokuRingItemPaper*>(getSudokuItem(cell))) {
+            const bool highlighted = item->isItemHighLight() || item->isItemSelected() || item->isBlinking();
+            shades[cell.x + GridSize * cell.y] = highlighted ? Highlighted : Plain;
+            if (item->isCurItem())
+                current = cell;
+        }
+    Effect& effect = *_overlay->getEffect();
+    effect.setUniform("u_items", shades);
+    effect.setUniform("u_cur_x", current.x);
+    effect.setUniform("u_cur_y", current.y);
+}
+
+void SudokuRingPaper::showHub(const ISudokuItem* item) {
+    if (!_disc)
+        return;
+    const auto* cell = dynamic_cast<const SudokuRingItemPaper*>(item);
+    _hubNumber->setText(cell && cell->getNumber() != 0 ? std::to_string(cell->getNumber()) : "");
+    if (cell)
+        _hubNumber->setTextColor(cell->getNumberLabel().getTextColor());
+    for (int digit = 1; digit <= GridSize; ++digit)
+        _hubNotes[digit - 1]->setText(cell && cell->isNoteShow(digit) ? std::to_string(digit) : "");
+}
+
+} // namespace tilvaro

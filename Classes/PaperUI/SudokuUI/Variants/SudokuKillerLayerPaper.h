@@ -1,0 +1,36 @@
+#pragma once
+
+#include "PaperUI/SudokuUI/IXSudokuLayer.h"
+#include "SudokuUI/Variants/KillerBoard.h"
+
+namespace engine {
+class Label;
+}
+
+namespace tilvaro {
+
+/// Each cage is a dashed pencil line inside its cells, broken where its total stands in the top left corner. The
+/// selected cell's cage turns red.
+class SudokuKillerLayerPaper : public KillerBoard<IXSudokuLayer> {
+public:
+    void lightUpCell(int cage, bool on) override;
+    void selectArea(Cell cell) override;
+    void cancelSelect() override;
+
+    /// The outlines of the cages and their totals, in the order of the cages; none before a puzzle is shown.
+    const std::vector<engine::Node*>& getCageFrames() const { return _frames; }
+    const std::vector<engine::Label*>& getCageTotals() const { return _totals; }
+
+protected:
+    bool createSudokuItems() override;
+    void updateSudokuDataToLayer() override;
+    void showCageError(int cage, bool error) override;
+
+private:
+    engine::Label* createSumText(const Cage& cage);
+
+    std::vector<engine::Node*> _frames;
+    std::vector<engine::Label*> _totals;
+};
+
+} // namespace tilvaro
