@@ -11,9 +11,9 @@
 #include "Tests/Support/Game/GameHarness.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
-#include <time.h>
 
 namespace tilvaro {
 namespace {

@@ -37,21 +37,14 @@ constexpr float InvitationX = 367;
 constexpr float InvitationSize = 30;
 constexpr Vec2 ShadowPlace{616, 110};
 
-constexpr float CaptionWidth = 220;
-
 /// Where the card stands, as a share of the height that it leaves free below it.
 constexpr float CardBelow = 0.7F;
 
 /// Sharing, too, shows the download icon: the picture goes out as a file.
 Button* createButton(bool /*save*/, const std::string& caption) {
-    PaperButton* button =
-        XUIBase::createButtonWithBaseIconText(caption, "UI/paper/round-button-2.png",
-                                              "UI/paper/round-button-2-pressed.png", "UI/paper/icon-download.png", "");
-    // The captions may be wider than the discs above them, so that both keep their size in any language.
-    for (const auto& child : button->getChildren())
-        if (auto* label = dynamic_cast<Label*>(child.get()))
-            label->setShrinkToFit({CaptionWidth, 0});
-    return button;
+    return XUIBase::createButtonWithBaseIconText(caption, "UI/paper/round-button-2.png",
+                                                 "UI/paper/round-button-2-pressed.png", "UI/paper/icon-download.png",
+                                                 "");
 }
 
 Sprite* createCard() {
