@@ -1,12 +1,14 @@
 #include "Host/FrameLoop.h"
 
 #include "Engine/Base/Clock.h"
+#include "Engine/Base/Tasks.h"
 #include "Engine/Scene/Stage.h"
 
 #include <SDL.h>
 
 #include <atomic>
 #include <csignal>
+#include <limits>
 
 namespace tilvaro {
 namespace {
@@ -23,6 +25,12 @@ bool shouldEnd() {
     return signalled || stage().isQuitRequested();
 }
 
+/// Sent when the worker has finished something, so that the wait for events ends.
+Uint32 completionEvent() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
 } // namespace
 
 void FrameLoop::catchSignals() {
@@ -33,28 +41,51 @@ void FrameLoop::catchSignals() {
 }
 
 void FrameLoop::run() {
+    tasks::setWakeUp([type = completionEvent()] {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    });
     for (waitForFrame(); !shouldEnd(); waitForFrame())
-        drawFrame();
+        runFrame();
+    tasks::setWakeUp({});
     setBackground(true);
 }
 
 void FrameLoop::waitForFrame() {
-    do {
-        const double wait = _background ? LongestWait : std::clamp(_nextFrame - now(), 0.0, LongestWait);
+    // Events are always looked at before a frame, even one that is overdue.
+    for (double due = frameDue(); !shouldEnd();) {
+        const double wait = _background ? LongestWait : std::clamp(due - now(), 0.0, LongestWait);
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000))))
             do
                 handle(event);
             while (SDL_PollEvent(&event));
-    } while (!shouldEnd() && (_background || now() < _nextFrame));
+        due = frameDue();
+        if (!_background && now() >= due) {
+            _nextFrame = due;
+            return;
+        }
+    }
 }
 
-void FrameLoop::drawFrame() {
+double FrameLoop::frameDue() const {
+    const double wanted = stage().nextUpdateTime();
+    if (wanted <= _nextFrame)
+        return _nextFrame;
+    const double interval = stage().getFrameInterval();
+    if (wanted == std::numeric_limits<double>::infinity() || interval <= 0)
+        return wanted;
+    // The beats that it sleeps through are skipped, not moved: a timer fires on the same beat as if it had not slept.
+    return _nextFrame + std::ceil((wanted - _nextFrame) / interval) * interval;
+}
+
+void FrameLoop::runFrame() {
     _lastFrame = now();
     stage().setSurfaceSize(_window.pixelSize());
     stage().update();
-    stage().draw();
-    _window.present();
+    if (stage().needsDrawing() && stage().draw())
+        _window.present();
     // Counted from when the frame was due, so that late wake-ups do not add up.
     _nextFrame = std::max(_nextFrame + stage().getFrameInterval(), _lastFrame);
 }
@@ -88,11 +119,17 @@ void FrameLoop::handle(const SDL_Event& event) {
             wake();
         }
         break;
-    default: break;
+    default: break; // The worker's completions need nothing but the end of the wait.
     }
 }
 
 void FrameLoop::handleWindowEvent(int kind) {
+    // What the window showed may be gone, or no longer fit it.
+    if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED || kind == SDL_WINDOWEVENT_SHOWN ||
+        kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED)
+        stage().redrawAll();
+    else
+        redraw::request();
     switch (kind) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         touch(TouchPhase::Cancelled);

@@ -9,6 +9,10 @@ union SDL_Event;
 namespace tilvaro {
 
 /// Runs the stage in a window: paces the frames, and turns the desktop's events into touches and life-cycle calls.
+///
+/// Frames keep to the stage's frame interval, but the loop sleeps through those in which nothing would happen: it
+/// wakes for input, for the worker's completions and for the next timer. A frame in which nothing changed that the
+/// screen shows is not drawn.
 class FrameLoop {
 public:
     FrameLoop(engine::Window& window, engine::Application& application) : _window(window), _application(application) {}
@@ -21,7 +25,9 @@ public:
 
 private:
     void waitForFrame();
-    void drawFrame();
+    /// The next beat of the frame interval at which the stage has something to do; infinity if none.
+    double frameDue() const;
+    void runFrame();
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
     void touch(engine::TouchPhase phase);

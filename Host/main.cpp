@@ -10,12 +10,27 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tilvaro {
 namespace {
 
 using namespace engine;
 
+/// Large blocks, such as decoded pictures, go straight to the system and back. Left to itself, the allocator raises
+/// that threshold after the first such block is freed, and later pictures, decoded on the worker, then fill a heap of
+/// the worker's whose pages stay with the program after the pictures are gone.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int LargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
+
 bool play() {
+    keepLargeBlocksApart();
     FrameLoop::catchSignals();
     if (!files::exists("fonts.json"))
         throw std::runtime_error("the game's assets are missing from " + files::assetRoot().string());

@@ -3,13 +3,14 @@
 #
 # Where a peer is installed, it is measured first and its figures become the goals of the matching benchmarks:
 # Solo, from Debian's sgt-puzzles (`sudo apt-get install sgt-puzzles`), for hard classic and easy killer puzzles.
-# A missing peer is skipped, and those benchmarks compare with the peer's figures last recorded.
+# A missing peer is skipped, and those benchmarks compare with the peer's figures last recorded. GNOME Sudoku, from
+# Debian's gnome-sudoku (`sudo apt-get install gnome-sudoku`), stands beside the program as the desktop sees it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target benchmarks
+cmake --build --preset release --target benchmarks tilvaro
 
 # Processor milliseconds of each run of a command, one a line, sorted.
 processor_times() {
@@ -42,3 +43,5 @@ fi
 for program in build/release/bin/*-benchmarks; do
     "$program" "$@" 2>&1 | grep -E ', goal |ERROR' | sed -E 's/ +[0-9.e+]+ [a-z]+ +[0-9.e+]+ [a-z]+ +[0-9]+ / /'
 done
+# The program as the desktop sees it: processor time while idle and after a tap, memory at the menu and after games.
+Benchmarks/Host/desktop.sh build/release/bin/tilvaro

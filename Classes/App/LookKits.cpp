@@ -2,6 +2,8 @@
 
 #include "SudokuUI/Kits/LookKits.h"
 
+#include "ClassicUI/ClassicGameKit.h"
+#include "ClassicUI/ClassicPageKit.h"
 #include "ModernUI/ModernKits.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "PaperUI/PaperKits.h"
@@ -33,6 +35,7 @@ void installBuiltLooks() {
     auto modernPages = std::make_shared<ModernPageKit>();
     install(Look::Modern, modernGame, modernPages);
     install(Look::Paper, std::make_shared<PaperGameKit>(modernGame), std::make_shared<PaperPages>(modernPages));
+    install(Look::Classic, std::make_shared<ClassicGameKit>(), std::make_shared<ClassicPageKit>());
 }
 
 } // namespace tilvaro::kits

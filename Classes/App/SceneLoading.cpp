@@ -1,5 +1,6 @@
 // The operations of ThemeMgr that name the root layers.
 
+#include "ClassicUI/Shell/MainLayer.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/Stage.h"
@@ -24,11 +25,23 @@ void ThemeMgr::loadScene() {
     releaseSceneServices();
     setupCommonResources();
 
-    // The stored settings may name a look that this program does not have.
-    ensureThemeAmong({AppTheme::Modern});
+    // The stored settings may name a look that this program has not built.
+    if (kits::isBuilt(Look::Classic))
+        ensureThemeAmong({AppTheme::Modern, AppTheme::Classic});
+    else
+        ensureThemeAmong({AppTheme::Modern});
+    if (getCurTheme() == AppTheme::Classic) {
+        loadClassicUI();
+        return;
+    }
     if (!kits::isBuilt(getLook()))
         setSudokuPadTheme(SudokuPadTheme::Modern);
     loadModernUI();
+}
+
+void ThemeMgr::loadClassicUI() {
+    setupLookResources(AppTheme::Classic);
+    stage().runScene(MainLayer::createScene());
 }
 
 void ThemeMgr::loadModernUI() {

@@ -62,7 +62,7 @@ IXHintLayer* PaperGameKit::createHintPanel() {
 // Windows.
 
 void PaperGameKit::askYesNo(const std::string& question, std::function<void(bool yes)> reply) {
-    XUIBase::askYesNo(question, std::move(reply));
+    XUIBase::askYesNo(SudokuPadTheme::Paper, question, std::move(reply));
 }
 
 void PaperGameKit::showTip(const std::string& text, Node* parent, float heightRatio) {
@@ -71,7 +71,7 @@ void PaperGameKit::showTip(const std::string& text, Node* parent, float heightRa
 
 void PaperGameKit::showDialog(const std::string& title, const std::string& content, NodeCallback onOK,
                               NodeCallback onCancel) {
-    XUIBase::showDialog(title, content, std::move(onOK), std::move(onCancel));
+    XUIBase::showDialog(SudokuPadTheme::Paper, title, content, std::move(onOK), std::move(onCancel));
 }
 
 void PaperGameKit::showMessage(const std::string& text) {

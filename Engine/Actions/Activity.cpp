@@ -1,6 +1,9 @@
 #include "Engine/Actions/Activity.h"
 
 #include "Engine/Base/Clock.h"
+#include "Engine/Base/Redraw.h"
+
+#include <limits>
 
 namespace engine {
 namespace {
@@ -11,21 +14,25 @@ constexpr double Tolerance = 1e-6;
 } // namespace
 
 void Activity::run(const Action& action) {
+    notePlanChange();
     _runs.push_back(std::make_shared<Run>(Run{{_node}, action, now()}));
 }
 
 void Activity::stopActions() {
+    notePlanChange();
     for (const auto& run : std::exchange(_runs, {}))
         run->playback.stopped = true;
 }
 
 void Activity::schedule(std::string_view key, float interval, bool repeats, Node::TimerCallback callback) {
+    notePlanChange();
     auto timer = std::make_shared<Timer>(Timer{std::string(key), interval, repeats, std::move(callback), now()});
     unschedule(timer->key);
     _timers.push_back(std::move(timer));
 }
 
 void Activity::unschedule(std::string_view key) {
+    notePlanChange();
     const auto found = std::ranges::find(_timers, key, &Timer::key);
     if (found == _timers.end())
         return;
@@ -35,6 +42,7 @@ void Activity::unschedule(std::string_view key) {
 }
 
 void Activity::unscheduleAll() {
+    notePlanChange();
     for (const auto& timer : std::exchange(_timers, {}))
         timer->stopped = true;
 }
@@ -56,9 +64,21 @@ void Activity::advance(const Frame& frame) {
     advanceEach(std::vector(_timers));
 }
 
+double Activity::nextDue(double lastUpdate) const {
+    if (!_runs.empty())
+        return -std::numeric_limits<double>::infinity();
+    double due = std::numeric_limits<double>::infinity();
+    // What `advance` counts for a timer: the time since its start, or since the latest update if that came later.
+    for (const auto& timer : _timers)
+        if (!timer->stopped)
+            due = std::min(due, std::max(lastUpdate, timer->startTime) + timer->interval - timer->phase - Tolerance);
+    return due;
+}
+
 void Activity::advance(Run& run, double elapsed) {
     if (run.playback.stopped)
         return;
+    redraw::request(); // Whatever the action does, it is taken to show.
     if (!run.step)
         run.step = run.action.start(run.playback);
     run.elapsed += elapsed;

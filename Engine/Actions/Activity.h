@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/Node.h"
 
+#include <utility>
+
 namespace engine {
 
 /// One frame of the stage's time.
@@ -26,6 +28,14 @@ public:
 
     bool idle() const { return _runs.empty() && _timers.empty(); }
     void advance(const Frame& frame);
+    /// The earliest time at which an update would move something, given the time of the latest update: minus
+    /// infinity while an action runs, infinity without timers.
+    double nextDue(double lastUpdate) const;
+
+    /// Whether, since the last call, an action or a timer was started or stopped, or a node that may have some
+    /// joined the running scene: what changes when something is due, but for the updates themselves.
+    static bool takePlanChange() { return std::exchange(_planChanged, false); }
+    static void notePlanChange() { _planChanged = true; }
 
 private:
     struct Run {
@@ -49,6 +59,8 @@ private:
 
     void advance(Run& run, double elapsed);
     void advance(Timer& timer, double elapsed);
+
+    static inline bool _planChanged = true;
 
     Node& _node;
     std::vector<std::shared_ptr<Run>> _runs;

@@ -21,6 +21,7 @@ struct Pool {
     std::condition_variable_any changed;
     std::deque<Task> waiting;
     std::deque<Function> posted;
+    Function wakeUp;
     bool running = false;
     std::jthread worker; // Last, so that it is joined before the rest goes.
 
@@ -52,6 +53,8 @@ void serve(const std::stop_token& token) {
                 done.completion();
         });
         p.changed.notify_all();
+        if (p.wakeUp)
+            p.wakeUp();
     }
 }
 
@@ -71,6 +74,20 @@ void postToMain(Function function) {
     const std::lock_guard lock(p.mutex);
     p.posted.push_back(std::move(function));
     p.changed.notify_all();
+    if (p.wakeUp)
+        p.wakeUp();
+}
+
+bool hasDeliveries() {
+    Pool& p = pool();
+    const std::lock_guard lock(p.mutex);
+    return !p.posted.empty();
+}
+
+void setWakeUp(Function wakeUp) {
+    Pool& p = pool();
+    const std::lock_guard lock(p.mutex);
+    p.wakeUp = std::move(wakeUp);
 }
 
 void deliver() {

@@ -17,6 +17,13 @@ void postToMain(std::function<void()> function);
 /// Runs what had been posted to the main thread before this call. The frame loop does this once a frame.
 void deliver();
 
+/// Whether something waits for `deliver`.
+bool hasDeliveries();
+
+/// Has `wakeUp` called, on whatever thread, each time something is posted for `deliver`, so that a main thread that
+/// sleeps can wake. Null stops it.
+void setWakeUp(std::function<void()> wakeUp);
+
 /// Waits for the worker and delivers until no task and no completion is left. For tools and tests.
 void finishAll();
 

@@ -119,16 +119,18 @@ void DrawNode::drawCircle(Vec2 center, float radius, float width, Color color) {
 }
 
 void DrawNode::clear() {
+    redraw::request();
     _shapes.clear();
     _meshPixel = -1;
 }
 
 void DrawNode::setBlend(Blend blend) {
-    _blend = blend;
+    setAndRedraw(_blend, blend);
     _meshPixel = -1;
 }
 
 void DrawNode::addShape(Shape shape) {
+    redraw::request();
     // An edge of no length has no direction.
     const auto coincide = [](Vec2 a, Vec2 b) { return a.distance(b) < 0.01F; };
     auto& points = shape.points;

@@ -1,9 +1,11 @@
 #include "Engine/Rendering/Renderer.h"
 
+#include "Engine/Base/Redraw.h"
 #include "Engine/Rendering/Image.h"
 
 #include <GLES3/gl3.h>
 
+#include <climits>
 #include <cstddef>
 
 namespace engine {
@@ -29,6 +31,14 @@ void applyBlend(Blend blend) {
     }
 }
 
+/// With this much detail or less, a picture sampled with the standard shader's bias shows no smaller copy of itself:
+/// the bias of -0.6 steps it down to the picture itself.
+constexpr float PlainDetail = 1.5F;
+
+void setScissor(const PixelBox& box) {
+    glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+}
+
 Color straight(Color color) {
     const auto channel = [alpha = color.a](int value) { return std::min(255, (value * 255 + alpha / 2) / alpha); };
     return color.a == 0 ? colors::Transparent : Color{channel(color.r), channel(color.g), channel(color.b), color.a};
@@ -41,14 +51,14 @@ Renderer& renderer() {
     return instance;
 }
 
-void Renderer::bind(const Surface& surface) {
-    glBindFramebuffer(GL_FRAMEBUFFER, surface.texture ? surface.texture->framebuffer() : 0);
+void Renderer::bind(const Surface& surface, bool forDrawing) {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.texture ? surface.texture->framebuffer(forDrawing) : 0);
     const Rect& view = surface.viewport;
     glViewport(toPixel(view.minX()), toPixel(view.minY()), toPixel(view.size.width), toPixel(view.size.height));
 }
 
 void Renderer::clear(const Surface& surface, Color color) {
-    bind(surface);
+    bind(surface, true);
     const Color fill = premultiplied(color);
     const auto share = [](float channel) { return channel / 255; };
     glDisable(GL_SCISSOR_TEST);
@@ -57,7 +67,7 @@ void Renderer::clear(const Surface& surface, Color color) {
 }
 
 Image Renderer::read(const Surface& surface) {
-    bind(surface);
+    bind(surface, false);
     const Rect& view = surface.viewport;
     Image stored(toPixel(view.size.width), toPixel(view.size.height));
     glReadPixels(toPixel(view.minX()), toPixel(view.minY()), stored.width(), stored.height(), GL_RGBA, GL_UNSIGNED_BYTE,
@@ -72,6 +82,85 @@ Image Renderer::read(const Surface& surface) {
 void Renderer::render(Node& root, const Transform& toTarget, const Surface& surface) {
     prepare(root, toTarget, surface);
     submit();
+}
+
+bool Renderer::renderFrame(Node* root, const Transform& toTarget, const Surface& window, Size pixels,
+                           Color clearColor) {
+    _record.clear();
+    _recording = true;
+    if (root) {
+        prepare(*root, toTarget, window);
+    } else {
+        _surface = window;
+        _mesh.clear();
+        _calls.clear();
+    }
+    _recording = false;
+    finishRecord();
+
+    // What lies outside the pieces, and where they land, is the same for all of them.
+    const bool whole = _framePixels != pixels || clearColor != _previousClear || window.viewport != _previousViewport ||
+                       window.size != _previousSize;
+    const PixelBox all{0, 0, toPixel(pixels.width), toPixel(pixels.height)};
+    std::vector<PixelBox> boxes = whole ? std::vector{all} : findDamage(_previous, _record);
+    for (PixelBox& box : boxes)
+        box = box.intersection(all);
+    std::erase_if(boxes, &PixelBox::empty);
+    std::swap(_previous, _record);
+    _previousClear = clearColor;
+    _previousViewport = window.viewport;
+    _previousSize = window.size;
+    if (boxes.empty())
+        return false;
+
+    // The window's back buffer may hold anything after it was shown, so the copy of the last frame goes there first.
+    // The changed boxes are drawn into the window itself, so that they look exactly as a whole frame would, and then
+    // copied back into the copy.
+    const auto copy = [](unsigned from, unsigned to, const PixelBox& box) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(box.left, box.bottom, box.right, box.top, box.left, box.bottom, box.right, box.top,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    const bool restored = !whole && _framePixels == pixels;
+    bindFrameCopy(pixels);
+    glDisable(GL_SCISSOR_TEST);
+    if (restored)
+        copy(_frameBuffer, 0, all);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Rect& view = window.viewport;
+    glViewport(toPixel(view.minX()), toPixel(view.minY()), toPixel(view.size.width), toPixel(view.size.height));
+    const Color fill = premultiplied(clearColor);
+    const auto share = [](float channel) { return channel / 255; };
+    glClearColor(share(fill.r), share(fill.g), share(fill.b), share(fill.a));
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : boxes) {
+        setScissor(box);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    _surface = window;
+    submit(_previous.mesh, boxes);
+
+    glDisable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : boxes)
+        copy(0, _frameBuffer, box);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void Renderer::bindFrameCopy(Size pixels) {
+    if (_frameBuffer == 0) {
+        glGenFramebuffers(1, &_frameBuffer);
+        glGenRenderbuffers(1, &_frameColor);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+    if (_framePixels != pixels) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _frameColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, toPixel(pixels.width), toPixel(pixels.height));
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _frameColor);
+        _framePixels = pixels;
+    }
 }
 
 void Renderer::prepare(Node& root, const Transform& toTarget, const Surface& surface) {
@@ -121,8 +210,56 @@ void Renderer::visitChild(Node& child, const Transform& parentToTarget, Color in
 
 uint32_t Renderer::use(const Paint& paint) {
     if (_calls.empty() || _calls.back().paint != paint || _calls.back().clip != _clip)
-        _calls.push_back({paint, _clip, _mesh.indices.size()});
+        _calls.push_back({paint, _clip, _mesh.indices.size(), {}});
     return static_cast<uint32_t>(_mesh.vertices.size());
+}
+
+void Renderer::record(const Paint& paint, uint32_t firstVertex, size_t firstIndex) {
+    const auto vertices = std::span(_mesh.vertices).subspan(firstVertex);
+    Vec2 low = vertices.front().position;
+    Vec2 high = low;
+    for (const Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    const PixelBox pixels = toPixels({low, Size{high.x - low.x, high.y - low.y}}).intersection(toPixels(_clip));
+    _record.pieces.push_back({.texture = paint.texture,
+                              .textureStamp = 0,
+                              .effect = paint.effect,
+                              .effectStamp = 0,
+                              .blend = static_cast<int>(paint.blend),
+                              .clip = _clip,
+                              .firstVertex = firstVertex,
+                              .vertexCount = static_cast<uint32_t>(vertices.size()),
+                              .firstIndex = static_cast<uint32_t>(firstIndex),
+                              .indexCount = static_cast<uint32_t>(_mesh.indices.size() - firstIndex),
+                              .pixels = pixels});
+    _calls.back().pixels = _calls.back().pixels.merged(pixels);
+}
+
+void Renderer::finishRecord() {
+    // Only now, as drawing texts may have added glyphs to the pictures of earlier pieces.
+    for (FrameRecord::Piece& piece : _record.pieces) {
+        piece.textureStamp = piece.texture ? piece.texture->stamp() : 0;
+        if (!piece.effect)
+            continue;
+        piece.effectStamp = piece.effect->stamp();
+        piece.firstSampler = static_cast<uint32_t>(_record.samplers.size());
+        piece.effect->forEachTexture(
+            [this](const Texture& texture) { _record.samplers.emplace_back(&texture, texture.stamp()); });
+        piece.samplerCount = static_cast<uint32_t>(_record.samplers.size()) - piece.firstSampler;
+    }
+    std::swap(_record.mesh, _mesh);
+    _record.computeHashes();
+}
+
+PixelBox Renderer::toPixels(const Rect& area) const {
+    // A pixel more on each side than the edges touch, for whatever rounding the rasteriser does.
+    const Rect& view = _surface.viewport;
+    const Vec2 scale{view.size.width / _surface.size.width, view.size.height / _surface.size.height};
+    const Rect pixels = Transform{{scale.x, 0}, {0, scale.y}, view.origin}(area);
+    return {static_cast<int>(std::floor(pixels.minX())) - 1, static_cast<int>(std::floor(pixels.minY())) - 1,
+            static_cast<int>(std::ceil(pixels.maxX())) + 1, static_cast<int>(std::ceil(pixels.maxY())) + 1};
 }
 
 void Renderer::addQuad(const Paint& paint, const Transform& toTarget, const Rect& area, const Rect& textureArea,
@@ -130,22 +267,28 @@ void Renderer::addQuad(const Paint& paint, const Transform& toTarget, const Rect
     if (!isInView(toTarget, area))
         return;
     const uint32_t first = use(paint);
+    const size_t firstIndex = _mesh.indices.size();
     for (const Vec2 corner : {anchor::BottomLeft, anchor::BottomRight, anchor::TopRight, anchor::TopLeft})
         _mesh.vertices.push_back(
             {toTarget(area.origin + area.size.at(corner)), textureArea.origin + textureArea.size.at(corner), color});
     _mesh.addQuad(first, first + 1, first + 2, first + 3);
+    if (_recording)
+        record(paint, first, firstIndex);
 }
 
 void Renderer::addMesh(const Paint& paint, const Transform& toTarget, const Mesh& mesh, Color tint) {
     if (mesh.indices.empty())
         return;
     const uint32_t first = use(paint);
+    const size_t firstIndex = _mesh.indices.size();
     const bool tinted = tint != colors::White;
     for (const Vertex& vertex : mesh.vertices)
         _mesh.vertices.push_back(
             {toTarget(vertex.position), vertex.texCoord, tinted ? vertex.color * tint : vertex.color});
     for (const uint32_t index : mesh.indices)
         _mesh.indices.push_back(first + index);
+    if (_recording)
+        record(paint, first, firstIndex);
 }
 
 void Renderer::fill(const Transform& toTarget, const Rect& area, Color color) {
@@ -153,7 +296,7 @@ void Renderer::fill(const Transform& toTarget, const Rect& area, Color color) {
         addQuad({textures::white()}, toTarget, area, {}, premultiplied(color));
 }
 
-void Renderer::upload() {
+void Renderer::upload(const Mesh& mesh) {
     if (!_standardEffect) {
         _standardEffect = make<Effect>(Shader::standard());
         glGenBuffers(1, &_vertexBuffer);
@@ -166,44 +309,103 @@ void Renderer::upload() {
         for (const GLuint attribute : {0U, 1U, 2U})
             glEnableVertexAttribArray(attribute);
         glEnable(GL_BLEND);
+        glGenSamplers(1, &_plainSampler);
+        glSamplerParameteri(_plainSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(_plainSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(_plainSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(_plainSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     const auto send = [](GLenum buffer, const auto& items) {
         glBufferData(buffer, std::ssize(std::as_bytes(std::span(items))), items.data(), GL_STREAM_DRAW);
     };
-    send(GL_ARRAY_BUFFER, _mesh.vertices);
-    send(GL_ELEMENT_ARRAY_BUFFER, _mesh.indices);
+    send(GL_ARRAY_BUFFER, mesh.vertices);
+    send(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
 }
 
-void Renderer::scissor(const Rect& clip) const {
+bool Renderer::looksSameUnfiltered(const DrawCall& call, const Mesh& mesh, size_t endIndex) const {
+    const Texture& texture = *call.paint.texture;
+    if (call.paint.effect || !texture.isMipmapped())
+        return false;
+    // How many texels a step of one pixel crosses, along each axis of the screen, in each triangle. Their sum over
+    // both axes of the texture is at least what any rasteriser takes for the detail.
+    const Vec2 texels{texture.getPixelWidth(), texture.getPixelHeight()};
+    const float scale = pixelScale();
+    for (size_t i = call.firstIndex; i + 3 <= endIndex; i += 3) {
+        const Vertex& a = mesh.vertices[mesh.indices[i]];
+        const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const Vec2 p1 = (b.position - a.position) * scale;
+        const Vec2 p2 = (c.position - a.position) * scale;
+        const float determinant = p1.cross(p2);
+        if (determinant == 0)
+            continue; // It covers no pixel.
+        const auto toTexels = [&texels](Vec2 t) { return Vec2{t.x * texels.x, t.y * texels.y}; };
+        const Vec2 t1 = toTexels(b.texCoord - a.texCoord);
+        const Vec2 t2 = toTexels(c.texCoord - a.texCoord);
+        // The texels for a step along x, and along y: (t1 p2.y - t2 p1.y, ...) / det and (t2 p1.x - t1 p2.x) / det.
+        const Vec2 alongX = (t1 * p2.y - t2 * p1.y) / determinant;
+        const Vec2 alongY = (t2 * p1.x - t1 * p2.x) / determinant;
+        const float detail = std::max(std::abs(alongX.x) + std::abs(alongX.y), std::abs(alongY.x) + std::abs(alongY.y));
+        if (detail > PlainDetail)
+            return false;
+    }
+    return true;
+}
+
+PixelBox Renderer::clipPixels(const Rect& clip) const {
     const Rect& view = _surface.viewport;
     const Vec2 scale{view.size.width / _surface.size.width, view.size.height / _surface.size.height};
     const Rect pixels = Transform{{scale.x, 0}, {0, scale.y}, view.origin}(clip);
-    const int left = toPixel(pixels.minX());
-    const int bottom = toPixel(pixels.minY());
-    glScissor(left, bottom, toPixel(pixels.maxX()) - left, toPixel(pixels.maxY()) - bottom);
+    return {toPixel(pixels.minX()), toPixel(pixels.minY()), toPixel(pixels.maxX()), toPixel(pixels.maxY())};
 }
 
 void Renderer::submit() {
     if (_calls.empty())
         return;
-    upload();
-    bind(_surface);
+    bind(_surface, true);
+    submit(_mesh, {});
+}
+
+void Renderer::submit(const Mesh& mesh, std::span<const PixelBox> boxes) {
+    if (_calls.empty())
+        return;
+    upload(mesh);
     glEnable(GL_SCISSOR_TEST);
 
     const Transform projection{{2 / _surface.size.width, 0}, {0, 2 / _surface.size.height}, {-1, -1}};
     const Effect* applied = nullptr;
+    bool plain = false;
+    glBindSampler(0, 0);
+    const PixelBox everywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+    const std::span<const PixelBox> areas = boxes.empty() ? std::span(&everywhere, 1) : boxes;
     for (size_t i = 0; i < _calls.size(); ++i) {
-        const auto& [paint, clip, firstIndex] = _calls[i];
-        const size_t end = i + 1 < _calls.size() ? _calls[i + 1].firstIndex : _mesh.indices.size();
-        const Effect* effect = paint.effect ? paint.effect : _standardEffect.get();
+        const DrawCall& call = _calls[i];
+        const size_t end = i + 1 < _calls.size() ? _calls[i + 1].firstIndex : mesh.indices.size();
+        const bool shown = boxes.empty() || std::ranges::any_of(areas, [&call](const PixelBox& box) {
+                               return !call.pixels.intersection(box).empty();
+                           });
+        if (!shown)
+            continue;
+        const Effect* effect = call.paint.effect ? call.paint.effect : _standardEffect.get();
         if (std::exchange(applied, effect) != effect)
             effect->apply(projection);
-        paint.texture->bind(0);
-        applyBlend(paint.blend);
-        scissor(clip);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - firstIndex), GL_UNSIGNED_INT,
-                       bufferOffset(firstIndex * sizeof(uint32_t)));
+        call.paint.texture->bind(0);
+        if (const bool unfiltered = looksSameUnfiltered(call, mesh, end);
+            std::exchange(plain, unfiltered) != unfiltered)
+            glBindSampler(0, unfiltered ? _plainSampler : 0);
+        applyBlend(call.paint.blend);
+        const PixelBox clip = clipPixels(call.clip);
+        for (const PixelBox& area : areas) {
+            const PixelBox scissor = clip.intersection(area);
+            if (scissor.empty() || (!boxes.empty() && call.pixels.intersection(area).empty()))
+                continue;
+            setScissor(scissor);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - call.firstIndex), GL_UNSIGNED_INT,
+                           bufferOffset(call.firstIndex * sizeof(uint32_t)));
+        }
     }
+    if (plain)
+        glBindSampler(0, 0);
 }
 
 } // namespace engine

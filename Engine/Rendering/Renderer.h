@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Rendering/Damage.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/Shader.h"
 #include "Engine/Scene/Node.h"
@@ -31,6 +32,11 @@ public:
 
     /// Draws `root`, hidden or not, with `toTarget` in place of its own placement.
     void render(Node& root, const Transform& toTarget, const Surface& surface);
+    /// Draws a frame of the window, `pixels` in size, into a copy of it that the renderer keeps, then copies that to
+    /// the window. It draws only where the frame differs from the one before, and returns whether it drew anything.
+    bool renderFrame(Node* root, const Transform& toTarget, const Surface& window, Size pixels, Color clearColor);
+    /// Has the next `renderFrame` draw everything, as after the window lost what it showed.
+    void forgetFrame() { _framePixels = {}; }
     /// The two halves of `render`: the first makes no OpenGL call for nodes that have been drawn before.
     void prepare(Node& root, const Transform& toTarget, const Surface& surface);
     void submit();
@@ -55,6 +61,7 @@ private:
         Paint paint;
         Rect clip;
         size_t firstIndex;
+        PixelBox pixels; ///< What its pieces may cover; only kept while a frame is recorded.
     };
 
     /// A node that waits for its global z-order, with what its parent passed down.
@@ -65,13 +72,22 @@ private:
         Rect clip;
     };
 
-    static void bind(const Surface& surface);
+    static void bind(const Surface& surface, bool forDrawing);
     void visit(Node& node, const Transform& toTarget, Color inherited);
     void visitChild(Node& child, const Transform& parentToTarget, Color inherited);
     /// Returns the index that the next vertex will have.
     uint32_t use(const Paint& paint);
-    void upload();
-    void scissor(const Rect& clip) const;
+    void record(const Paint& paint, uint32_t firstVertex, size_t firstIndex);
+    void finishRecord();
+    /// Draws the calls, only within `boxes` if there are any.
+    void submit(const Mesh& mesh, std::span<const PixelBox> boxes);
+    void upload(const Mesh& mesh);
+    PixelBox toPixels(const Rect& area) const;
+    /// The pixels that the scissor leaves of a clip.
+    PixelBox clipPixels(const Rect& clip) const;
+    /// Whether sampling the call's texture plainly shows the same as sampling its smaller copies would.
+    bool looksSameUnfiltered(const DrawCall& call, const Mesh& mesh, size_t endIndex) const;
+    void bindFrameCopy(Size pixels);
 
     Surface _surface;
     Rect _clip;
@@ -83,6 +99,18 @@ private:
     Retained<Effect> _standardEffect;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    unsigned _plainSampler = 0;
+
+    // The window's frames.
+    bool _recording = false;
+    FrameRecord _record;
+    FrameRecord _previous;
+    Color _previousClear;
+    Rect _previousViewport;
+    Size _previousSize;
+    unsigned _frameBuffer = 0;
+    unsigned _frameColor = 0;
+    Size _framePixels; ///< Of the copy, which is empty while it holds nothing of use.
 };
 
 /// The renderer of the program's one OpenGL context.

@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Shader.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Redraw.h"
 
 #include <GLES3/gl3.h>
 
@@ -121,7 +122,7 @@ Shader::~Shader() {
     glDeleteProgram(_program);
 }
 
-Effect::Effect(Shader* shader) : _shader(shader ? shader : Shader::standard()) {
+Effect::Effect(Shader* shader) : _shader(shader ? shader : Shader::standard()), _stamp(redraw::newStamp()) {
     if (_shader)
         for (const Shader::Uniform& uniform : _shader->_uniforms)
             _values.push_back({std::vector<float>(static_cast<size_t>(uniform.count) * componentCount(uniform.type))});
@@ -152,6 +153,8 @@ void Effect::setUniform(std::string_view name, Color value) {
 }
 
 void Effect::setUniform(std::string_view name, std::span<const float> values) {
+    _stamp = redraw::newStamp();
+    redraw::request();
     if (Value* value = find(name))
         std::copy_n(values.begin(), std::min(values.size(), value->numbers.size()), value->numbers.begin());
 }
@@ -161,6 +164,8 @@ void Effect::setUniform(std::string_view name, std::span<const int> values) {
 }
 
 void Effect::setTexture(std::string_view name, Texture* texture) {
+    _stamp = redraw::newStamp();
+    redraw::request();
     if (Value* value = find(name))
         value->texture = texture;
 }

@@ -87,9 +87,19 @@ private:
 
     Value* find(std::string_view name);
     void apply(const Transform& projection) const;
+    /// Changes whenever a value does.
+    uint64_t stamp() const { return _stamp; }
+    /// The further samplers' textures, which may change apart from the effect.
+    template <class Visit>
+    void forEachTexture(Visit visit) const {
+        for (const Value& value : _values)
+            if (value.texture)
+                visit(*value.texture);
+    }
 
     Retained<Shader> _shader;
     std::vector<Value> _values; // One for each of the shader's uniforms.
+    uint64_t _stamp;
 };
 
 } // namespace engine

@@ -17,6 +17,7 @@ std::array<float, 4> cuts(float length, float startBorder, float endBorder) {
 } // namespace
 
 Effect* TexturedNode::setShader(Shader* shader) {
+    redraw::request();
     return _effect = make<Effect>(shader);
 }
 
@@ -28,7 +29,7 @@ Sprite::Sprite(Texture* texture) {
 Sprite::Sprite(const std::string& pictureName) : Sprite(textures::load(pictureName)) {}
 
 void Sprite::setTexture(Texture* texture) {
-    _texture = texture;
+    setAndRedraw(_texture, texture);
     _textureArea = {0, 0, 1, 1};
     setContentSize(texture ? texture->getSize() : Size{});
 }
@@ -40,7 +41,7 @@ void Sprite::setTexture(const std::string& pictureName) {
 void Sprite::setTextureRect(const Rect& rect) {
     if (_texture) {
         const Size whole = _texture->getSize();
-        _textureArea = Transform{{1 / whole.width, 0}, {0, 1 / whole.height}, {}}(rect);
+        setAndRedraw(_textureArea, Transform{{1 / whole.width, 0}, {0, 1 / whole.height}, {}}(rect));
     }
     setContentSize(rect.size);
 }

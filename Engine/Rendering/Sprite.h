@@ -14,11 +14,11 @@ public:
 
     Effect* getEffect() const { return _effect; }
     /// Null brings back the standard shader.
-    void setEffect(Effect* effect) { _effect = effect; }
+    void setEffect(Effect* effect) { setAndRedraw(_effect, effect); }
     /// Gives the node a new effect of its own, and returns it.
     Effect* setShader(Shader* shader);
     Blend getBlend() const { return _blend; }
-    void setBlend(Blend blend) { _blend = blend; }
+    void setBlend(Blend blend) { setAndRedraw(_blend, blend); }
 
 protected:
     Retained<Texture> _texture;
@@ -38,10 +38,10 @@ public:
     /// Shows only this part, given in points from the texture's first row and column, and takes its size.
     void setTextureRect(const Rect& rect);
 
-    void setFlippedX(bool flipped) { _flippedX = flipped; }
-    void setFlippedY(bool flipped) { _flippedY = flipped; }
+    void setFlippedX(bool flipped) { setAndRedraw(_flippedX, flipped); }
+    void setFlippedY(bool flipped) { setAndRedraw(_flippedY, flipped); }
     /// Turned off, the shader gets tint and opacity as they stand, to read as data.
-    void setPremultiplyColor(bool premultiply) { _premultiplyColor = premultiply; }
+    void setPremultiplyColor(bool premultiply) { setAndRedraw(_premultiplyColor, premultiply); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toTarget, Color color) override;
@@ -83,8 +83,8 @@ public:
     explicit NineSlice(const std::string& pictureName, std::optional<Insets> insets = {});
 
     /// Keeps the content size.
-    void setTexture(Texture* texture) { _texture = texture; }
-    void setInsets(std::optional<Insets> insets) { _insets = insets; }
+    void setTexture(Texture* texture) { setAndRedraw(_texture, texture); }
+    void setInsets(std::optional<Insets> insets) { setAndRedraw(_insets, insets); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toTarget, Color color) override;

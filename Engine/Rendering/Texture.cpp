@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Texture.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Redraw.h"
 #include "Engine/Base/Tasks.h"
 #include "Engine/Rendering/Image.h"
 #include "Engine/Rendering/Mesh.h"
@@ -43,18 +44,26 @@ Texture::Texture(int width, int height, Format format, float density)
       _width(width),
       _height(height),
       _density(density),
-      _mipmapsStale(format == Format::Rgba) {
+      _mipmapped(format == Format::Rgba),
+      _mipmapsStale(_mipmapped) {
     const std::vector<uint8_t> zeros(static_cast<size_t>(width) * height *
                                      (format == Format::Rgba ? sizeof(Color) : 1));
     fillTexture(width, height, format, zeros.data());
+    touch();
 }
 
 Texture::Texture(Image image, float density)
-    : _handle(createTexture()), _width(image.width()), _height(image.height()), _density(density), _mipmapsStale(true) {
+    : _handle(createTexture()),
+      _width(image.width()),
+      _height(image.height()),
+      _density(density),
+      _mipmapped(true),
+      _mipmapsStale(true) {
     for (Color& pixel : image.pixels())
         if (pixel.a != 255)
             pixel = premultiplied(pixel);
     fillTexture(_width, _height, Format::Rgba, image.pixels().data());
+    touch();
 }
 
 Texture::~Texture() {
@@ -67,7 +76,13 @@ int Texture::liveCount() {
     return textureCount;
 }
 
+void Texture::touch() {
+    _stamp = redraw::newStamp();
+    redraw::request();
+}
+
 void Texture::write(int column, int row, int width, std::span<const uint8_t> coverage) {
+    touch();
     bind(0);
     const int height = static_cast<int>(coverage.size()) / width;
     glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
@@ -80,13 +95,16 @@ void Texture::bind(int unit) {
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-unsigned Texture::framebuffer() {
+unsigned Texture::framebuffer(bool forDrawing) {
     if (_framebuffer == 0) {
         glGenFramebuffers(1, &_framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle, 0);
     }
-    _mipmapsStale = true;
+    if (forDrawing) {
+        _mipmapsStale = _mipmapped;
+        touch();
+    }
     return _framebuffer;
 }
 

@@ -45,14 +45,21 @@ private:
 
     void bind(int unit);
     /// For drawing into the texture or reading it back.
-    unsigned framebuffer();
+    unsigned framebuffer(bool forDrawing);
+    /// Whether it has smaller copies of itself for drawing scaled down.
+    bool isMipmapped() const { return _mipmapped; }
+    /// Changes whenever the pixels may have.
+    uint64_t stamp() const { return _stamp; }
+    void touch();
 
     unsigned _handle = 0;
     unsigned _framebuffer = 0;
     int _width;
     int _height;
     float _density;
-    bool _mipmapsStale = false;
+    bool _mipmapped;
+    bool _mipmapsStale;
+    uint64_t _stamp = 0;
 };
 
 /// The texture cache.

@@ -33,6 +33,7 @@ void Node::addChild(Node* child, int zOrder) {
 }
 
 void Node::insertChild(Node& child) {
+    redraw::request();
     child._parent = this;
     _children.emplace(std::ranges::upper_bound(_children, child._zOrder, {}, &Node::_zOrder), &child);
 }
@@ -48,6 +49,7 @@ void Node::removeFromParent() {
     if (_parent == parent && !_running) {
         parent->_children.erase(std::ranges::find(parent->_children, this, &Retained<Node>::get));
         _parent = nullptr;
+        redraw::request();
     }
 }
 
@@ -67,12 +69,15 @@ Node* Node::findChild(std::string_view name) const {
 void Node::setZOrder(int zOrder) {
     if (std::exchange(_zOrder, zOrder) == zOrder || !_parent)
         return;
+    redraw::request();
     const Retained<Node> self = this;
     _parent->_children.erase(std::ranges::find(_parent->_children, this, &Retained<Node>::get));
     _parent->insertChild(*this);
 }
 
 void Node::enter() {
+    if (_activity)
+        Activity::notePlanChange();
     _running = true;
     onEnter();
     for (Node* child : std::vector(_children))
@@ -81,6 +86,8 @@ void Node::enter() {
 }
 
 void Node::exit() {
+    if (_activity)
+        Activity::notePlanChange();
     _running = false;
     for (Node* child : std::vector(_children))
         if (!_running && child->_parent == this && child->_running)

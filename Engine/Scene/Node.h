@@ -4,12 +4,14 @@
 #include "Engine/Base/Color.h"
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Object.h"
+#include "Engine/Base/Redraw.h"
 #include "Engine/Input/Touch.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -56,7 +58,7 @@ public:
     void setZOrder(int zOrder);
     float getGlobalZOrder() const { return _globalZOrder; }
     /// Above 0, lifts the node and its children over everything with a lower value, for drawing and for touches.
-    void setGlobalZOrder(float zOrder) { _globalZOrder = zOrder; }
+    void setGlobalZOrder(float zOrder) { setAndRedraw(_globalZOrder, zOrder); }
 
     /// Whether the node is in the running scene.
     bool isRunning() const { return _running; }
@@ -64,25 +66,25 @@ public:
     // Geometry.
 
     Vec2 getPosition() const { return _position; }
-    virtual void setPosition(Vec2 position) { _position = position; }
+    virtual void setPosition(Vec2 position) { setAndRedraw(_position, position); }
     void setPositionX(float x) { setPosition({x, _position.y}); }
     void setPositionY(float y) { setPosition({_position.x, y}); }
 
     virtual Size getContentSize() const { return _contentSize; }
-    virtual void setContentSize(Size size) { _contentSize = size; }
+    virtual void setContentSize(Size size) { setAndRedraw(_contentSize, size); }
 
     /// The point, as shares of the size, about which the node scales and turns and by which it is placed.
     Vec2 getAnchor() const { return _anchor; }
-    void setAnchor(Vec2 anchor) { _anchor = anchor; }
+    void setAnchor(Vec2 anchor) { setAndRedraw(_anchor, anchor); }
     /// When set, the position is that of the unscaled node's lower-left corner, whatever the anchor.
-    void setPlacedByCorner(bool byCorner) { _placedByCorner = byCorner; }
+    void setPlacedByCorner(bool byCorner) { setAndRedraw(_placedByCorner, byCorner); }
 
     float getScale() const { return _scale.x; }
     float getScaleY() const { return _scale.y; }
-    void setScale(float scale) { _scale = {scale, scale}; }
-    void setScale(float scaleX, float scaleY) { _scale = {scaleX, scaleY}; }
+    void setScale(float scale) { setAndRedraw(_scale, {scale, scale}); }
+    void setScale(float scaleX, float scaleY) { setAndRedraw(_scale, {scaleX, scaleY}); }
     float getRotation() const { return _rotation; }
-    void setRotation(float degrees) { _rotation = degrees; }
+    void setRotation(float degrees) { setAndRedraw(_rotation, degrees); }
 
     Transform toParentTransform() const;
     Transform toWorldTransform() const;
@@ -96,21 +98,21 @@ public:
     // Appearance.
 
     bool isVisible() const { return _visible; }
-    void setVisible(bool visible) { _visible = visible; }
+    void setVisible(bool visible) { setAndRedraw(_visible, visible); }
     /// Whether the node and all its ancestors are visible.
     bool isShown() const;
 
     /// The tint, always with alpha 255: `setColor` leaves the opacity alone.
     Color getColor() const { return _color.withAlpha(255); }
-    virtual void setColor(Color color) { _color = color.withAlpha(_color.a); }
+    virtual void setColor(Color color) { setAndRedraw(_color, color.withAlpha(_color.a)); }
     int getOpacity() const { return _color.a; }
-    virtual void setOpacity(int opacity) { _color.a = static_cast<uint8_t>(std::clamp(opacity, 0, 255)); }
+    virtual void setOpacity(int opacity) { setAndRedraw(_color, _color.withAlpha(std::clamp(opacity, 0, 255))); }
     /// Passes the node's opacity, with what it inherits itself, on to its children.
-    void setCascadeOpacity(bool cascade) { _cascadeOpacity = cascade; }
-    void setCascadeColor(bool cascade) { _cascadeColor = cascade; }
+    void setCascadeOpacity(bool cascade) { setAndRedraw(_cascadeOpacity, cascade); }
+    void setCascadeColor(bool cascade) { setAndRedraw(_cascadeColor, cascade); }
 
     /// Cuts the node and its children off at its bounds.
-    void setClipping(bool clipping) { _clipping = clipping; }
+    void setClipping(bool clipping) { setAndRedraw(_clipping, clipping); }
     /// Whether this node or an ancestor cuts that point off.
     bool isClippedAt(Vec2 world) const;
 
@@ -156,6 +158,13 @@ protected:
 
     /// The node that takes the children given to `addChild`.
     virtual Node& childContainer() { return *this; }
+
+    /// Stores a property that drawing reads, and asks for the next frame to be drawn, even if the value stays the same.
+    template <class Value>
+    static void setAndRedraw(Value& member, const std::type_identity_t<Value>& value) {
+        member = value;
+        redraw::request();
+    }
 
 private:
     friend class Renderer;

@@ -6,6 +6,8 @@
 #include "Engine/Input/InputDispatcher.h"
 #include "Engine/Rendering/Renderer.h"
 
+#include <limits>
+
 namespace engine {
 
 Stage& stage() {
@@ -23,6 +25,12 @@ Stage& Stage::operator=(Stage&&) noexcept = default;
 void Stage::setDesignResolution(Size size, Fit fit) {
     const float scale = fit == Fit::FixedWidth ? size.width / ScreenShape.width : size.height / ScreenShape.height;
     _visibleSize = ScreenShape * scale;
+    redraw::request();
+}
+
+void Stage::setSurfaceSize(Size pixels) {
+    if (std::exchange(_surfaceSize, pixels) != pixels)
+        redraw::request();
 }
 
 void Stage::runScene(Scene* scene) {
@@ -34,6 +42,8 @@ void Stage::runScene(Scene* scene) {
 }
 
 void Stage::switchScene() {
+    redraw::request();
+    _nextDueKnown = false;
     _input->cancelTouch();
     if (_scene) {
         _scene->exit();
@@ -88,6 +98,7 @@ void Stage::update() {
     if (_nextScene)
         switchScene();
     Object::releaseFrame();
+    _nextDueKnown = false;
 }
 
 void Stage::collectActive(Node& node, std::vector<Retained<Node>>& active) {
@@ -98,14 +109,45 @@ void Stage::collectActive(Node& node, std::vector<Retained<Node>>& active) {
 }
 
 void Stage::skipElapsedTime() {
+    _nextDueKnown = false;
     _lastFrameTime = now();
 }
 
-void Stage::draw() {
-    const Surface surface{.viewport = viewport(), .size = _visibleSize};
-    Renderer::clear(surface, _clearColor);
+double Stage::nextUpdateTime() const {
+    if (redraw::requested() || _nextScene || tasks::hasDeliveries())
+        return -std::numeric_limits<double>::infinity();
+    // Between updates, only a new action or timer brings the time forward.
+    if (Activity::takePlanChange() || !_nextDueKnown) {
+        _nextDue = findNextDue();
+        _nextDueKnown = true;
+    }
+    return _nextDue;
+}
+
+double Stage::findNextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        if (node._activity)
+            due = std::min(due, node._activity->nextDue(_lastFrameTime));
+        for (const Node* child : node._children)
+            self(self, *child);
+    };
     if (_scene)
-        renderer().render(*_scene, _scene->toParentTransform(), surface);
+        visit(visit, *_scene);
+    return due;
+}
+
+bool Stage::draw() {
+    const Surface surface{.viewport = viewport(), .size = _visibleSize};
+    const bool drawn = renderer().renderFrame(_scene, _scene ? _scene->toParentTransform() : Transform{}, surface,
+                                              _surfaceSize, _clearColor);
+    redraw::done();
+    return drawn;
+}
+
+void Stage::redrawAll() {
+    renderer().forgetFrame();
+    redraw::request();
 }
 
 void Stage::shutDown() {

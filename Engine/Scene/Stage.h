@@ -32,7 +32,10 @@ public:
     /// The first scene runs at once; a later one replaces the running scene at the end of the frame.
     void runScene(Scene* scene);
 
-    void setClearColor(Color color) { _clearColor = color; }
+    void setClearColor(Color color) {
+        _clearColor = color;
+        redraw::request();
+    }
     double getFrameInterval() const { return _frameInterval; }
     void setFrameInterval(double seconds) { _frameInterval = seconds; }
 
@@ -42,7 +45,7 @@ public:
 
     // For the host.
 
-    void setSurfaceSize(Size pixels) { _surfaceSize = pixels; }
+    void setSurfaceSize(Size pixels);
     /// Where the screen lies on the surface, in pixels from its lower-left corner.
     Rect viewport() const;
     /// The world point under a pixel of the surface, counted from its upper-left corner.
@@ -56,7 +59,16 @@ public:
     void update();
     /// Forgets the time since the last frame, as after a pause.
     void skipElapsedTime();
-    void draw();
+    /// When `update` next has something to do: at once while an action runs, a change waits to be drawn or a scene
+    /// to be entered; else when the first timer is due. Infinity when only input or the worker can bring a change.
+    double nextUpdateTime() const;
+
+    /// Whether something that the screen may show has changed since the last `draw`.
+    bool needsDrawing() const { return redraw::requested(); }
+    /// Draws the frame, but only where it differs from the one drawn before, and returns whether it differs at all.
+    bool draw();
+    /// Has the next `draw` draw everything, as after the window lost what it showed.
+    void redrawAll();
 
     /// Stops the worker, lets go of the scene and returns to the state of a new stage.
     void shutDown();
@@ -65,6 +77,7 @@ private:
     Stage& operator=(Stage&&) noexcept;
 
     static void collectActive(Node& node, std::vector<Retained<Node>>& active);
+    double findNextDue() const;
     void switchScene();
 
     std::unique_ptr<InputDispatcher> _input;
@@ -75,6 +88,8 @@ private:
     Color _clearColor = colors::Black;
     double _frameInterval = 1.0 / 60;
     double _lastFrameTime = 0;
+    mutable double _nextDue = 0;
+    mutable bool _nextDueKnown = false;
     bool _quitRequested = false;
 };
 

@@ -19,7 +19,7 @@ constexpr const char* TableFile = "fonts.json";
 /// The table is `{"fonts": {name: [face...]}, "fallback": [face...], "raise": {name: share}}`, and a face is
 /// `{"file": path, "face": index}`. "raise" lifts a font's text from the middle of its line.
 Font readFont(const std::filesystem::path& tableFile, const std::string& name) {
-    std::vector<Face*> faces;
+    std::vector<Font::Source> faces;
     float raise = 0;
     try {
         const Json table = Json::parse(files::read(tableFile));
@@ -28,8 +28,7 @@ Font readFont(const std::filesystem::path& tableFile, const std::string& name) {
             logError("The font \"", name, "\" is missing from ", TableFile);
         for (const Json& chain : {fonts.value(name, fonts.value("", Json::array())), table.at("fallback")})
             for (const Json& entry : chain)
-                if (Face* face = Face::open(entry.at("file"), entry.value("face", 0)))
-                    faces.push_back(face);
+                faces.push_back({entry.at("file"), entry.value("face", 0)});
         raise = table.value("raise", Json::object()).value(name, 0.F);
     } catch (const Json::exception& error) {
         logError("Cannot read ", TableFile, ": ", error.what());
@@ -59,13 +58,27 @@ const Font& Font::get(std::string_view name) {
     return (found != fonts.end() ? found : fonts.emplace(key, readFont(key.first, key.second)).first)->second;
 }
 
-Font::Font(std::vector<Face*> faces, float raise)
-    : _faces(std::move(faces)), _baselineDrop(_faces.empty() ? 0 : _faces.front()->capitalHeight() / 2 - raise) {}
+Font::Font(std::vector<Source> sources, float raise) {
+    for (Source& source : sources)
+        _slots.push_back({std::move(source), {}});
+    for (const Slot& slot : _slots)
+        if (const Face* face = slot.get()) {
+            _baselineDrop = face->capitalHeight() / 2 - raise;
+            break;
+        }
+}
+
+Face* Font::Slot::get() const {
+    if (!face)
+        face = Face::open(source.file, source.index);
+    return *face;
+}
 
 Font::Glyph Font::glyph(char32_t character) const {
-    for (Face* face : _faces)
-        if (const unsigned index = face->glyphIndex(character))
-            return {face, index, face->advance(index)};
+    for (const Slot& slot : _slots)
+        if (Face* face = slot.get())
+            if (const unsigned index = face->glyphIndex(character))
+                return {face, index, face->advance(index)};
     return {};
 }
 

@@ -2,6 +2,8 @@
 
 #include "Engine/Rendering/Texture.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +26,15 @@ public:
     /// unknown name.
     static const Font& get(std::string_view name);
 
-    Font(std::vector<Face*> faces, float raise);
+    /// A face of the chain, given by its file and its index in the file.
+    struct Source {
+        std::string file;
+        int index = 0;
+    };
+
+    /// Opens the first face at once and each further one only when a character is looked for there, so that a text
+    /// that needs no other script loads none.
+    Font(std::vector<Source> sources, float raise);
 
     bool hasGlyph(char32_t character) const { return glyph(character).index != 0; }
     Glyph glyph(char32_t character) const;
@@ -33,7 +43,13 @@ public:
     float baselineDrop() const { return _baselineDrop; }
 
 private:
-    std::vector<Face*> _faces;
+    struct Slot {
+        Source source;
+        mutable std::optional<Face*> face; ///< Once opened; null if it could not be.
+        Face* get() const;
+    };
+
+    std::vector<Slot> _slots;
     float _baselineDrop = 0;
 };
 

@@ -74,6 +74,7 @@ Label::~Label() = default;
 
 template <class Value>
 void Label::change(Value& member, Value value) {
+    redraw::request();
     if (member != value) {
         member = std::move(value);
         _typeset.reset();
@@ -98,7 +99,7 @@ void Label::setArea(Size area) {
 
 void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     change(_horizontal, horizontal);
-    _vertical = vertical;
+    setAndRedraw(_vertical, vertical);
 }
 
 void Label::setLineHeight(float height) {

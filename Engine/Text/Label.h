@@ -25,8 +25,8 @@ public:
 
     /// The node's tint and opacity multiply this.
     Color getTextColor() const { return _textColor; }
-    void setTextColor(Color color) { _textColor = color; }
-    void setShadow(Color color, Vec2 offset) { _shadow = {color, offset}; }
+    void setTextColor(Color color) { setAndRedraw(_textColor, color); }
+    void setShadow(Color color, Vec2 offset) { setAndRedraw(_shadow, Shadow{color, offset}); }
 
     /// Text wraps at the area's width. A side of 0 follows the text.
     void setArea(Size area);

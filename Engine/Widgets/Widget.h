@@ -59,7 +59,7 @@ class Panel : public Widget {
 public:
     explicit Panel(Size size = {});
 
-    void setBackgroundColor(Color color) { _background = color; }
+    void setBackgroundColor(Color color) { setAndRedraw(_background, color); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toTarget, Color color) override;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace tilvaro {
 namespace {
@@ -200,6 +201,53 @@ TEST_F(FrameLoopTest, TimeInTheBackgroundIsLostToTheGameButTimeWithoutTheFocusIs
         EXPECT_EQ(ticker->seconds, counted) << leaving;
         stage().shutDown();
         setClock(nullptr);
+    }
+}
+
+/// Counts the frames that look at it.
+class Witness : public Node {
+public:
+    int drawn = 0;
+
+protected:
+    void draw(Renderer& /*renderer*/, const Transform& /*toTarget*/, Color /*color*/) override { ++drawn; }
+};
+
+double threadSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// On the real clock: the loop sleeps between the ticks of a timer, and draws only after those that change something.
+TEST(FramePacing, TheLoopSleepsUntilATimerIsDueAndDrawsOnlyWhatChanges) {
+    constexpr int Ticks = 6;
+    constexpr float Period = 0.05F;
+    std::string trace;
+    Recorder application(trace);
+    for (const bool visible : {false, true}) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        stage().runScene(make<Scene>());
+        auto* witness = stage().getRunningScene()->add<Witness>();
+        int fired = 0;
+        const double start = now();
+        witness->schedule("tick", Period, [&](float) {
+            if (++fired == Ticks)
+                stage().quit();
+            if (visible)
+                witness->setPositionX(static_cast<float>(fired));
+        });
+        const double busyBefore = threadSeconds();
+        FrameLoop(test::Harness::window(), application).run();
+        const double elapsed = now() - start;
+
+        EXPECT_EQ(fired, Ticks);
+        EXPECT_GE(elapsed, Ticks * Period - 1e-3) << "no tick comes early"; // A busy machine may make them late.
+        EXPECT_LT(threadSeconds() - busyBefore, elapsed / 2) << "the loop sleeps between the ticks";
+        EXPECT_EQ(witness->drawn, visible ? 1 + Ticks : 1) << (visible ? "each tick moves it" : "no tick changes it");
+        stage().shutDown();
     }
 }
 

@@ -28,8 +28,8 @@ NodeCallback thenClose(NodeCallback callback, const std::shared_ptr<bool>& answe
     };
 }
 
-IXDialogLayer* addDialog() {
-    IXDialogLayer* dialog = IXDialogLayer::createDialog(ThemeMgr::getInstance()->getSudokuPadTheme());
+IXDialogLayer* addDialog(SudokuPadTheme theme) {
+    IXDialogLayer* dialog = IXDialogLayer::createDialog(theme);
     if (dialog)
         stage().getRunningScene()->addChild(dialog);
     return dialog;
@@ -50,7 +50,12 @@ void XUIBase::showTips(SudokuPadTheme theme, const std::string& text, Node* pare
 
 void XUIBase::showDialog(const std::string& title, const std::string& content, NodeCallback onOK,
                          NodeCallback onCancel) {
-    IXDialogLayer* dialog = addDialog();
+    showDialog(ThemeMgr::getInstance()->getSudokuPadTheme(), title, content, std::move(onOK), std::move(onCancel));
+}
+
+void XUIBase::showDialog(SudokuPadTheme theme, const std::string& title, const std::string& content, NodeCallback onOK,
+                         NodeCallback onCancel) {
+    IXDialogLayer* dialog = addDialog(theme);
     if (!dialog)
         return;
     dialog->setTitle(title);
@@ -59,8 +64,8 @@ void XUIBase::showDialog(const std::string& title, const std::string& content, N
     dialog->setCallbackInterface(thenClose(std::move(onOK), answered), thenClose(std::move(onCancel), answered));
 }
 
-void XUIBase::askYesNo(const std::string& question, std::function<void(bool yes)> reply) {
-    IXDialogLayer* dialog = addDialog();
+void XUIBase::askYesNo(SudokuPadTheme theme, const std::string& question, std::function<void(bool yes)> reply) {
+    IXDialogLayer* dialog = addDialog(theme);
     if (!dialog)
         return;
     const StringMgr& texts = *StringMgr::getInstance();

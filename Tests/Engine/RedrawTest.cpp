@@ -1,0 +1,219 @@
+#include "Engine/Rendering/DrawNode.h"
+#include "Engine/Rendering/RenderTarget.h"
+#include "Engine/Text/Label.h"
+#include "Engine/Widgets/Widget.h"
+#include "Tests/Support/Engine/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace engine {
+namespace {
+
+using namespace colors;
+
+constexpr Color Yellow{255, 220, 0};
+constexpr Color Orange{255, 140, 0};
+constexpr Color Cyan{0, 220, 220};
+constexpr Color Magenta{220, 0, 220};
+
+/// Counts the frames that look at i
+class Witness : public Node {
+public:
+    int drawn = 0;
+
+protected:
+    void draw(Renderer& /*renderer*/, const Transform& /*toTarget*/, Color /*color*/) override { ++drawn; }
+};
+
+/// A scene of the kinds of node that draw, each of which a case below changes.
+class RedrawTest : public testing::Test, protected test::Harness {
+protected:
+    RedrawTest() {
+        background = scene().add<ColorLayer>(Color(40, 40, 40));
+        auto* checks = make<Texture>(Image(8, 8, Blue));
+        sprite = scene().add<Sprite>(checks);
+        sprite->setContentSize({120, 80});
+        sprite->setPosition({200, 300});
+        other = scene().add<Sprite>(make<Texture>(Image(4, 4, Green)));
+        other->setContentSize({100, 100});
+        other->setPosition({240, 320});
+        label = scene().add<Label>("12:34", "", 40);
+        label->setPosition({375, 900});
+        shapes = scene().add<DrawNode>();
+        shapes->drawSolidRect({500, 500, 60, 60}, Red, 8);
+        panel = scene().add<Panel>(Size{100, 60});
+        panel->setPosition({50, 1100});
+        panel->setBackgroundColor(Yellow);
+        target = scene().add<RenderTarget>(Size{64, 64});
+        target->setPosition({600, 1200});
+        target->clear(Magenta);
+        effect = scene().add<Sprite>(textures::white());
+        effect->setContentSize({80, 80});
+        effect->setPosition({100, 600});
+        effect->setShader(Shader::get("uniform vec4 u_tint; void main() { fragColor = u_tint; }"))
+            ->setUniform("u_tint", Cyan);
+        witness = scene().add<Witness>();
+    }
+
+    /// What the screen shows after drawing only what changed, and what it shows when drawn whole.
+    std::pair<Image, Image> drawnBothWays() {
+        Image changed = screenshot();
+        stage().redrawAll();
+        return {std::move(changed), screenshot()};
+    }
+
+    ColorLayer* background;
+    Sprite* sprite;
+    Sprite* other;
+    Label* label;
+    DrawNode* shapes;
+    Panel* panel;
+    RenderTarget* target;
+    Sprite* effect;
+    Witness* witness;
+};
+
+TEST_F(RedrawTest, EveryChangeIsDrawnAsAWholeFrameWouldShowIt) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"position",
+         [this] {
+             sprite->setPosition({220, 310});
+         }},
+        {"scale", [this] { sprite->setScale(1.5F, 0.5F); }},
+        {"rotation", [this] { sprite->setRotation(30); }},
+        {"anchor",
+         [this] {
+             sprite->setAnchor({0, 0});
+         }},
+        {"size",
+         [this] {
+             sprite->setContentSize({60, 200});
+         }},
+        {"colour", [this] { sprite->setColor(Red); }},
+        {"opacity", [this] { sprite->setOpacity(90); }},
+        {"hidden", [this] { sprite->setVisible(false); }},
+        {"shown again", [this] { sprite->setVisible(true); }},
+        {"in front", [this] { sprite->setZOrder(5); }},
+        {"lifted", [this] { other->setGlobalZOrder(2); }},
+        {"picture", [this] { sprite->setTexture(make<Texture>(Image(2, 2, White))); }},
+        {"part of the picture",
+         [this] {
+             sprite->setTextureRect({0, 0, 1, 2});
+         }},
+        {"flipped", [this] { sprite->setFlippedX(true); }},
+        {"blend", [this] { other->setBlend(Blend::Additive); }},
+        {"text", [this] { label->setText("12:35"); }},
+        {"text colour", [this] { label->setTextColor(Orange); }},
+        {"shadow",
+         [this] {
+             label->setShadow(Blue, {3, -3});
+         }},
+        {"alignment", [this] { label->setAlignment(HAlign::Left, VAlign::Top); }},
+        {"area",
+         [this] {
+             label->setArea({300, 200});
+         }},
+        {"shape",
+         [this] {
+             shapes->drawCircle({530, 530}, 50, 3, Green);
+         }},
+        {"shapes cleared", [this] { shapes->clear(); }},
+        {"background", [this] { panel->setBackgroundColor(Blue); }},
+        {"clipping",
+         [this] {
+             panel->addChild(make<ColorLayer>(White, Size{300, 20}));
+             panel->setClipping(true);
+         }},
+        {"cascade",
+         [this] {
+             panel->setOpacity(100);
+             panel->setCascadeOpacity(false);
+         }},
+        {"drawn into a target",
+         [this] {
+             auto* dot = make<ColorLayer>(Green, Size{20, 20});
+             target->render(*dot);
+         }},
+        {"a shader's value", [this] { effect->getEffect()->setUniform("u_tint", Yellow); }},
+        {"a child removed", [this] { other->removeFromParent(); }},
+        {"a child added",
+         [this] {
+             scene().add<ColorLayer>(White, Size{30, 30})->setPosition({5, 5});
+         }},
+        {"clear colour",
+         [this] {
+             background->setVisible(false);
+             stage().setClearColor(Color(0, 0, 90));
+         }},
+    };
+    drawnBothWays();
+    for (const auto& [what, apply] : changes) {
+        ASSERT_FALSE(stage().needsDrawing()) << "before: " << what;
+        apply();
+        EXPECT_TRUE(stage().needsDrawing()) << what;
+        const auto [changed, whole] = drawnBothWays();
+        EXPECT_TRUE(std::ranges::equal(changed.pixels(), whole.pixels())) << what;
+    }
+}
+
+TEST_F(RedrawTest, AnUnchangedSceneIsNotDrawnAgain) {
+    draw();
+    const int looked = witness->drawn;
+    EXPECT_FALSE(stage().needsDrawing());
+    step(30);
+    EXPECT_FALSE(stage().needsDrawing()) << "time alone changes nothing";
+    EXPECT_EQ(witness->drawn, looked);
+
+    sprite->setPosition(sprite->getPosition());
+    EXPECT_TRUE(stage().needsDrawing()) << "any setting counts";
+    EXPECT_FALSE(stage().draw()) << "but draws no pixel that is the same";
+    EXPECT_FALSE(stage().needsDrawing());
+
+    sprite->setPositionX(10);
+    EXPECT_TRUE(stage().draw());
+    EXPECT_FALSE(stage().draw());
+}
+
+TEST_F(RedrawTest, ActionsAskForEveryFrameAndTimersOnlyForWhatTheyChange) {
+    draw();
+    witness->runAction(act::delay(0.1F));
+    for (int frame = 0; frame < 6; ++frame) {
+        step();
+        EXPECT_TRUE(stage().needsDrawing()) << "a step of an action counts, whatever it does";
+        draw();
+    }
+    step();
+    EXPECT_FALSE(stage().needsDrawing()) << "once the action is over";
+
+    int fired = 0;
+    witness->schedule("quiet", 0.05F, [&fired](float) { ++fired; });
+    label->schedule("clock", 0.2F, [this](float) { label->setText(label->getText() + "."); });
+    for (int frame = 0; frame < 12; ++frame) {
+        step();
+        const bool labelChanged = stage().needsDrawing();
+        EXPECT_EQ(labelChanged, (frame + 1) % 12 == 0) << "frame " << frame;
+        draw();
+    }
+    EXPECT_EQ(fired, 4) << "a timer fires on time though nothing is drawn";
+}
+
+TEST_F(RedrawTest, TheNextUpdateIsDueWithTheFirstTimerOrAtOnce) {
+    draw();
+    Node* quiet = scene().add<Node>();
+    draw();
+    const double start = now();
+    quiet->schedule("later", 0.5F, [](float) {});
+    quiet->schedule("sooner", 0.25F, [](float) {});
+    EXPECT_NEAR(stage().nextUpdateTime(), start + 0.25, 1e-4);
+    step();
+    EXPECT_NEAR(stage().nextUpdateTime(), start + 0.25, 1e-4) << "the time already passed counts";
+    quiet->unscheduleAll();
+    EXPECT_EQ(stage().nextUpdateTime(), std::numeric_limits<double>::infinity());
+    quiet->runAction(act::delay(1));
+    EXPECT_EQ(stage().nextUpdateTime(), -std::numeric_limits<double>::infinity());
+}
+
+} // namespace
+} // namespace engine
