@@ -72,6 +72,8 @@ public:
     /// Takes the point to stand above, and moves aside as far as it must to stay on the screen. Needs a parent.
     void setPosition(engine::Vec2 tool) override;
     void setPosition(float x, float y) { setPosition(engine::Vec2{x, y}); }
+    /// The pointer under the panel.
+    const engine::Node& triangle() const { return *_triangle; }
 
 protected:
     ToolPicker(const PickerStyle& style, const PickerStyle::Panel& panel);
