@@ -98,7 +98,8 @@ TEST_F(PaperToolParts, APickerStaysOnTheScreenAndPointsAtItsTool) {
 
 TEST_F(PaperToolParts, ATipRisesRestsFadesAndGoesAndStartsAfreshWhenShownAgain) {
     EXPECT_EQ(IXTipLayer::createTipLayer(SudokuPadTheme::Modern), nullptr);
-    IXTipLayer* tip = IXTipLayer::createTipLayer(SudokuPadTheme::Paper);
+    // Kept, to be asked after it has removed itself.
+    const Retained<IXTipLayer> tip = IXTipLayer::createTipLayer(SudokuPadTheme::Paper);
     scene().addChild(tip);
     tip->setOrgPosition({375, 600});
     tip->showTips("First");
