@@ -109,6 +109,12 @@ TEST_P(PaperPopUpsIn, RestartAsksInAPaperDialogWhichCancelsUnlessConfirmed) {
     confirm();
     EXPECT_FALSE(find<IXDialogLayer>());
     EXPECT_NE(board().getCellStates(), entered) << "restarted";
+    // Leaving asks in paper too.
+    pressBack();
+    EXPECT_EQ(waitFor<IXDialogLayer>().title().getText(), texts().getTextOfExitGame());
+    saveScreenshot("paper-dialog-leave-" + language);
+    confirm();
+    EXPECT_FALSE(page<IGamePage>());
 }
 
 TEST_P(PaperPopUpsIn, TheGamesTipsArePaper) {

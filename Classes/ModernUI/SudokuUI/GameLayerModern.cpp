@@ -4,7 +4,6 @@
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
-#include "ModernUI/Widgets/ModernUIBase.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/Kits/LookKits.h"
 #include "SudokuUI/SudokuLED/LEDNumberCache.h"
@@ -148,7 +147,9 @@ void GameLayerModern::onBack(bool& /*handled*/) {
         if (!_completed && !std::exchange(_abandoned, true))
             runExitCallback();
     };
-    ModernUIBase::showDialog(texts.getTextOfExitGame(), texts.getTextOfExitConfirmTitle(), guard(leave));
+    // In the dialog of the game's own look.
+    if (GameKit* kit = kits::game(lookOf(AppTheme::Modern, _padTheme)))
+        kit->showDialog(texts.getTextOfExitGame(), texts.getTextOfExitConfirmTitle(), guard(leave), {});
 }
 
 void GameLayerModern::onMore(bool& /*handled*/) {
