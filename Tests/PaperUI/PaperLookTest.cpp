@@ -25,6 +25,7 @@
 #include "PaperUI/Windows/IXPopWindow.h"
 #include "SharedUI/RuledText.h"
 #include "SudokuUI/Controls/ISudokuKeyboard.h"
+#include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/Kits/LookKits.h"
@@ -86,6 +87,13 @@ TEST_F(PaperLook, TheLookPageOffersPaperAndTheChoiceSurvivesARestart) {
     EXPECT_FALSE(choices[0]->isSelected());
     EXPECT_TRUE(choices[1]->isSelected());
     saveScreenshot("paper-look-page");
+    // Each look's picture chooses it as its box does.
+    tap(centerOf(*choices[0]) - Vec2{0, 300});
+    EXPECT_EQ(ThemeMgr::getInstance()->getLook(), Look::Modern);
+    EXPECT_TRUE(choices[0]->isSelected());
+    tap(centerOf(*choices[1]) - Vec2{0, 300});
+    EXPECT_EQ(ThemeMgr::getInstance()->getLook(), Look::Paper);
+    EXPECT_FALSE(choices[0]->isSelected());
     pressBack();
     pressBack();
 
@@ -258,6 +266,23 @@ TEST_F(PaperLook, TheScratchPaperIsMadeOnceAndTakesAFreshPictureEachTime) {
     leaveGame();
     settle();
     EXPECT_FALSE(find<ScratchPaperPaper>()) << "it goes with its game";
+}
+
+TEST_F(PaperLook, ThePagesOverThePaperGameHaveTheTopBarBack) {
+    startPaperGame();
+    const auto rootBarShows = [this] { return findByName("btn-back.png") != nullptr; };
+    EXPECT_FALSE(rootBarShows()) << "the game's own bar serves";
+    tapName("UI/paper/icon-menu.png");
+    tapName("btn-tutorial-2.png");
+    settle();
+    EXPECT_TRUE(rootBarShows()) << "the tutorial has a way back";
+    tapName("btn-back.png");
+    settle();
+    EXPECT_NE(page<IGamePage>(), nullptr);
+    EXPECT_FALSE(rootBarShows());
+    leaveGame();
+    settle();
+    EXPECT_TRUE(rootBarShows());
 }
 
 TEST_F(PaperLook, TheSettingsPopUpIsPaperAndPassesItsSwitchesToTheGame) {
