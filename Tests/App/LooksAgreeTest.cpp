@@ -1,16 +1,18 @@
 // The rules are the same in every look: one table of moves on one puzzle marks the same cells wrong on the boards of
 // all the looks that are built.
 
-#include "ClassicUI/ClassicGameKit.h"
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Generator/SudokuMgr.h"
 #include "SudokuUI/ISudokuLayer.h"
-#include "SudokuUI/Kits/LookKits.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
+#include "Tests/Support/Wireframe/WireframeLook.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
+#include <typeindex>
 
 namespace tilvaro {
 namespace {
@@ -21,15 +23,13 @@ class LooksAgree : public testing::TestWithParam<SudokuType>, public engine::tes
 protected:
     LooksAgree() {
         ThemeMgr::setupCommonResources();
-        for (const AppTheme theme : {AppTheme::Modern, AppTheme::Classic})
-            ThemeMgr::setupLookResources(theme);
-        // The classic look's game kit, until the program installs it.
-        if (!kits::isBuilt(Look::Classic))
-            _classic.emplace(Look::Classic, std::make_shared<ClassicGameKit>(), nullptr);
+        ThemeMgr::setupLookResources(AppTheme::Modern);
     }
 
-    ISudokuLayer& makeBoard(Look look, const PuzzleData& puzzle) {
-        ISudokuLayer* board = ISudokuLayer::createSudokuLayer(GetParam(), themeOf(look), padThemeOf(look));
+    /// Made in place of the modern look's board, as the tests do.
+    ISudokuLayer& makeBoard(test::TestLook look, const PuzzleData& puzzle) {
+        _look.use(look);
+        ISudokuLayer* board = ISudokuLayer::createSudokuLayer(GetParam(), AppTheme::Modern, SudokuPadTheme::Modern);
         EXPECT_NE(board, nullptr);
         scene().addChild(board);
         board->createLayerLaszy({});
@@ -47,7 +47,7 @@ protected:
     }
 
     test::Installation _installation;
-    std::optional<kits::Replacement> _classic;
+    test::LookUnderTest _look;
 };
 
 TEST_P(LooksAgree, OnTheCellsThatOneTableOfMovesMarksWrong) {
@@ -57,10 +57,12 @@ TEST_P(LooksAgree, OnTheCellsThatOneTableOfMovesMarksWrong) {
     ASSERT_TRUE(runUntil([&puzzle] { return !puzzle.empty(); }));
 
     std::vector<ISudokuLayer*> boards;
-    for (const Look look : {Look::Modern, Look::Paper, Look::Classic})
-        if (kits::isBuilt(look))
-            boards.push_back(&makeBoard(look, puzzle));
-    ASSERT_GE(boards.size(), 2U);
+    std::set<std::type_index> classes;
+    for (const test::TestLook look : test::boardTestLooks()) {
+        boards.push_back(&makeBoard(look, puzzle));
+        classes.insert(typeid(*boards.back()));
+    }
+    ASSERT_EQ(classes.size(), boards.size()) << "each look's own board";
 
     // Wrong and right digits and notes over the open cells, the same for every look.
     std::vector<std::pair<Cell, int>> moves;
