@@ -8,6 +8,7 @@
 #include "Engine/Text/Label.h"
 #include "Hint/IHint.h"
 #include "ModernUI/Pages/AppearanceSelectLayer.h"
+#include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/Widgets/OptionItems.h"
 #include "PaperUI/Controls/PaperMenuRows.h"
@@ -272,8 +273,8 @@ TEST_F(PaperLook, ThePagesOverThePaperGameHaveTheTopBarBack) {
     startPaperGame();
     const auto rootBarShows = [this] { return findByName("btn-back.png") != nullptr; };
     EXPECT_FALSE(rootBarShows()) << "the game's own bar serves";
-    tapName("UI/paper/icon-menu.png");
-    tapName("btn-tutorial-2.png");
+    // The game's own tutorial is a paper window over everything; a page of the modern look is opened over it here.
+    LayerMgr::getInstance()->openPage(pages::createTutorial(gamePage().getContentSize(), SudokuType::Standard));
     settle();
     EXPECT_TRUE(rootBarShows()) << "the tutorial has a way back";
     tapName("btn-back.png");
