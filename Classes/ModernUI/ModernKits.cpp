@@ -23,6 +23,7 @@
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "SudokuUI/Game/GameSession.h"
 #include "SudokuUI/Tutorial/TutorialLayout.h"
+#include "Toolkit/LayerMgr.h"
 #include "XUI/Interface/IBackgroundLayer.h"
 #include "XUI/Interface/IXForegroundLayer.h"
 #include "XUI/Interface/IXTopbar.h"
@@ -180,6 +181,10 @@ void ModernPageKit::openShare(ISudokuLayer& board, const SharedPuzzle& puzzle) {
 
 void ModernPageKit::openScratchPaper(Node& screen, ISudokuLayer& board, const SharedPuzzle& puzzle) {
     ScratchPaper::open(screen, board, puzzle);
+}
+
+void ModernPageKit::openTutorial(Node& gamePage, SudokuType type) {
+    LayerMgr::getInstance()->openPage(pages::createTutorial(gamePage.getContentSize(), type));
 }
 
 Node* ModernPageKit::createTrainingCompleted(const std::string& technique, const NodeCallback& back,

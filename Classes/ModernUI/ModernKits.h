@@ -40,6 +40,8 @@ public:
     engine::Node* createLoadingScreen(engine::Size size) override;
     void openShare(ISudokuLayer& board, const SharedPuzzle& puzzle) override;
     void openScratchPaper(engine::Node& screen, ISudokuLayer& board, const SharedPuzzle& puzzle) override;
+    /// On the page stack.
+    void openTutorial(engine::Node& gamePage, SudokuType type) override;
     engine::Node* createTrainingCompleted(const std::string& technique, const engine::NodeCallback& back,
                                           const engine::NodeCallback& next) override;
 };

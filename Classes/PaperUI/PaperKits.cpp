@@ -1,5 +1,8 @@
 #include "PaperUI/PaperKits.h"
 
+#include "Engine/Scene/Stage.h"
+#include "PaperUI/Drawing/ScratchPaperPaper.h"
+#include "PaperUI/Kit/XUIBase.h"
 #include "PaperUI/Pages/GamePageLayersPaper.h"
 #include "PaperUI/Pages/PopSettingLayerPaper.h"
 #include "PaperUI/Pages/ResultLayerPaper.h"
@@ -8,6 +11,11 @@
 #include "PaperUI/SudokuUI/HintLayerPaper.h"
 #include "PaperUI/SudokuUI/IXSudokuGame.h"
 #include "PaperUI/SudokuUI/PaperGameScreen.h"
+#include "PaperUI/Windows/IXLoadingUI.h"
+#include "PaperUI/Windows/IXMessageBoxInPage.h"
+#include "PaperUI/Windows/IXShareLayer.h"
+#include "PaperUI/Windows/IXTutorialLayer.h"
+#include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/Tutorial/TutorialLayout.h"
 
 namespace tilvaro {
@@ -54,28 +62,34 @@ IXHintLayer* PaperGameKit::createHintPanel() {
 // Windows.
 
 void PaperGameKit::askYesNo(const std::string& question, std::function<void(bool yes)> reply) {
-    _elsewhere->askYesNo(question, std::move(reply));
+    XUIBase::askYesNo(SudokuPadTheme::Paper, question, std::move(reply));
 }
 
 void PaperGameKit::showTip(const std::string& text, Node* parent, float heightRatio) {
-    _elsewhere->showTip(text, parent, heightRatio);
+    XUIBase::showTips(SudokuPadTheme::Paper, text, parent, heightRatio);
 }
 
 void PaperGameKit::showDialog(const std::string& title, const std::string& content, NodeCallback onOK,
                               NodeCallback onCancel) {
-    _elsewhere->showDialog(title, content, std::move(onOK), std::move(onCancel));
+    XUIBase::showDialog(SudokuPadTheme::Paper, title, content, std::move(onOK), std::move(onCancel));
 }
 
 void PaperGameKit::showMessage(const std::string& text) {
-    _elsewhere->showMessage(text);
+    if (IXMessageBoxInPage* box = IXMessageBoxInPage::createMsgBox(SudokuPadTheme::Paper)) {
+        stage().getRunningScene()->addChild(box);
+        box->addText(text);
+    }
 }
 
 void PaperGameKit::showDifficultyInfo(SudokuType type, SudokuGameMode mode, SudokuDifficulty difficulty) {
-    _elsewhere->showDifficultyInfo(type, mode, difficulty);
+    XUIBase::showDifficultyInfo(SudokuPadTheme::Paper, type, mode, difficulty);
 }
 
 TutorialLayout PaperGameKit::tutorialLayout() const {
-    return _elsewhere->tutorialLayout();
+    // The modern arrangement, in ink.
+    TutorialLayout layout = _elsewhere->tutorialLayout();
+    layout.textColor = colors::Black;
+    return layout;
 }
 
 // Around the game.
@@ -111,15 +125,22 @@ IXForegroundLayer* PaperPageKit::createForeground() {
 }
 
 Node* PaperPageKit::createLoadingScreen(Size size) {
-    return _elsewhere->createLoadingScreen(size);
+    return IXLoadingUI::createLayer(size);
 }
 
 void PaperPageKit::openShare(ISudokuLayer& board, const SharedPuzzle& puzzle) {
-    _elsewhere->openShare(board, puzzle);
+    IXShareLayer::open(board, puzzle);
 }
 
 void PaperPageKit::openScratchPaper(Node& screen, ISudokuLayer& board, const SharedPuzzle& puzzle) {
-    _elsewhere->openScratchPaper(screen, board, puzzle);
+    ScratchPaperPaper::open(screen, board, puzzle);
+}
+
+void PaperPageKit::openTutorial(Node& /*gamePage*/, SudokuType type) {
+    // Over the running scene, so that it covers the top bar as well.
+    auto* page = IXTutorialLayer::createLayer(stage().getVisibleSize(), type);
+    page->setExitCallback([](Node* closed) { closed->removeFromParent(); });
+    stage().getRunningScene()->addChild(page);
 }
 
 Node* PaperPageKit::createTrainingCompleted(const std::string& technique, const NodeCallback& back,

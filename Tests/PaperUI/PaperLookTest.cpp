@@ -7,14 +7,14 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Hint/IHint.h"
-#include "ModernUI/Drawing/ScratchPaper.h"
 #include "ModernUI/Pages/AppearanceSelectLayer.h"
+#include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/Pages/ShareLayerModern.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
-#include "ModernUI/Widgets/MessageBoxInPage.h"
 #include "ModernUI/Widgets/OptionItems.h"
 #include "PaperUI/Controls/PaperMenuRows.h"
 #include "PaperUI/Controls/PaperSwitch.h"
+#include "PaperUI/Drawing/ScratchPaperPaper.h"
 #include "PaperUI/Pages/GamePageLayersPaper.h"
 #include "PaperUI/Pages/PopSettingLayerPaper.h"
 #include "PaperUI/Pages/ResultLayerPaper.h"
@@ -23,6 +23,7 @@
 #include "PaperUI/SudokuUI/Controls/ToolButtonsPaper.h"
 #include "PaperUI/SudokuUI/HintLayerPaper.h"
 #include "PaperUI/SudokuUI/IXSudokuGame.h"
+#include "PaperUI/Windows/IXMessageBoxInPage.h"
 #include "PaperUI/Windows/IXPopWindow.h"
 #include "SharedUI/RuledText.h"
 #include "SudokuUI/Controls/ISudokuKeyboard.h"
@@ -244,25 +245,25 @@ TEST_F(PaperLook, TrainingExplainsItsTechniqueAsSoonAsThePuzzleIsOn) {
     LayerMgr::getInstance()->startSudoku(SudokuType::Standard, SudokuDifficulty::Unrated, static_cast<int>(Technique),
                                          SudokuGameMode::Training);
     waitForGame();
-    waitFor<MessageBoxInPage>();
+    waitFor<IXMessageBoxInPage>();
     EXPECT_TRUE(showsText(HintString::getInstance()->getDescOfSkillTrain(Technique)));
     pressBack();
-    EXPECT_FALSE(find<MessageBoxInPage>());
+    EXPECT_FALSE(find<IXMessageBoxInPage>());
 
     // The mode text tells the technique again.
     const Label& mode = *dynamic_cast<IXGameInfoLayer&>(*gamePage().getSudokuGame()->getGameInfoLayer()).getLeftText();
     tap(mode.convertToWorldSpace({10, mode.getContentSize().height / 2}));
-    EXPECT_NE(find<MessageBoxInPage>(), nullptr);
+    EXPECT_NE(find<IXMessageBoxInPage>(), nullptr);
 }
 
 TEST_F(PaperLook, TheScratchPaperIsMadeOnceAndTakesAFreshPictureEachTime) {
     startPaperGame();
     tapName("UI/paper/icon-draw.png");
-    ASSERT_EQ(findAll<ScratchPaper>().size(), 1U);
+    ASSERT_EQ(findAll<ScratchPaperPaper>().size(), 1U);
     pressBack();
     enterNumber(unsolvedCells().front(), 1);
     tapName("UI/paper/icon-draw.png");
-    EXPECT_EQ(findAll<ScratchPaper>().size(), 1U);
+    EXPECT_EQ(findAll<ScratchPaperPaper>().size(), 1U);
     pressBack();
     // Until the paper look has its own share card, the modern one shows the board.
     tapName("UI/paper/icon-share.png");
@@ -270,15 +271,15 @@ TEST_F(PaperLook, TheScratchPaperIsMadeOnceAndTakesAFreshPictureEachTime) {
     pressBack();
     leaveGame();
     settle();
-    EXPECT_FALSE(find<ScratchPaper>()) << "it goes with its game";
+    EXPECT_FALSE(find<ScratchPaperPaper>()) << "it goes with its game";
 }
 
 TEST_F(PaperLook, ThePagesOverThePaperGameHaveTheTopBarBack) {
     startPaperGame();
     const auto rootBarShows = [this] { return findByName("btn-back.png") != nullptr; };
     EXPECT_FALSE(rootBarShows()) << "the game's own bar serves";
-    tapName("UI/paper/icon-menu.png");
-    tapName("btn-tutorial-2.png");
+    // The game's own tutorial is a paper window over everything; a page of the modern look is opened over it here.
+    LayerMgr::getInstance()->openPage(pages::createTutorial(gamePage().getContentSize(), SudokuType::Standard));
     settle();
     EXPECT_TRUE(rootBarShows()) << "the tutorial has a way back";
     tapName("btn-back.png");

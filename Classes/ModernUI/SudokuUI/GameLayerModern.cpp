@@ -4,9 +4,8 @@
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
-#include "ModernUI/Pages/PageDirectory.h"
-#include "ModernUI/Widgets/ModernUIBase.h"
 #include "SudokuUI/Game/ISudokuGame.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "SudokuUI/SudokuLED/LEDNumberCache.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/LayerMgr.h"
@@ -148,7 +147,9 @@ void GameLayerModern::onBack(bool& /*handled*/) {
         if (!_completed && !std::exchange(_abandoned, true))
             runExitCallback();
     };
-    ModernUIBase::showDialog(texts.getTextOfExitGame(), texts.getTextOfExitConfirmTitle(), guard(leave));
+    // In the dialog of the game's own look.
+    if (GameKit* kit = kits::game(lookOf(AppTheme::Modern, _padTheme)))
+        kit->showDialog(texts.getTextOfExitGame(), texts.getTextOfExitConfirmTitle(), guard(leave), {});
 }
 
 void GameLayerModern::onMore(bool& /*handled*/) {
@@ -179,7 +180,9 @@ void GameLayerModern::onTopTitleClicked() {
 }
 
 void GameLayerModern::showTutorial() {
-    LayerMgr::getInstance()->openPage(pages::createTutorial(getContentSize(), _type));
+    // The paper look shows its own over the game.
+    if (PageKit* kit = kits::pages(lookOf(AppTheme::Modern, _padTheme)))
+        kit->openTutorial(*this, _type);
 }
 
 } // namespace tilvaro

@@ -86,7 +86,8 @@ PaperButton* XUIBase::createButtonWithBaseAndIcon(const std::string& base, const
 PaperButton* XUIBase::createButtonWithBaseAndText(const std::string& text, const std::string& base,
                                                   const std::string& pressedBase, Color textColor) {
     auto* button = make<PaperButton>(base, pressedBase);
-    button->addText(text, button->getContentSize().center(), FontSize, textColor);
+    // Found by this name to change the text.
+    button->addText(text, button->getContentSize().center(), FontSize, textColor)->setName("title");
     return button;
 }
 

@@ -87,8 +87,9 @@ public:
     /// Opens the share card of a board over the running scene.
     virtual void openShare(ISudokuLayer& board, const SharedPuzzle& puzzle) = 0;
     /// Shows the scratch paper of `screen`, over a fresh picture of its board. The paper stays as long as the screen.
-    /// Nothing, for a look without one.
-    virtual void openScratchPaper(engine::Node& /*screen*/, ISudokuLayer& /*board*/, const SharedPuzzle& /*puzzle*/) {}
+    virtual void openScratchPaper(engine::Node& screen, ISudokuLayer& board, const SharedPuzzle& puzzle) = 0;
+    /// Shows the tutorial of a variant from a game page of the look.
+    virtual void openTutorial(engine::Node& gamePage, SudokuType type) = 0;
     /// The window that ends a training game.
     virtual engine::Node* createTrainingCompleted(const std::string& technique, const engine::NodeCallback& back,
                                                   const engine::NodeCallback& next) = 0;
