@@ -25,6 +25,7 @@
 #include "PaperUI/SudokuUI/IXSudokuGame.h"
 #include "PaperUI/Windows/IXMessageBoxInPage.h"
 #include "PaperUI/Windows/IXPopWindow.h"
+#include "PaperUI/Windows/IXShareLayer.h"
 #include "SharedUI/RuledText.h"
 #include "SudokuUI/Controls/ISudokuKeyboard.h"
 #include "SudokuUI/Game/IGamePage.h"
@@ -265,9 +266,9 @@ TEST_F(PaperLook, TheScratchPaperIsMadeOnceAndTakesAFreshPictureEachTime) {
     tapName("UI/paper/icon-draw.png");
     EXPECT_EQ(findAll<ScratchPaperPaper>().size(), 1U);
     pressBack();
-    // Until the paper look has its own share card, the modern one shows the board.
     tapName("UI/paper/icon-share.png");
-    EXPECT_NE(find<ShareLayerModern>(), nullptr);
+    EXPECT_NE(find<IXShareLayer>(), nullptr) << "the paper share card shows the board";
+    EXPECT_EQ(find<ShareLayerModern>(), nullptr);
     pressBack();
     leaveGame();
     settle();
