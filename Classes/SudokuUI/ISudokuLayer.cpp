@@ -71,11 +71,14 @@ void ISudokuLayer::setSudokuItem(Cell cell, ISudokuItem& item) {
     _items[layout().indexOf(cell)] = &item;
     item.setClickCallback(guard([this](Node* node) { onItemClick(node); }));
     item.setMoveInCallback(guard([this](Node* node) { onItemMoveIn(node); }));
-    item.enableTouch(isTouchEnabled());
+    // A board built over several frames takes no taps before it is whole, lest a selection run over missing cells.
+    item.enableTouch(isTouchEnabled() && _created);
 }
 
 void ISudokuLayer::finishCreation() {
     _created = true;
+    for (ISudokuItem* item : getAllSudokuItem())
+        item->enableTouch(isTouchEnabled());
     notify(_createdCallback, this);
 }
 
@@ -131,7 +134,7 @@ void ISudokuLayer::enableTouch(bool enable) {
     _touchMask->enableTouch(!enable, true);
     // The mask alone would let in a finger that slides onto the board from outside.
     for (ISudokuItem* item : getAllSudokuItem())
-        item->enableTouch(enable);
+        item->enableTouch(enable && _created);
 }
 
 bool ISudokuLayer::onTouchBegan(const Touch& touch) {

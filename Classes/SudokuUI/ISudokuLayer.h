@@ -102,7 +102,7 @@ public:
     virtual void onItemClick(engine::Node* item);
     /// A finger that slides on from the selected cell gives up the selection, and highlights the cells it crosses.
     virtual void onItemMoveIn(engine::Node* item);
-    /// Where the board has no cell, this only cancels the selection.
+    /// Where the board has no cell, or before it is built, this only cancels the selection.
     virtual void selectItem(Cell cell);
     virtual void cancelSelect();
     /// Highlights a digit among the numbers, if that setting is on or `force` is set.

@@ -14,6 +14,8 @@ constexpr bool isDigit(int number) {
 } // namespace
 
 void ISudokuLayer::onItemClick(Node* item) {
+    if (!_created)
+        return;
     if (const Cell cell = getItemPos(item); cell != NoCell && item != getCurSudokuItem())
         selectItem(cell);
 }
@@ -36,7 +38,7 @@ void ISudokuLayer::onItemMoveIn(Node* item) {
 void ISudokuLayer::selectItem(Cell cell) {
     cancelSelect();
     const ISudokuItem* item = getSudokuItem(cell);
-    if (!item)
+    if (!item || !_created)
         return;
     _selectedCell = cell;
     highlightDigit(item->getNumber());

@@ -170,6 +170,11 @@ TEST_P(BoardInput, TouchesSelectAndDeselect) {
     EXPECT_EQ(board->getSelectedCell(), NoCell);
 
     harness.drag(centerOf({1, 1}), centerOf({3, 1}));
+    if (look.look() == TestLook::Classic) {
+        // There a slide takes the selection along.
+        EXPECT_EQ(board->getSelectedCell(), (Cell{3, 1}));
+        return;
+    }
     EXPECT_EQ(board->getSelectedCell(), NoCell);
     EXPECT_EQ(std::ranges::count_if(board->getAllSudokuItem(), &ISudokuItem::isItemHighLight), 3);
 }
@@ -214,11 +219,16 @@ TEST_P(BoardInput, TheAreaFollowsTheVariant) {
         board->highlightArea(true);
         return std::ranges::count_if(board->getAllSudokuItem(), &ISudokuItem::isItemSelected);
     };
-    EXPECT_EQ(areaSize(SudokuType::Standard, {4, 4}), 17);
-    EXPECT_EQ(areaSize(SudokuType::Jigsaw, {4, 4}), 9);
-    EXPECT_EQ(areaSize(SudokuType::WindMill, {4, 4}), 17);
-    EXPECT_EQ(areaSize(SudokuType::Multi2, {17, 17}), 17);
-    EXPECT_EQ(areaSize(SudokuType::Multi2, {4, 4}), 23) << "a shared cell has its lines in both grids";
+    // The classic look adds the box, or the jigsaw's piece, to the lines.
+    const bool boxes = look.look() == TestLook::Classic;
+    EXPECT_EQ(areaSize(SudokuType::Standard, {4, 4}), boxes ? 21 : 17);
+    const auto jigsawArea = areaSize(SudokuType::Jigsaw, {4, 4});
+    const Region piece = board->rules().region(board->rules().regionsAt({4, 4}).front());
+    const auto offTheLines = std::ranges::count_if(piece, [](Cell cell) { return cell.x != 4 && cell.y != 4; });
+    EXPECT_EQ(jigsawArea, boxes ? 17 + offTheLines : 9);
+    EXPECT_EQ(areaSize(SudokuType::WindMill, {4, 4}), boxes ? 21 : 17);
+    EXPECT_EQ(areaSize(SudokuType::Multi2, {17, 17}), boxes ? 21 : 17);
+    EXPECT_EQ(areaSize(SudokuType::Multi2, {4, 4}), boxes ? 27 : 23) << "a shared cell has its lines in both grids";
 }
 
 TEST_P(BoardInput, AMaskedCellCannotBeSelected) {
@@ -256,7 +266,7 @@ TEST_F(StepQueueTest, StepsRunOneATickUntilEachIsDone) {
     EXPECT_EQ(ran, "aab");
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, BoardInput, testing::ValuesIn(testLooks()), lookName);
+INSTANTIATE_TEST_SUITE_P(Looks, BoardInput, testing::ValuesIn(boardTestLooks()), lookName);
 
 } // namespace
 } // namespace tilvaro::test

@@ -52,7 +52,7 @@ public:
 /// Every variant in every look.
 class EveryBoardInEachLook : public BoardTest, public testing::WithParamInterface<std::tuple<TestLook, SudokuType>> {
 public:
-    static auto cases() { return testing::Combine(testing::ValuesIn(testLooks()), testing::ValuesIn(types())); }
+    static auto cases() { return testing::Combine(testing::ValuesIn(boardTestLooks()), testing::ValuesIn(types())); }
     static std::string nameOf(const testing::TestParamInfo<std::tuple<TestLook, SudokuType>>& info);
 
 protected:

@@ -1,5 +1,8 @@
 #include "Tests/Support/Wireframe/WireframeLook.h"
 
+#include "ClassicUI/ClassicGameKit.h"
+#include "ClassicUI/SudokuUI/ISudokuLayerClassic.h"
+#include "Engine/Files/Files.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
 #include "PaperUI/SudokuUI/IXSudokuLayer.h"
 #include "SudokuUI/Game/ISudokuGame.h"
@@ -12,6 +15,36 @@ namespace tilvaro::test {
 using namespace engine;
 
 namespace {
+
+/// The classic look's game, whose layouts and pictures it finds behind the modern look's, however often the tests set
+/// the search paths anew.
+class ClassicTestKit : public ClassicGameKit {
+public:
+    ISudokuLayer* createBoard(SudokuType type) override {
+        addFolders();
+        return ClassicGameKit::createBoard(type);
+    }
+    ISudokuLayer* createTrainingBoard(SudokuType type, SudokuSkillType skill) override {
+        addFolders();
+        return ClassicGameKit::createTrainingBoard(type, skill);
+    }
+    IToolbarLayer* createToolbar(SudokuType type) override {
+        addFolders();
+        return ClassicGameKit::createToolbar(type);
+    }
+    IGameInfoLayer* createInfoBar(SudokuType type, SudokuGameMode mode) override {
+        addFolders();
+        return ClassicGameKit::createInfoBar(type, mode);
+    }
+
+private:
+    static void addFolders() {
+        for (const std::string folder : {"res/classic", "res/classic/pic"})
+            if (const std::vector<std::string> paths = files::searchPaths();
+                std::ranges::find(paths, folder) == paths.end())
+                files::addSearchPath(folder);
+    }
+};
 
 /// Only what has to draw something of its own is the wireframe's; the rest are the shared templates.
 struct WireBoards : BoardFamily<WireBoard> {
@@ -58,10 +91,15 @@ std::vector<TestLook> testLooks() {
     return {TestLook::Modern, TestLook::Wireframe, TestLook::Paper};
 }
 
+std::vector<TestLook> boardTestLooks() {
+    return {TestLook::Modern, TestLook::Wireframe, TestLook::Paper, TestLook::Classic};
+}
+
 std::string nameOf(TestLook look) {
     switch (look) {
     case TestLook::Wireframe: return "Wireframe";
     case TestLook::Paper: return "Paper";
+    case TestLook::Classic: return "Classic";
     case TestLook::Modern: break;
     }
     return "Modern";
@@ -76,6 +114,8 @@ void LookUnderTest::use(TestLook look) {
     _look = look;
     if (look == TestLook::Wireframe)
         _replacement.emplace(Look::Modern, std::make_shared<WireframeGameKit>(), std::make_shared<ModernPageKit>());
+    if (look == TestLook::Classic)
+        _replacement.emplace(Look::Modern, std::make_shared<ClassicTestKit>(), std::make_shared<ModernPageKit>());
     if (look != TestLook::Paper)
         return;
     // The kits in force are the modern look's, so the paper look's take their place.
@@ -90,6 +130,7 @@ float LookUnderTest::boardSide() const {
     switch (_look) {
     case TestLook::Wireframe: return WireBoard::Side;
     case TestLook::Paper: return IXSudokuLayer::BoardSide;
+    case TestLook::Classic: return ISudokuLayerClassic::BoardSide;
     case TestLook::Modern: break;
     }
     return ISudokuLayerModern::BoardSide;

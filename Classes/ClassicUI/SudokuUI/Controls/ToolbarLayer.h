@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Engine/Widgets/Widget.h"
+#include "SudokuUI/Controls/HintBudget.h"
+#include "SudokuUI/Controls/IToolbarLayer.h"
+
+namespace engine {
+class DrawNode;
+class Label;
+class Layer;
+class Sprite;
+} // namespace engine
+
+namespace tilvaro {
+
+/// A button of the classic toolbar: an icon over a caption, placed by its centre. While it is held it rises, takes
+/// its highlight colour and plays a small animation of its own.
+class ToolButton : public engine::Widget {
+public:
+    static constexpr engine::Size ButtonSize{120, 120};
+
+    void enableTouch(bool enable) { setTouchEnabled(enable); }
+    bool isShowingPressed() const { return _showsPressed; }
+
+protected:
+    ToolButton(const std::string& caption, float restingScale);
+
+    engine::Layer& panel() const { return *_panel; }
+    engine::Label& caption() const { return *_caption; }
+    static engine::Color toolColor();
+
+    /// Back to the resting look, from whatever the pressed one was doing.
+    virtual void showRest();
+    /// The pressed look and its animation, from the resting one.
+    virtual void showPressed() = 0;
+
+    void onStateChanged() override;
+
+private:
+    engine::Layer* _panel;
+    engine::Label* _caption;
+    float _restingScale;
+    bool _showsPressed = false;
+};
+
+/// Holds the hints in stock, shown as three marks under a pen, and fills the pen as the next one is earned.
+class HintButton : public ToolButton {
+public:
+    static HintButton* create() { return engine::make<HintButton>(); }
+    HintButton();
+
+    HintBudget& budget() { return _budget; }
+    const HintBudget& budget() const { return _budget; }
+
+protected:
+    void showRest() override;
+    void showPressed() override;
+
+private:
+    void showBudget();
+
+    HintBudget _budget;
+    engine::Color _highlight;
+    engine::Sprite* _pen;
+    engine::Sprite* _inkedPen;
+    engine::Node* _fill;
+    engine::Sprite* _line;
+    std::array<engine::Sprite*, HintBudget::MaxHints> _marks{};
+};
+
+/// Its arrow turns back while it is held.
+class UndoButton : public ToolButton {
+public:
+    static UndoButton* create() { return engine::make<UndoButton>(); }
+    UndoButton();
+
+protected:
+    void showRest() override;
+    void showPressed() override;
+
+private:
+    engine::Sprite* _icon;
+};
+
+/// Switches the keypad. While it is held, one key after another of its keyboard lights up.
+class KeyboardButton : public ToolButton {
+public:
+    static KeyboardButton* create() { return engine::make<KeyboardButton>(); }
+    KeyboardButton();
+
+protected:
+    void showRest() override;
+    void showPressed() override;
+
+private:
+    void lightKey(std::size_t key);
+
+    engine::DrawNode* _keys;
+    engine::DrawNode* _lit;
+};
+
+/// The classic toolbar: hint, keypad switch and undo, spread over the screen's width. It has no erase button.
+class ToolbarLayer : public IToolbarLayer {
+public:
+    static constexpr float Height = 120;
+
+    static ToolbarLayer* create() { return engine::make<ToolbarLayer>(); }
+    ToolbarLayer();
+
+    void enableTouch(bool enable) override;
+
+    int getHintCount() const override { return _hintButton->budget().getHintCount(); }
+    void setHintCount(int count) override { _hintButton->budget().setHintCount(count); }
+    int getTimeCount() const override { return _hintButton->budget().getTimeCount(); }
+    void setTimeCount(int seconds) override { _hintButton->budget().setTimeCount(seconds); }
+
+    HintButton& hintButton() const { return *_hintButton; }
+    KeyboardButton& keyboardButton() const { return *_keyboardButton; }
+    UndoButton& undoButton() const { return *_undoButton; }
+
+private:
+    HintButton* _hintButton;
+    KeyboardButton* _keyboardButton;
+    UndoButton* _undoButton;
+};
+
+} // namespace tilvaro

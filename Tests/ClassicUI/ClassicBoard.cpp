@@ -1,0 +1,116 @@
+#include "Tests/ClassicUI/ClassicBoard.h"
+
+#include "ClassicUI/ClassicGameKit.h"
+#include "Core/ConfigStringMgr.h"
+#include "Core/Grid/Grid.h"
+#include "Generator/SudokuMgr.h"
+#include "SudokuUI/Controls/PanelKeyboard.h"
+#include "SudokuUI/Game/ISudokuGame.h"
+#include "Tests/Support/Reference/ReferenceSolver.h"
+
+namespace tilvaro::test {
+
+using namespace engine;
+
+ClassicKit::ClassicKit() : _replacement(Look::Classic, std::make_shared<ClassicGameKit>(), nullptr) {}
+
+ISudokuLayer& ClassicBoardTest::startBoard(SudokuType type) {
+    scene().removeAllChildren();
+    game = nullptr;
+    board = ISudokuLayer::createSudokuLayer(type, AppTheme::Classic, SudokuPadTheme::Modern);
+    EXPECT_NE(board, nullptr);
+    scene().addChild(board);
+    board->setPosition((stage().getVisibleSize() - board->getContentSize()).center());
+    board->setCallbackInterface({}, [this](Node*) { ++completions; });
+    board->createLayerLaszy({});
+    return *board;
+}
+
+ISudokuLayer& ClassicBoardTest::makeBoard(SudokuType type) {
+    startBoard(type);
+    EXPECT_TRUE(runUntil([this] { return board->isSudokuLayerCreateCompleted(); }));
+    return *board;
+}
+
+ISudokuLayer& ClassicBoardTest::makeGame(SudokuType type, SudokuDifficulty difficulty) {
+    puzzle = {};
+    const GenerationTicket ticket =
+        SudokuMgr::getInstance()->generateSudoku({type, difficulty}, [this](const PuzzleData& made) { puzzle = made; });
+    EXPECT_TRUE(runUntil([this] { return !puzzle.empty(); }));
+    EXPECT_TRUE(makeBoard(type).setSudokuData(puzzle.puzzle, puzzle.answer, puzzle.extra));
+    return *board;
+}
+
+ISudokuLayer& ClassicBoardTest::makeStandard(std::initializer_list<Cell> givens) {
+    std::vector<int> clues(CellCount);
+    for (const Cell cell : givens)
+        clues[cell.bufferIndex()] = patternDigit(cell);
+    puzzle = {
+        packValues<std::int32_t>(clues), packValues<std::int32_t>(AllCells | std::views::transform(patternDigit)), {}};
+    EXPECT_TRUE(makeBoard(SudokuType::Standard).setSudokuData(puzzle.puzzle, puzzle.answer));
+    return *board;
+}
+
+std::vector<Cell> ClassicBoardTest::openCells() const {
+    std::vector<Cell> cells = board->layout().cells();
+    std::erase_if(cells, [this](Cell cell) { return item(cell).getSudokuItemType() != SudokuItemType::Player; });
+    return cells;
+}
+
+void ClassicBoardTest::enter(Cell cell, std::initializer_list<int> keys) {
+    board->selectItem(cell);
+    for (const int key : keys)
+        board->inputKey(key);
+}
+
+ISudokuGame& ClassicBoardTest::startGame(SudokuType type, SudokuDifficulty difficulty) {
+    scene().removeAllChildren();
+    auto* page = scene().add<Node>();
+    page->setContentSize(stage().getVisibleSize());
+    game = kits::game(Look::Classic)->createGame();
+    page->addChild(game);
+    bool built = false;
+    game->createLayerLaszy(type, difficulty, SudokuGameMode::Practise, 0, SudokuPadTheme::Modern,
+                           [&built](Node*) { built = true; });
+    EXPECT_TRUE(runUntil([&built] { return built; }));
+    board = game->getSudokuLayer();
+    return *game;
+}
+
+ISudokuGame& ClassicBoardTest::playGame(SudokuType type, SudokuDifficulty difficulty) {
+    startGame(type, difficulty);
+    bool loaded = false;
+    game->loadLevel(0, [&loaded](Node*) { loaded = true; });
+    EXPECT_TRUE(runUntil([&loaded] { return loaded; }));
+    game->resumeGame();
+    step();
+    return *game;
+}
+
+ISudokuGame& ClassicBoardTest::playPuzzle(std::string_view givens) {
+    startGame(SudokuType::Standard, SudokuDifficulty::Easy);
+    const Grid grid = parseGrid(givens).value();
+    bool loaded = false;
+    const auto block = [](const Grid& digits) { return packValues<std::int32_t>(digits | std::views::join); };
+    game->loadLevelByInput(block(grid), block(reference::solve(grid).value()), [&loaded](Node*) { loaded = true; });
+    EXPECT_TRUE(runUntil([&loaded] { return loaded; }));
+    game->resumeGame();
+    step();
+    return *game;
+}
+
+void ClassicBoardTest::tapKey(int code) {
+    tap(dynamic_cast<PanelKeyboard&>(*game->getKeyboard()).getKeyItem(code));
+}
+
+std::vector<SudokuType> classicVariants() {
+    std::vector<SudokuType> types = ConfigStringMgr::getFullGameList();
+    std::erase_if(types, [](SudokuType type) { return !isOfferedIn(type, Look::Classic); });
+    return types;
+}
+
+std::string nameOfVariant(const testing::TestParamInfo<SudokuType>& info) {
+    return ConfigStringMgr::getSudokuID(info.param);
+}
+
+} // namespace tilvaro::test
