@@ -1,5 +1,6 @@
 #include "ClassicUI/ClassicGameKit.h"
 
+#include "ClassicUI/SudokuUI/Controls/CalculatorKeyboardLayerLED.h"
 #include "ClassicUI/SudokuUI/Controls/GameInfoLayer.h"
 #include "ClassicUI/SudokuUI/Controls/SudokuKeyboardLED.h"
 #include "ClassicUI/SudokuUI/Controls/ToolbarLayer.h"
@@ -38,7 +39,13 @@ ISudokuKeyboard* ClassicGameKit::createKeyboard(SudokuType type) {
     return keyboard;
 }
 
-ICalculatorKeyboard* ClassicGameKit::createCalculatorKeyboard(SudokuType /*type*/) {
+ICalculatorKeyboard* ClassicGameKit::createCalculatorKeyboard(SudokuType type) {
+    // The seven-segment digits are typed in bar by bar, or as whole digits.
+    if (type == SudokuType::LED) {
+        CalculatorKeyboardLayerLED* keyboard = CalculatorKeyboardLayerLED::create();
+        keyboard->setMaxKeyNumCount(ICalculatorKeyboard::getMaxKeyNumCount(type).value_or(0));
+        return keyboard;
+    }
     return nullptr;
 }
 
