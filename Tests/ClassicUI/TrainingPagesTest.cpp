@@ -29,8 +29,7 @@ const StringMgr& texts() {
 
 class ClassicTrainingPages : public testing::TestWithParam<ThemeMode>, public test::ClassicBoardTest {
 protected:
-    // The classic look's screen.
-    ClassicTrainingPages() : ClassicBoardTest(GetParam()) { stage().setDesignResolution({640, 1136}, Fit::FixedWidth); }
+    ClassicTrainingPages() : ClassicBoardTest(GetParam()) {}
 
     std::string mode() const { return GetParam() == ThemeMode::Dark ? "dark" : "light"; }
 

@@ -8,7 +8,7 @@ class Sprite;
 
 namespace tilvaro {
 
-/// A scene of its own that shows the picture of the classic look in a blue frame.
+/// A scene of its own that shows the preview of a look, the modern one, in a blue frame.
 class ThemeSelectLayer : public engine::Layer {
 public:
     static constexpr const char* PictureName = "theme-image-2.webp";

@@ -10,6 +10,8 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view NextFrameTimer = "next-frame";
+/// A timer that fires when the refresh is due may find a hair less time gone, from rounding.
+constexpr double Rounding = 1e-3;
 
 /// Draws the node into a new texture of that size, with `shift` added to the node's position meanwhile.
 RenderTarget* drawInto(Node& node, Size size, Vec2 shift) {
@@ -77,7 +79,7 @@ void AeroSprite::onBeforeDraw() {
     if (s_lastRefresh < 0)
         s_lastRefresh = time;
     const double waited = time - s_lastRefresh;
-    if (waited < RefreshInterval) {
+    if (waited + Rounding < RefreshInterval) {
         // What lies behind may have changed since the last refresh: look again once it is due.
         scheduleOnce(NextFrameTimer, static_cast<float>(RefreshInterval - waited), [] { redraw::request(); });
         return;
