@@ -1,9 +1,12 @@
 #include "Benchmarks/Goal.h"
+#include "ClassicUI/Pages/SudokuSelectLayer.h"
 #include "Core/ConfigStringMgr.h"
+#include "Core/Texts/StringMgr.h"
 #include "Engine/Rendering/Image.h"
 #include "Engine/Rendering/Renderer.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "Tests/Support/Game/ClassicHarness.h"
 #include "Tests/Support/Game/GameHarness.h"
 
 #include <sys/resource.h>
@@ -106,6 +109,34 @@ void gamePages(benchmark::State& state) {
         .atMost("memory", peakMegabytes(), 250, " MB");
 }
 BENCHMARK(gamePages)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same in the classic look, for the variants that it has.
+void classicGamePages(benchmark::State& state) {
+    test::ClassicHarness game;
+    game.launchClassic();
+    const StringMgr& texts = *StringMgr::getInstance();
+    int drawCalls = 0;
+    double frameTime = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const SudokuType type : SudokuSelectLayer::getSudokuList()) {
+            game.startClassicGame(type, SudokuDifficulty::Medium);
+            for (const Cell cell : game.unsolvedCells())
+                game.board().getSudokuItem(cell)->setCellState(CellState::notes({1, 3, 5, 7, 9}));
+            game.tapCell(game.unsolvedCells().front());
+            game.settle();
+            drawCalls = std::max(drawCalls, game.draw());
+            frameTime = std::max(frameTime, millisecondsPerFrame(game));
+            game.tapTopButton();
+            game.tapRow(texts.getTextOfExitGame());
+            game.tapRow(texts.getTextOfConfirm());
+        }
+    }
+    bench::Goals(state)
+        .atMost("draw calls", drawCalls, 100)
+        .atMost("frame", frameTime, 1, " ms")
+        .atMost("memory", peakMegabytes(), 250, " MB");
+}
+BENCHMARK(classicGamePages)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tilvaro

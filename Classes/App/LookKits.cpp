@@ -2,6 +2,8 @@
 
 #include "SudokuUI/Kits/LookKits.h"
 
+#include "ClassicUI/ClassicGameKit.h"
+#include "ClassicUI/ClassicPageKit.h"
 #include "ModernUI/ModernKits.h"
 
 namespace tilvaro::kits {
@@ -11,6 +13,7 @@ void installBuiltLooks() {
     if (std::exchange(installed, true))
         return;
     install(Look::Modern, std::make_shared<ModernGameKit>(), std::make_shared<ModernPageKit>());
+    install(Look::Classic, std::make_shared<ClassicGameKit>(), std::make_shared<ClassicPageKit>());
 }
 
 } // namespace tilvaro::kits

@@ -1,11 +1,13 @@
 // The operations of ThemeMgr that name the root layers.
 
+#include "ClassicUI/Shell/MainLayer.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/Stage.h"
 #include "ModernUI/Pages/Root/MainLayerModern.h"
 #include "ModernUI/Pages/SudokuThumbnailMgr.h"
 #include "ModernUI/SudokuUI/SudokuItemCache.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "SudokuUI/TextureMgr.h"
 #include "Toolkit/LayerMgr.h"
 
@@ -23,10 +25,23 @@ void ThemeMgr::loadScene() {
     releaseSceneServices();
     setupCommonResources();
 
-    // The stored settings may name a look that this program does not have.
-    ensureThemeAmong({AppTheme::Modern});
-    setSudokuPadTheme(SudokuPadTheme::Modern);
+    // The stored settings may name a look that this program has not built.
+    if (kits::isBuilt(Look::Classic))
+        ensureThemeAmong({AppTheme::Modern, AppTheme::Classic});
+    else
+        ensureThemeAmong({AppTheme::Modern});
+    if (getCurTheme() == AppTheme::Classic) {
+        loadClassicUI();
+        return;
+    }
+    if (!kits::isBuilt(getLook()))
+        setSudokuPadTheme(SudokuPadTheme::Modern);
     loadModernUI();
+}
+
+void ThemeMgr::loadClassicUI() {
+    setupLookResources(AppTheme::Classic);
+    stage().runScene(MainLayer::createScene());
 }
 
 void ThemeMgr::loadModernUI() {

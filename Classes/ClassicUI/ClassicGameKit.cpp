@@ -1,5 +1,6 @@
 #include "ClassicUI/ClassicGameKit.h"
 
+#include "ClassicUI/SudokuUI/Controls/CalculatorKeyboardLayer.h"
 #include "ClassicUI/SudokuUI/Controls/CalculatorKeyboardLayerLED.h"
 #include "ClassicUI/SudokuUI/Controls/GameInfoLayer.h"
 #include "ClassicUI/SudokuUI/Controls/SudokuKeyboardLED.h"
@@ -40,13 +41,15 @@ ISudokuKeyboard* ClassicGameKit::createKeyboard(SudokuType type) {
 }
 
 ICalculatorKeyboard* ClassicGameKit::createCalculatorKeyboard(SudokuType type) {
+    const std::optional maximum = ICalculatorKeyboard::getMaxKeyNumCount(type);
+    if (!maximum)
+        return nullptr;
     // The seven-segment digits are typed in bar by bar, or as whole digits.
-    if (type == SudokuType::LED) {
-        CalculatorKeyboardLayerLED* keyboard = CalculatorKeyboardLayerLED::create();
-        keyboard->setMaxKeyNumCount(ICalculatorKeyboard::getMaxKeyNumCount(type).value_or(0));
-        return keyboard;
-    }
-    return nullptr;
+    ICalculatorKeyboard* keyboard = type == SudokuType::LED
+                                        ? static_cast<ICalculatorKeyboard*>(CalculatorKeyboardLayerLED::create())
+                                        : CalculatorKeyboardLayer::create();
+    keyboard->setMaxKeyNumCount(*maximum);
+    return keyboard;
 }
 
 IToolbarLayer* ClassicGameKit::createToolbar(SudokuType /*type*/) {

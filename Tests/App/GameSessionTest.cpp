@@ -221,17 +221,19 @@ TEST_P(Games, ADamagedRunningGameLeadsToTheMenu) {
     nonsense.setBlock(RecordBlock::Answer, Bytes(324, 0x7F));
     quit();
 
-    // A game that cannot even be read leaves the flag to continue it, for the next.
+    // Once a game is refused, nothing is left to continue, and the next launch does not look again.
     const std::vector<std::pair<std::string, Bytes>> damages{
         {"Refused the game in running_game_data", cutShort},
         {"Refused a saved game of SudokuStandard", nonsense.toStored()}};
     for (const auto& [refusal, stored] : damages) {
         DataBaseSupport::getInstance()->saveData(key, stored);
+        PlatformSupport::getInstance()->setGameRunning(true);
         launch();
         settle();
         EXPECT_TRUE(page<SudokuMainMenu>());
         EXPECT_TRUE(findByName("Button_start"));
         EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr(refusal)));
+        EXPECT_FALSE(PlatformSupport::getInstance()->isGameRunning());
         quit();
     }
 }

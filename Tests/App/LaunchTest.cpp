@@ -25,9 +25,9 @@ TEST_F(Launch, OnlyTheFirstOneChangesTheSettings) {
 }
 
 TEST_F(Launch, FallsBackFromAStoredLookThatIsNotBuilt) {
+    constexpr AppTheme Retired{1};
     launch();
-    ThemeMgr::getInstance()->setCurTheme(AppTheme::Classic);
-    ThemeMgr::getInstance()->setSudokuPadTheme(SudokuPadTheme::Paper);
+    ThemeMgr::getInstance()->setCurTheme(Retired);
     relaunch();
     startGame();
     EXPECT_EQ(ThemeMgr::getInstance()->getCurTheme(), AppTheme::Modern);

@@ -1,3 +1,6 @@
+#include "ClassicUI/Pages/GameLayer.h"
+#include "ClassicUI/Shell/MainLayer.h"
+#include "ClassicUI/Shell/MainMenu.h"
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Settings/SettingMgr.h"
@@ -56,18 +59,40 @@ protected:
         }
     }
 
-    /// No state is a dead end: the back key, with a yes to its questions, leads to the menu.
+    /// No state is a dead end: the back key, with a yes to its questions, leads to the menu. The classic look has no
+    /// back key, and there its top bar's button and the game's menu do.
     bool findsTheWayBack() {
         release();
         waitForStart();
-        for (int tries = 0; tries < 40 && !page<SudokuMainMenu>(); ++tries) {
+        for (int tries = 0; tries < 40 && !isOnAMainMenu(); ++tries) {
             tasks::waitForDelivery(tasks::busy() ? 500ms : 0ms);
             advance(2);
+            if (MainLayer::_instance) {
+                leaveClassicPage();
+                continue;
+            }
             pressBack();
             if (!page<SudokuMainMenu>() && showsText(StringMgr::getInstance()->getTextOfConfirm()))
                 confirm();
         }
+        return isOnAMainMenu();
+    }
+
+    static bool isOnAMainMenu() {
+        if (const MainLayer* classic = MainLayer::_instance)
+            return classic->getCurPage() == classic->getMainMenu() && !classic->isSideMenuOpen();
         return page<SudokuMainMenu>() != nullptr;
+    }
+
+    void leaveClassicPage() {
+        const StringMgr& texts = *StringMgr::getInstance();
+        for (const std::string* text : {&texts.getTextOfConfirm(), &texts.getTextOfExitGame()})
+            if (Node* row = findByText(*text)) {
+                tap(row);
+                settle();
+                return;
+            }
+        tapName("Panel_menu");
     }
 
 private:
@@ -110,14 +135,17 @@ private:
 
     /// Chance alone would never see what lies beyond a solved puzzle.
     void solveAtOnce() {
-        const auto* game = page<GameLayerModern>();
-        if (!game || !game->isReady())
+        const auto* modern = page<GameLayerModern>();
+        const auto* classic =
+            MainLayer::_instance ? dynamic_cast<GameLayer*>(MainLayer::_instance->getCurPage()) : nullptr;
+        if (!(modern && modern->isReady()) && !(classic && classic->isReady()))
             return;
+        ISudokuGame* game = &sudokuGame();
         for (const Cell cell : unsolvedCells()) {
-            if (page<GameLayerModern>() != game || !board().isTouchEnabled())
+            if (&sudokuGame() != game || !board().isTouchEnabled())
                 return;
             board().selectItem(cell);
-            game->getSudokuGame()->onKeyboardClick(nullptr, KeyCode::Number + board().getAnswer(cell));
+            game->onKeyboardClick(nullptr, KeyCode::Number + board().getAnswer(cell));
         }
     }
 
@@ -149,6 +177,22 @@ TEST_P(RestlessPlayer, BreaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RestlessPlayer, testing::Range(0, test::amount("TILVARO_SEEDS", 4)));
+
+/// The same, from the classic look, which has no back key.
+class RestlessClassicPlayer : public RestlessPlayer {};
+
+TEST_P(RestlessClassicPlayer, BreaksNothing) {
+    randomGenerator().seed(GetParam());
+    launch();
+    ThemeMgr::getInstance()->setCurTheme(AppTheme::Classic);
+    ThemeMgr::getInstance()->loadScene();
+    play(test::amount("TILVARO_EVENTS", 3000));
+
+    EXPECT_TRUE(findsTheWayBack()) << testing::PrintToString(shownTexts());
+    EXPECT_THAT(logLines(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RestlessClassicPlayer, testing::Range(0, test::amount("TILVARO_SEEDS", 4)));
 
 } // namespace
 } // namespace tilvaro

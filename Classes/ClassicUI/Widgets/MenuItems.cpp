@@ -167,11 +167,13 @@ void MenuHeadItem::render() {
     if (_background)
         _background->removeFromParent();
     _background = add<ColorLayer>(_backgroundColor, _size);
+    // A question over two lines keeps within its row, and clear of the list's edge.
+    const Size area{_size.width - 2 * TextInset, _size.height - 2 * Lift};
     Label* label = classic::addLabel(*_background, _text, ThemeMgr::getFontSizeOfHeadTitle(), theme().getColorOfTitle(),
                                      {_size.width / 2, _size.height / 2 + Lift});
-    label->setArea({_size.width - TextInset, _size.height});
+    label->setArea(area);
     label->setAlignment(HAlign::Left, VAlign::Bottom);
-    label->setShrinkToFit({_size.width - TextInset, 0});
+    label->setShrinkToFit(area);
 }
 
 void MenuHeadItem::updateAppearance() {

@@ -34,11 +34,12 @@ public:
     /// There is nothing to do: `SettingMgr` stores the look.
     void saveData() {}
 
-    // Scenes. These name the root layers, so the application layer defines them, from the steps below. The classic
-    // look has no root layer yet, so every stored look loads the modern one.
+    // Scenes. These name the root layers, so the application layer defines them, from the steps below. A stored look
+    // that this program has not built loads the modern one.
 
     /// Drops everything that belongs to the last look and language, and shows the root layer of the current ones.
     void loadScene();
+    void loadClassicUI();
     void loadModernUI();
 
     /// Lets go of the core services that are bound to a scene or a language. Scores are saved first.

@@ -4,7 +4,7 @@
 
 namespace tilvaro {
 
-/// Chooses the look of the next game.
+/// Chooses the look of the next game, or the classic look, which takes over at once.
 class AppearanceSelectLayer : public PictureChoicePage {
 public:
     static AppearanceSelectLayer* createLayer(engine::Size size) { return engine::make<AppearanceSelectLayer>(size); }
@@ -12,6 +12,8 @@ public:
 
 private:
     static Choices choices();
+    void addClassicChoice();
+    static void switchToClassic();
 };
 
 } // namespace tilvaro

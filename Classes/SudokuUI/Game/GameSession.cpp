@@ -95,6 +95,9 @@ void GameSession::restoreGame() {
     const auto open = [this, record] {
         if (*record && kindOf(**record).isContinuedAtLaunch())
             resume(**record, false);
+        else
+            // Nothing can be continued, so the next launch need not look again.
+            setGameRunning(false);
     };
     tasks::run(read, _root.guard(open));
 }

@@ -1,5 +1,7 @@
 #include "Tests/Support/Game/GameHarness.h"
 
+#include "ClassicUI/Pages/GameLayer.h"
+#include "ClassicUI/Shell/MainLayer.h"
 #include "Core/ConfigStringMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/StringMgr.h"
@@ -131,8 +133,21 @@ IGamePage& GameHarness::gamePage() {
     return *game;
 }
 
+ISudokuGame& GameHarness::sudokuGame() {
+    ISudokuGame* game = nullptr;
+    if (const auto* shared = page<IGamePage>())
+        game = shared->getSudokuGame();
+    else if (const auto* classic =
+                 MainLayer::_instance ? dynamic_cast<GameLayer*>(MainLayer::_instance->getCurPage()) : nullptr)
+        game = classic->getSudokuGame();
+    require(game != nullptr, "looking for the game");
+    return *game;
+}
+
 ISudokuLayer& GameHarness::board() {
-    return *gamePage().getSudokuGame()->getSudokuLayer();
+    ISudokuLayer* shown = sudokuGame().getSudokuLayer();
+    require(shown != nullptr, "looking for the board");
+    return *shown;
 }
 
 std::vector<Cell> GameHarness::unsolvedCells() {
@@ -151,7 +166,7 @@ void GameHarness::tapCell(Cell cell) {
 }
 
 void GameHarness::tapKey(int code) {
-    const auto* keyboard = dynamic_cast<PanelKeyboard*>(gamePage().getSudokuGame()->getKeyboard());
+    const auto* keyboard = dynamic_cast<PanelKeyboard*>(sudokuGame().getKeyboard());
     const Node* key = keyboard ? keyboard->getKeyItem(code) : nullptr;
     require(key && key->isShown(), "tapping key " + std::to_string(code));
     tap(key);

@@ -13,6 +13,7 @@
 
 namespace tilvaro {
 class IGamePage;
+class ISudokuGame;
 class ISudokuLayer;
 } // namespace tilvaro
 
@@ -84,6 +85,8 @@ public:
     void leaveGame();
 
     IGamePage& gamePage();
+    /// The controller of the game on show, also on the classic look's own game page.
+    ISudokuGame& sudokuGame();
     ISudokuLayer& board();
     /// The player's cells that do not hold their answer.
     std::vector<Cell> unsolvedCells();
@@ -99,8 +102,10 @@ public:
     /// Enters the answers of all unsolved cells but the last `cellsLeft`.
     void solve(size_t cellsLeft = 0);
 
-private:
+protected:
     void require(bool condition, const std::string& what);
+
+private:
     void select(Cell cell);
 
     std::optional<AppDelegate> _app;

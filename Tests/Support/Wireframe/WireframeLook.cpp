@@ -97,12 +97,12 @@ std::vector<TestLook> boardTestLooks() {
 
 std::string nameOf(TestLook look) {
     switch (look) {
+    case TestLook::Modern: return "Modern";
     case TestLook::Wireframe: return "Wireframe";
     case TestLook::Paper: return "Paper";
-    case TestLook::Classic: return "Classic";
-    case TestLook::Modern: break;
+    case TestLook::Classic: break;
     }
-    return "Modern";
+    return "Classic";
 }
 
 std::string lookName(const testing::TestParamInfo<TestLook>& info) {
@@ -128,12 +128,12 @@ void LookUnderTest::use(TestLook look) {
 
 float LookUnderTest::boardSide() const {
     switch (_look) {
+    case TestLook::Modern: return ISudokuLayerModern::BoardSide;
     case TestLook::Wireframe: return WireBoard::Side;
     case TestLook::Paper: return IXSudokuLayer::BoardSide;
-    case TestLook::Classic: return ISudokuLayerClassic::BoardSide;
-    case TestLook::Modern: break;
+    case TestLook::Classic: break;
     }
-    return ISudokuLayerModern::BoardSide;
+    return ISudokuLayerClassic::BoardSide;
 }
 
 } // namespace tilvaro::test

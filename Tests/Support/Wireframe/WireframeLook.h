@@ -10,10 +10,10 @@
 namespace tilvaro::test {
 
 /// The looks that the board and game tests run in: the modern one, a wireframe look whose cells only place
-/// themselves and write their digits, the paper look, and the classic look's game. The wireframe look keeps the modern
-/// look's pages and windows, and brings its own board, keypad, toolbar, info bar and controller, all built on the
-/// shared layers alone. The paper look brings its own kits, or where they are not installed yet, its boards and keypads
-/// alone. The classic look brings its game kit, beside the modern look's pages.
+/// themselves and write their digits, the paper look and the classic look's game. The wireframe and classic looks keep
+/// the modern look's pages and windows, and bring their own board, keypad, toolbar, info bar and controller; the
+/// wireframe's are built on the shared layers alone. The paper look brings its own kits, or where they are not
+/// installed yet, its boards and keypads alone.
 enum class TestLook { Modern, Wireframe, Paper, Classic };
 
 /// The looks that the game tests run in. The classic look draws counts and tools of its own, and explains no hints.

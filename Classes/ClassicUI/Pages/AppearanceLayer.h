@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ClassicUI/Widgets/IPage.h"
+#include "Core/Names.h"
+
+namespace engine {
+class ColorLayer;
+class Label;
+} // namespace engine
+
+namespace tilvaro {
+
+class CommonButton;
+class OptionEx;
+
+/// The classic look page: the look itself, whose change reloads the scene, light or dark, and one of three accent
+/// colours. Mode and colour repaint the page at once, and the appearance-changed callback lets the root repaint
+/// the rest. An underline in the accent colour marks the section that was changed last.
+class AppearanceLayer : public IPage {
+public:
+    static AppearanceLayer* createLayer(engine::Size size) { return engine::create<AppearanceLayer>(size); }
+
+    bool init(engine::Size size);
+
+    void setCallbackInterface(engine::NodeCallback exit, engine::NodeCallback changed);
+    /// Leaves, or reloads the scene when another look has been chosen.
+    void onTopMenu(bool& handled) override;
+    void onSideSlided(SideSlideDirection direction) override;
+
+    void onThemeSelected(AppTheme chosen);
+    void onModeSelected(ThemeMode mode);
+    void onColorSelected(int index);
+    void updateAppearance();
+
+    OptionEx* getThemeOptions() const { return _themeOptions; }
+    OptionEx* getModeOptions() const { return _modeOptions; }
+    OptionEx* getColorOptions() const { return _colorOptions; }
+    engine::ColorLayer* getModeUnderline() const { return _modeUnderline; }
+    engine::ColorLayer* getColorUnderline() const { return _colorUnderline; }
+
+private:
+    void initData(engine::Size size);
+    void initUI();
+    engine::Label* addSection(engine::Node& section, const std::string& title, engine::ColorLayer*& underline);
+    /// Marks one section as the one changed last.
+    void markSection(bool colorSection);
+
+    engine::Size _size;
+    engine::NodeCallback _exitCallback;
+    engine::NodeCallback _changedCallback;
+    OptionEx* _themeOptions = nullptr;
+    OptionEx* _modeOptions = nullptr;
+    OptionEx* _colorOptions = nullptr;
+    CommonButton* _backButton = nullptr;
+    engine::Label* _modeTitle = nullptr;
+    engine::Label* _colorTitle = nullptr;
+    engine::ColorLayer* _modeUnderline = nullptr;
+    engine::ColorLayer* _colorUnderline = nullptr;
+    int _colorCount = 3;
+    AppTheme _theme = AppTheme::Classic;
+    AppTheme _themeAtOpening = AppTheme::Classic;
+};
+
+} // namespace tilvaro

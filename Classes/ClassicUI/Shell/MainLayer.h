@@ -1,0 +1,219 @@
+#pragma once
+
+#include "ClassicUI/Widgets/IPage.h"
+#include "Core/Storage/Bytes.h"
+#include "Engine/Scene/Layer.h"
+#include "Toolkit/ILayer.h"
+#include "Toolkit/IRootLayer.h"
+
+#include <vector>
+
+namespace engine {
+class Button;
+class ColorLayer;
+class Label;
+class Panel;
+class Sprite;
+} // namespace engine
+
+namespace tilvaro {
+
+class ChallengeLayer;
+class GameLayer;
+class LoadingUI;
+class MainMenu;
+class MenuListEx;
+class ResultLayer;
+class SudokuCalculatorLayer;
+class SudokuCalculatorSelectLayer;
+class SudokuCollectionLayer;
+class SudokuGameItem;
+class SudokuSelectLayer;
+
+/// The root of the classic look. Once the layout files are read it builds its top bar, its side menu and its main
+/// menu, continues the game of the last launch or covers the screen until the samples are ready, and then keeps a
+/// stack of pages under the top bar, the main menu at its bottom. The top bar shows what the page on top asks for.
+///
+/// It has no back key: pages are left by their own buttons and the top bar's.
+class MainLayer final : public engine::Layer, public IRootLayer {
+public:
+    /// The root of the running scene; null when there is none.
+    static inline MainLayer* _instance = nullptr;
+
+    // Start-up, the page stack and the top bar: MainLayer.cpp
+
+    static engine::Scene* createScene();
+    static MainLayer* getInstance() { return _instance; }
+    static MainLayer* create() { return engine::create<MainLayer>(); }
+
+    bool init();
+    /// Whether the menus are built and the start-up loading page has gone.
+    bool isInitCompleted() const override { return _mainMenu != nullptr && _loadingLayer == nullptr; }
+    /// Takes up the colours of the look anew, as after the appearance page changed them.
+    void updateAppearance();
+
+    /// Slides a page that its opener has added to the page area in over the one on top.
+    void addPageAndShow(IPage* page);
+    /// Slides the page on top out and removes it. The main menu stays.
+    void exitCurPage();
+    /// The page on top; null before the main menu is built.
+    IPage* getCurPage() const { return _pages.empty() ? nullptr : _pages.back().get(); }
+    const std::vector<engine::Retained<IPage>>& getPages() const { return _pages; }
+
+    /// A change rolls the new icon up from below. Values from 13 on are kept without changing the icon.
+    void setTopMode(TOP_BAR_MODE mode);
+    /// A change rolls the new title up from below.
+    void setTopTitle(const char* text);
+    TOP_BAR_MODE getTopMode() const { return _topbarMode; }
+    const std::string& getTopTitle() const { return _topbarTitle; }
+
+    /// The size of every page: the screen below the top bar.
+    engine::Size getPageSize() const override { return _pageSize; }
+    engine::Node* getPageArea() const;
+    bool hasFailed() const override { return _failed; }
+
+    // Games: MainLayerGame.cpp
+
+    void startGame(SudokuType type, SudokuDifficulty difficulty, int level, SudokuGameMode mode);
+    /// Another game like the one on the game page.
+    void newGame();
+    void setSolveCount(int count);
+    int getSolveCount() const { return _solveCount; }
+    /// Stores the game on the game page for the next launch. False when there is none to store, or storing failed.
+    bool saveGame() const override;
+    GameLayer* getGameLayer() const { return _gameLayer; }
+
+    // The side menu, the main menu and the pages: MainLayerPages.cpp
+
+    /// The top bar's button while the main menu is on top: opens or closes the side menu.
+    void onTopMenu(bool& handled);
+    void showSideMenu(bool open);
+    bool isSideMenuOpen() const { return _sideMenuOpen; }
+    MenuListEx* getSideMenu() const { return _sideMenu; }
+    MainMenu* getMainMenu() const { return _mainMenu; }
+
+    void showAppearanceLayer();
+    void showSudokuSelectMenu();
+    void showTutorialLayer();
+    void showAboutLayer();
+
+    // The challenge, the collections, the history, the calculator and the settings: MainLayerOpeners.cpp
+
+    void showChallengeLayer();
+    void showSudokuCollectionLayer();
+    void showHistoryLayer();
+    void showSudokuCalculaorSelectMenu();
+    void showSettingLayer();
+    /// The calculator of a variant, wired and loading, for the caller to push.
+    SudokuCalculatorLayer* createCalculatorLayer(SudokuType type);
+    /// Plays a puzzle that the player typed into the calculator, over the calculator.
+    void startTypedInGame(SudokuType type, ByteView puzzle, ByteView answer);
+    ChallengeLayer* getChallengeLayer() const { return _challengeLayer; }
+
+    // What the modern look's pages would ask of a root. The classic look has none of those pages.
+
+    ILayer* getCurLayer() const override { return nullptr; }
+    void addLayerAndShow(ILayer* /*page*/) override {}
+    void exitCurLayer() override {}
+    void setTopLeftButton(TOP_LEFT_BUTTON_TYPE /*kind*/) override {}
+    void setTopRightButton(TOP_RIGHT_BUTTON_TYPE /*kind*/) override {}
+    void setTitle(const std::string& /*title*/) override {}
+    void changeBackgroundOpacity(int /*opacity*/) override {}
+    void changeEnergyMode() override {}
+    void addDelayRemoveNode(engine::Node* node) override;
+    void startSudoku(SudokuType type, SudokuDifficulty difficulty, int level, SudokuGameMode mode) override {
+        startGame(type, difficulty, level, mode);
+    }
+    void startSudokuByInput(const Grid& puzzle, const Grid& answer) override;
+    // The classic look has no generator.
+    void startSudokuByGenerator(const Grid& /*puzzle*/, const Grid& /*answer*/) override {}
+    // The classic look keeps no game of each variant.
+    void restoreSudoku(const GameRecord& /*record*/) override {}
+
+    MainLayer() = default;
+
+protected:
+    ~MainLayer() override;
+    void onExit() override;
+
+private:
+    void resign();
+    void run_for_csbfile();
+    bool initData();
+    bool initUI();
+    void initScore();
+    void moveOutPage(IPage& page, MoveDirection direction, bool remove);
+    void moveInPage(IPage& page, MoveDirection direction);
+    void showTopbarOf(const IPage& page);
+    void onTopbarChanged(engine::Node* page);
+    /// Taps on the top bar go to the page on top.
+    void onMenuButton();
+    void onTutorialButton();
+    /// Drops a page from the stack and the tree, if it is on the stack.
+    void removePage(IPage* page);
+
+    // Games.
+    GameLayer* createGameLayer(SudokuType type, SudokuDifficulty difficulty, int level, SudokuGameMode mode);
+    void onGameLoaded(GameLayer* page);
+    void onGameCompleted();
+    void onGameOver();
+    void openResult();
+    /// Keeps what a solved game adds to the history, the counts and the collections, and saves all.
+    void recordResult(const GameLayer& game);
+    bool restoreGame();
+    void run_check_tutorialdata();
+    void showTutorialButton(bool show);
+    void leaveGame();
+    /// Adapts the challenge's limit to a challenge game that was solved or ran out of time, and saves it.
+    void recordChallenge(const GameLayer& game, bool solved);
+    /// From a challenge game that has ended, back to the challenge page, which counts to the new limit.
+    void returnToChallenge();
+
+    // Menus and pages.
+    void initSideMenu();
+    void initMainMenu();
+    /// Adds a page of the page size to the page area, and pushes it.
+    void openPage(IPage* page);
+
+    engine::Size _visibleSize;
+    engine::Size _pageSize;
+    engine::ColorLayer* _background = nullptr;
+    engine::Node* _panelMain = nullptr;
+    engine::Panel* _panelTop = nullptr;
+    engine::Panel* _panelGame = nullptr;
+    engine::Panel* _panelMenu = nullptr;
+    engine::ColorLayer* _topLine = nullptr;
+    engine::Button* _tutorialButton = nullptr;
+    engine::Sprite* _menuButton = nullptr;
+    engine::Sprite* _menuButtonIncoming = nullptr;
+    engine::Label* _title = nullptr;
+    engine::Label* _titleIncoming = nullptr;
+    engine::Vec2 _tutorialButtonHome;
+    engine::Vec2 _menuButtonHome;
+    engine::Vec2 _titleHome;
+    TOP_BAR_MODE _topbarMode = TOP_BAR_MODE::Menu;
+    std::string _topbarTitle;
+
+    std::vector<engine::Retained<IPage>> _pages; // The main menu first.
+    MainMenu* _mainMenu = nullptr;
+    SudokuGameItem* _wideTile = nullptr;
+    MenuListEx* _sideMenu = nullptr;
+    bool _sideMenuOpen = false;
+
+    GameLayer* _gameLayer = nullptr;
+    SudokuSelectLayer* _selectLayer = nullptr;
+    ResultLayer* _resultLayer = nullptr;
+    SudokuCollectionLayer* _collectionLayer = nullptr;
+    SudokuCalculatorSelectLayer* _calculatorSelectLayer = nullptr;
+    ChallengeLayer* _challengeLayer = nullptr;
+    SudokuType _sudokuType = SudokuType::Standard;
+    SudokuDifficulty _sudokuDifficulty = SudokuDifficulty::Easy;
+    SudokuGameMode _sudokuGameMode = SudokuGameMode::Practise;
+    int _solveCount = 0;
+
+    LoadingUI* _loadingLayer = nullptr;
+    bool _reload = false;
+    bool _failed = false;
+};
+
+} // namespace tilvaro
