@@ -3,6 +3,8 @@
 #include "ClassicUI/SudokuUI/Controls/CalculatorKeyboardLayerLED.h"
 #include "ClassicUI/SudokuUI/Controls/SudokuKeyboardLED.h"
 #include "ClassicUI/Widgets/CommonButton.h"
+#include "Core/Texts/StringMgr.h"
+#include "Generator/SudokuMgr.h"
 #include "Rules/LEDNumber.h"
 #include "SudokuUI/SudokuLED/ISudokuItemLED.h"
 #include "SudokuUI/SudokuLED/LEDNumberItem.h"
@@ -18,6 +20,10 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+
+const StringMgr& texts() {
+    return *StringMgr::getInstance();
+}
 
 class ClassicLEDCalculator : public testing::TestWithParam<ThemeMode>, public test::ClassicBoardTest {
 protected:
@@ -125,6 +131,44 @@ TEST_P(ClassicLEDCalculator, TypesACellInBarByBarOrAsAWholeDigit) {
     EXPECT_EQ(item(cell).getNumber(), 0);
     EXPECT_THAT(board->history().records(), IsEmpty()) << "nothing typed in here is a step to undo";
     saveScreenshot(std::string("classic-led-calculator-") + (GetParam() == ThemeMode::Dark ? "dark" : "light"));
+}
+
+TEST_P(ClassicLEDCalculator, OffersToPlayAPuzzleTypedInWithOneAnswer) {
+    const GenerationTicket ticket = SudokuMgr::getInstance()->generateSudoku(
+        {SudokuType::LED, SudokuDifficulty::Easy}, [this](const PuzzleData& made) { puzzle = made; });
+    ASSERT_TRUE(runUntil([this] { return !puzzle.empty(); }));
+    ISudokuCalculator& calculator = makeCalculator();
+    std::optional<std::pair<Bytes, Bytes>> played;
+    calculator.setPlayCallback([&played](SudokuType type, ByteView typed, ByteView answer) {
+        EXPECT_EQ(type, SudokuType::LED);
+        played.emplace(Bytes(typed.begin(), typed.end()), Bytes(answer.begin(), answer.end()));
+    });
+    auto* keypad = find<CalculatorKeyboardLayerLED>();
+    ASSERT_NE(keypad, nullptr);
+
+    // Each clue as the player would type it: a whole digit by its key, the other bars one by one.
+    for (const Cell cell : AllCells) {
+        const auto clue = static_cast<std::uint8_t>(puzzle.puzzle[cell.bufferIndex()]);
+        if (clue == 0)
+            continue;
+        board->selectItem(cell);
+        if ((clue & LEDNumber::WholeDigitBit) != 0) {
+            const int digit = LEDNumber::fromBits(clue).getDstNumber();
+            tap(keypad->digitKeys()[(digit + 9) % 10]);
+            continue;
+        }
+        for (int bar = 0; bar < std::ssize(keypad->barKeys()); ++bar)
+            if ((clue & (1 << bar)) != 0)
+                keypad->onElemKeyClick(keypad->barKeys()[bar]);
+    }
+    EXPECT_EQ(board->getCalcData(), puzzle.puzzle);
+    tap(&keypad->solveButton());
+    ASSERT_TRUE(runUntil([keypad] { return keypad->solveButton().getString() != texts().getTextOfCalculateSudoku(); }));
+    EXPECT_EQ(keypad->solveButton().getString(), texts().getTextOfStartGame());
+    tap(&keypad->solveButton());
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->first, puzzle.puzzle);
+    EXPECT_EQ(played->second, puzzle.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ClassicLEDCalculator, testing::Values(ThemeMode::Dark, ThemeMode::Light),

@@ -2,10 +2,7 @@
 
 #include "ClassicUI/SudokuUI/Controls/SudokuKeyboardLED.h"
 #include "ClassicUI/Widgets/ButtonEx.h"
-#include "ClassicUI/Widgets/ClassicStyle.h"
-#include "ClassicUI/Widgets/CommonButton.h"
 #include "Core/Looks/ThemeMgr.h"
-#include "Core/Texts/StringMgr.h"
 #include "SudokuUI/KeyCode.h"
 #include "SudokuUI/SudokuLED/LEDNumberItem.h"
 #include "Toolkit/Callback.h"
@@ -22,19 +19,13 @@ constexpr float FigureScale = 0.7F;
 constexpr float Margin = 20.F / 3;
 constexpr float PanelHeight = 160;
 
-/// Five wide keys to a row, as on the game's seven-segment keypad.
-constexpr float DigitPitch = 380.F / 3;
-constexpr float UpperRowY = 250.F / 3;
-
 /// Seven bar keys across the panel, with equal gaps between the margins.
 constexpr float BarPitch =
     (CalculatorKeyboardLayerLED::KeypadSize.width - 2 * Margin - 7 * LEDElemItem::KeySize.width) / 6 +
     LEDElemItem::KeySize.width;
 
-constexpr Size ButtonSize{180, 70};
+/// Over the bar keys.
 constexpr float ButtonY = 78;
-/// Three buttons with equal gaps.
-constexpr float ButtonGap = (CalculatorKeyboardLayerLED::KeypadSize.width - 3 * ButtonSize.width) / 4;
 
 } // namespace
 
@@ -63,51 +54,28 @@ void LEDElemItem::setKey(int key) {
     _bar->setNumberBits(static_cast<std::uint8_t>(1U << (key - 1)));
 }
 
-CalculatorKeyboardLayerLED::CalculatorKeyboardLayerLED() : ICalculatorKeyboard(KeypadSize) {
+CalculatorKeyboardLayerLED::CalculatorKeyboardLayerLED() {
     // On the page's own ground, in either mode.
     auto* upper = add<Node>();
     upper->setContentSize({KeypadSize.width, PanelHeight});
     upper->setPosition({0, PanelHeight});
-    addButtons(*upper);
+    addButtons(*upper, ButtonY);
     auto* lower = add<Node>();
     lower->setContentSize({KeypadSize.width, PanelHeight});
     addDigitKeys(*lower);
     addBarKeys(*upper);
 }
 
-void CalculatorKeyboardLayerLED::addButtons(Node& panel) {
-    const StringMgr& texts = *StringMgr::getInstance();
-    const ThemeMgr& theme = *ThemeMgr::getInstance();
-    const std::array<std::pair<const std::string*, NodeCallback*>, 3> buttons{{
-        {&texts.getTextOfCalculateSudoku(), &_solveCallback},
-        {&texts.getTextOfClear(), &_clearCallback},
-        {&texts.getTextOfUndo(), &_undoCallback},
-    }};
-    for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const auto [text, callback] = buttons[index];
-        CommonButton* button =
-            CommonButton::create(*text, ButtonSize, theme.getColorOfCommonText(), theme.getColorOfBackground(),
-                                 theme.getColorOfCommonText(), classic::accentColor());
-        button->_bPlaySound = false;
-        button->setPosition({ButtonGap + static_cast<float>(index) * (ButtonSize.width + ButtonGap), ButtonY});
-        // The callbacks are set later, so the button looks them up when it is tapped.
-        button->_clickCallback = [this, callback](Node*) { notify(*callback, this); };
-        panel.addChild(button);
-        _buttons[index] = button;
-    }
-}
-
 void CalculatorKeyboardLayerLED::addDigitKeys(Node& panel) {
-    for (int index = 0; index < std::ssize(_digits); ++index) {
+    // As on the one-panel keypad of a game.
+    for (int place = 0; place < std::ssize(_digits); ++place) {
         KeyItemLED* key = KeyItemLED::create();
-        const int digit = (index + 1) % 10;
-        key->setKey(digit);
+        key->setKey(wideKeyDigit(place));
         key->setKeyEnable(true);
-        const int place = digit == 0 ? 9 : index;
-        key->setPosition({Margin + static_cast<float>(place % 5) * DigitPitch, place < 5 ? UpperRowY : Margin});
+        key->setPosition(wideKeyCorner(place));
         key->setClickCallback([this](Node* clicked) { onKeyClick(clicked); });
         panel.addChild(key);
-        _digits[index] = key;
+        _digits[place] = key;
     }
 }
 

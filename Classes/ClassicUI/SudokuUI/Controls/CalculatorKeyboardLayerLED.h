@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SudokuUI/Controls/ICalculatorKeyboard.h"
+#include "ClassicUI/SudokuUI/Controls/CalculatorKeyboardLayer.h"
 #include "SudokuUI/Controls/IKeyItem.h"
 
 #include <array>
@@ -8,7 +8,6 @@
 namespace tilvaro {
 
 class ButtonEx;
-class CommonButton;
 class KeyItemLED;
 class LEDNumberItem;
 
@@ -32,12 +31,10 @@ private:
 };
 
 /// The classic calculator's keypad for the seven-segment variant. A cell is typed in as a whole digit by one of ten
-/// keys, or bar by bar by one of seven; the first clears the cell's bars, the second its digit. Three text buttons
-/// above solve, clear and undo.
-class CalculatorKeyboardLayerLED : public ICalculatorKeyboard {
+/// keys, or bar by bar by one of seven; the first clears the cell's bars, the second its digit. The three buttons
+/// stand above the bar keys.
+class CalculatorKeyboardLayerLED : public ClassicCalculatorKeyboard {
 public:
-    static constexpr engine::Size KeypadSize{640, 320};
-
     static CalculatorKeyboardLayerLED* create() { return engine::make<CalculatorKeyboardLayerLED>(); }
     CalculatorKeyboardLayerLED();
 
@@ -51,9 +48,6 @@ public:
     const std::array<KeyItemLED*, 10>& digitKeys() const { return _digits; }
     /// Bars 1 to 7.
     const std::array<LEDElemItem*, 7>& barKeys() const { return _bars; }
-    CommonButton& solveButton() const { return *_buttons[0]; }
-    CommonButton& clearButton() const { return *_buttons[1]; }
-    CommonButton& undoButton() const { return *_buttons[2]; }
 
     /// Sends the digit of one of the digit keys; other nodes are ignored.
     void onKeyClick(engine::Node* key);
@@ -61,13 +55,11 @@ public:
     void onElemKeyClick(engine::Node* key);
 
 private:
-    void addButtons(engine::Node& panel);
     void addDigitKeys(engine::Node& panel);
     void addBarKeys(engine::Node& panel);
 
     std::array<KeyItemLED*, 10> _digits{};
     std::array<LEDElemItem*, 7> _bars{};
-    std::array<CommonButton*, 3> _buttons{};
 };
 
 } // namespace tilvaro
