@@ -6,6 +6,7 @@
 #include "Core/Platform/AdSupport.h"
 #include "Core/Platform/PerformanceMgr.h"
 #include "Core/Platform/PlatformSupport.h"
+#include "Engine/Widgets/Widget.h"
 
 namespace tilvaro {
 
