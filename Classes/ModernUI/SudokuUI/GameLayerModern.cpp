@@ -1,5 +1,6 @@
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 
+#include "Core/Common/CommonFunc.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
@@ -87,6 +88,12 @@ void GameLayerModern::setCallbackInterface(NodeCallback completedBeforeAnimation
 
 void GameLayerModern::setTitle(const std::string& title) {
     _title = title;
+    LayerMgr::getInstance()->setTopTitle(this, title);
+    _topbar->setTitle(title);
+}
+
+void GameLayerModern::showTitle(bool show) {
+    const std::string& title = show ? _title : CommonFunc::getEmptyString();
     LayerMgr::getInstance()->setTopTitle(this, title);
     _topbar->setTitle(title);
 }

@@ -1,0 +1,130 @@
+#include "PaperUI/PaperKits.h"
+
+#include "PaperUI/Pages/GamePageLayersPaper.h"
+#include "PaperUI/Pages/PopSettingLayerPaper.h"
+#include "PaperUI/Pages/ResultLayerPaper.h"
+#include "PaperUI/SudokuUI/Controls/IXGameInfoLayer.h"
+#include "PaperUI/SudokuUI/Controls/IXToolbarLayer.h"
+#include "PaperUI/SudokuUI/HintLayerPaper.h"
+#include "PaperUI/SudokuUI/IXSudokuGame.h"
+#include "PaperUI/SudokuUI/PaperGameScreen.h"
+#include "SudokuUI/Tutorial/TutorialLayout.h"
+
+namespace tilvaro {
+
+using namespace engine;
+
+// The game.
+
+ISudokuLayer* PaperGameKit::createBoard(SudokuType type) {
+    return createPaperBoard(type);
+}
+
+ISudokuLayer* PaperGameKit::createTrainingBoard(SudokuType type, SudokuSkillType skill) {
+    return createPaperTrainingBoard(type, skill);
+}
+
+ISudokuKeyboard* PaperGameKit::createKeyboard(SudokuType type) {
+    return createPaperKeyboard(type);
+}
+
+ICalculatorKeyboard* PaperGameKit::createCalculatorKeyboard(SudokuType type) {
+    return _elsewhere->createCalculatorKeyboard(type);
+}
+
+IToolbarLayer* PaperGameKit::createToolbar(SudokuType /*type*/) {
+    return IXToolbarLayer::createToolbar(SudokuPadTheme::Paper);
+}
+
+IGameInfoLayer* PaperGameKit::createInfoBar(SudokuType type, SudokuGameMode /*mode*/) {
+    IGameInfoLayer* bar = IXGameInfoLayer::createGameInfoLayer(SudokuPadTheme::Paper);
+    if (bar)
+        bar->setSudokuType(type);
+    return bar;
+}
+
+ISudokuGame* PaperGameKit::createGame() {
+    return IXSudokuGame::create();
+}
+
+IXHintLayer* PaperGameKit::createHintPanel() {
+    return HintLayerPaper::createLayer();
+}
+
+// Windows.
+
+void PaperGameKit::askYesNo(const std::string& question, std::function<void(bool yes)> reply) {
+    _elsewhere->askYesNo(question, std::move(reply));
+}
+
+void PaperGameKit::showTip(const std::string& text, Node* parent, float heightRatio) {
+    _elsewhere->showTip(text, parent, heightRatio);
+}
+
+void PaperGameKit::showDialog(const std::string& title, const std::string& content, NodeCallback onOK,
+                              NodeCallback onCancel) {
+    _elsewhere->showDialog(title, content, std::move(onOK), std::move(onCancel));
+}
+
+void PaperGameKit::showMessage(const std::string& text) {
+    _elsewhere->showMessage(text);
+}
+
+void PaperGameKit::showDifficultyInfo(SudokuType type, SudokuGameMode mode, SudokuDifficulty difficulty) {
+    _elsewhere->showDifficultyInfo(type, mode, difficulty);
+}
+
+TutorialLayout PaperGameKit::tutorialLayout() const {
+    return _elsewhere->tutorialLayout();
+}
+
+// Around the game.
+
+IGamePage* PaperPageKit::createGamePage(Size size, const GameKind& game) {
+    return _elsewhere->createGamePage(size, game);
+}
+
+IXResultLayer* PaperPageKit::createResult() {
+    return ResultLayerPaper::create();
+}
+
+void PaperPageKit::openResult(Node& parent, const GameResult& result) {
+    IXResultLayer* window = createResult();
+    parent.addChild(window);
+    window->setResult(result);
+}
+
+IXPopSettingLayer* PaperPageKit::createPopSettings() {
+    return PopSettingLayerPaper::create();
+}
+
+IXTopbar* PaperPageKit::createTopbar() {
+    return create<TopbarPaper>();
+}
+
+IBackgroundLayer* PaperPageKit::createBackground() {
+    return create<BackgroundPaper>();
+}
+
+IXForegroundLayer* PaperPageKit::createForeground() {
+    return create<ForegroundPaper>();
+}
+
+Node* PaperPageKit::createLoadingScreen(Size size) {
+    return _elsewhere->createLoadingScreen(size);
+}
+
+void PaperPageKit::openShare(ISudokuLayer& board, const SharedPuzzle& puzzle) {
+    _elsewhere->openShare(board, puzzle);
+}
+
+void PaperPageKit::openScratchPaper(Node& screen, ISudokuLayer& board, const SharedPuzzle& puzzle) {
+    _elsewhere->openScratchPaper(screen, board, puzzle);
+}
+
+Node* PaperPageKit::createTrainingCompleted(const std::string& technique, const NodeCallback& back,
+                                            const NodeCallback& next) {
+    return _elsewhere->createTrainingCompleted(technique, back, next);
+}
+
+} // namespace tilvaro
