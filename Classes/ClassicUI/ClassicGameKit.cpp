@@ -1,6 +1,7 @@
 #include "ClassicUI/ClassicGameKit.h"
 
 #include "ClassicUI/SudokuUI/Controls/CalculatorKeyboardLayer.h"
+#include "ClassicUI/SudokuUI/Controls/CalculatorKeyboardLayerLED.h"
 #include "ClassicUI/SudokuUI/Controls/GameInfoLayer.h"
 #include "ClassicUI/SudokuUI/Controls/SudokuKeyboardLED.h"
 #include "ClassicUI/SudokuUI/Controls/ToolbarLayer.h"
@@ -41,10 +42,12 @@ ISudokuKeyboard* ClassicGameKit::createKeyboard(SudokuType type) {
 
 ICalculatorKeyboard* ClassicGameKit::createCalculatorKeyboard(SudokuType type) {
     const std::optional maximum = ICalculatorKeyboard::getMaxKeyNumCount(type);
-    // The seven-segment digits are typed in segment by segment, which this keypad cannot.
-    if (!maximum || type == SudokuType::LED)
+    if (!maximum)
         return nullptr;
-    CalculatorKeyboardLayer* keyboard = CalculatorKeyboardLayer::create();
+    // The seven-segment digits are typed in bar by bar, or as whole digits.
+    ICalculatorKeyboard* keyboard = type == SudokuType::LED
+                                        ? static_cast<ICalculatorKeyboard*>(CalculatorKeyboardLayerLED::create())
+                                        : CalculatorKeyboardLayer::create();
     keyboard->setMaxKeyNumCount(*maximum);
     return keyboard;
 }

@@ -24,8 +24,10 @@ Surface surfaceOf(Texture& texture) {
 
 } // namespace
 
-RenderTarget::RenderTarget(Size size, float density) : Sprite(makeTexture(size, density)) {
+RenderTarget::RenderTarget(Size size, float density, DepthStencil buffers) : Sprite(makeTexture(size, density)) {
     setFlippedY(true);
+    if (buffers == DepthStencil::Depth24Stencil8)
+        _texture->addDepthStencil();
 }
 
 void RenderTarget::clear(Color color) {

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// Whether a render target has depth and stencil buffers beside its colours.
+enum class DepthStencil : bool { None, Depth24Stencil8 };
+
 /// A texture to draw into, at once and outside the frame. It starts transparent and keeps its content.
 ///
 /// The texture is stored upside down and outlives the target. As a node, the target shows its content upright and is
@@ -12,9 +15,13 @@ namespace engine {
 class RenderTarget : public Sprite {
 public:
     /// `density` is the number of pixels to a point; 0 picks what looks sharp in this window.
-    explicit RenderTarget(Size size, float density = 0);
+    explicit RenderTarget(Size size, float density = 0, DepthStencil buffers = DepthStencil::None);
 
+    /// Also clears the depth buffer to the farthest and the stencil buffer to 0, if there are those.
     void clear(Color color = colors::Transparent);
+    /// The bits of each value of its depth and of its stencil buffer: 0 without them.
+    int depthBits() const { return _texture->depthBits(); }
+    int stencilBits() const { return _texture->stencilBits(); }
     /// Draws a visible node and its children as if the target were its parent, whether or not it has one.
     void render(Node& node);
 

@@ -63,7 +63,10 @@ void Renderer::clear(const Surface& surface, Color color) {
     const auto share = [](float channel) { return channel / 255; };
     glDisable(GL_SCISSOR_TEST);
     glClearColor(share(fill.r), share(fill.g), share(fill.b), share(fill.a));
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClearDepthf(1);
+    glClearStencil(0);
+    // A surface without depth or stencil ignores those bits.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 Image Renderer::read(const Surface& surface) {

@@ -69,6 +69,7 @@ Texture::Texture(Image image, float density)
 Texture::~Texture() {
     --textureCount;
     glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(1, &_depthStencil);
     glDeleteTextures(1, &_handle);
 }
 
@@ -106,6 +107,38 @@ unsigned Texture::framebuffer(bool forDrawing) {
         touch();
     }
     return _framebuffer;
+}
+
+void Texture::addDepthStencil() {
+    if (_depthStencil != 0)
+        return;
+    glGenRenderbuffers(1, &_depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _width, _height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer(false));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
+}
+
+namespace {
+
+int attachedBits(unsigned framebuffer, GLenum attachment, GLenum size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLint kind = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+    GLint bits = 0;
+    if (kind != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, size, &bits);
+    return bits;
+}
+
+} // namespace
+
+int Texture::depthBits() {
+    return attachedBits(framebuffer(false), GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE);
+}
+
+int Texture::stencilBits() {
+    return attachedBits(framebuffer(false), GL_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE);
 }
 
 namespace textures {

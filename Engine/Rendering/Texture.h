@@ -30,6 +30,12 @@ public:
     int getPixelWidth() const { return _width; }
     int getPixelHeight() const { return _height; }
 
+    /// Gives the texture's framebuffer a 24-bit depth and an 8-bit stencil buffer, for drawing into it.
+    void addDepthStencil();
+    /// The bits of the depth and stencil buffers of its framebuffer: 0 without them.
+    int depthBits();
+    int stencilBits();
+
     /// Replaces a block of a coverage texture.
     void write(int column, int row, int width, std::span<const uint8_t> coverage);
 
@@ -54,6 +60,7 @@ private:
 
     unsigned _handle = 0;
     unsigned _framebuffer = 0;
+    unsigned _depthStencil = 0;
     int _width;
     int _height;
     float _density;

@@ -137,7 +137,22 @@ double Stage::findNextDue() const {
     return due;
 }
 
+Stage::Listening Stage::listenBeforeDraw(std::function<void()> listener) {
+    auto held = std::make_shared<const std::function<void()>>(std::move(listener));
+    _beforeDraw.emplace_back(held);
+    return held;
+}
+
+void Stage::notifyBeforeDraw() {
+    std::erase_if(_beforeDraw, [](const auto& listener) { return listener.expired(); });
+    // A listener may add or drop listeners, itself included, while it is called.
+    for (const auto& listener : std::vector(_beforeDraw))
+        if (const Listening held = listener.lock())
+            (*held)();
+}
+
 bool Stage::draw() {
+    notifyBeforeDraw();
     const Surface surface{.viewport = viewport(), .size = _visibleSize};
     const bool drawn = renderer().renderFrame(_scene, _scene ? _scene->toParentTransform() : Transform{}, surface,
                                               _surfaceSize, _clearColor);

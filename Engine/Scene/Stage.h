@@ -2,6 +2,9 @@
 
 #include "Engine/Scene/Layer.h"
 
+#include <functional>
+#include <memory>
+
 namespace engine {
 
 class InputDispatcher;
@@ -63,6 +66,12 @@ public:
     /// to be entered; else when the first timer is due. Infinity when only input or the worker can bring a change.
     double nextUpdateTime() const;
 
+    /// Keeps a listener for as long as it is held.
+    using Listening = std::shared_ptr<const std::function<void()>>;
+    /// Calls `listener` before each frame is drawn, so that what it changes shows in that frame. As frames are drawn
+    /// only after a change, a listener that means to change something in a later frame asks for that frame itself.
+    [[nodiscard]] Listening listenBeforeDraw(std::function<void()> listener);
+
     /// Whether something that the screen may show has changed since the last `draw`.
     bool needsDrawing() const { return redraw::requested(); }
     /// Draws the frame, but only where it differs from the one drawn before, and returns whether it differs at all.
@@ -77,6 +86,7 @@ private:
     Stage& operator=(Stage&&) noexcept;
 
     static void collectActive(Node& node, std::vector<Retained<Node>>& active);
+    void notifyBeforeDraw();
     double findNextDue() const;
     void switchScene();
 
@@ -91,6 +101,7 @@ private:
     mutable double _nextDue = 0;
     mutable bool _nextDueKnown = false;
     bool _quitRequested = false;
+    std::vector<std::weak_ptr<const std::function<void()>>> _beforeDraw;
 };
 
 /// The program's one stage.

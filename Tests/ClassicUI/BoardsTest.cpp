@@ -55,7 +55,7 @@ TEST_F(ClassicBoards, ComeFromTheFactoryForTheTypesOfAStandardGridAndNoneForOthe
         ASSERT_NE(dynamic_cast<SudokuLayer*>(made), nullptr) << static_cast<int>(type);
         EXPECT_EQ(made->getSudokuType(), SudokuType::Standard);
     }
-    for (const int type : {16, 32, 38, -1})
+    for (const int type : {32, 38, -1})
         EXPECT_EQ(
             ISudokuLayer::createSudokuLayer(static_cast<SudokuType>(type), AppTheme::Classic, SudokuPadTheme::Modern),
             nullptr)

@@ -92,6 +92,36 @@ TEST_F(DrawingTest, ARenderTargetIsStoredUpsideDownAndKeepsItsContent) {
     EXPECT_EQ(pixelAt({225, 90}), Green) << "erased";
 }
 
+TEST_F(DrawingTest, ARenderTargetHasDepthAndStencilBuffersOnlyWhenAskedAndDrawsTheSameWithThem) {
+    auto* plain = make<RenderTarget>(Size{40, 40}, 1);
+    auto* deep = make<RenderTarget>(Size{40, 40}, 1, DepthStencil::Depth24Stencil8);
+    EXPECT_EQ(plain->depthBits(), 0);
+    EXPECT_EQ(plain->stencilBits(), 0);
+    EXPECT_EQ(deep->depthBits(), 24);
+    EXPECT_EQ(deep->stencilBits(), 8);
+
+    auto* picture = make<Sprite>(make<Texture>(flag()));
+    picture->setContentSize({40, 40});
+    picture->setPosition({20, 20});
+    for (RenderTarget* target : {plain, deep}) {
+        target->clear(Green);
+        target->render(*picture);
+    }
+    const Image drawn = deep->toImage();
+    EXPECT_TRUE(std::ranges::equal(drawn.pixels(), plain->toImage().pixels()));
+    EXPECT_EQ(drawn.at(20, 5), Red);
+    EXPECT_EQ(drawn.at(20, 35), Blue);
+
+    deep->clear();
+    EXPECT_EQ(deep->toImage().at(20, 20), Transparent);
+    Texture* kept = deep->getTexture();
+    addSprite(kept, {100, 100})->setFlippedY(true);
+    deep->render(*picture);
+    step(); // The target is gone, and takes nothing of its texture with it.
+    EXPECT_EQ(pixelAt({100, 125}), Red);
+    EXPECT_EQ(pixelAt({100, 75}), Blue);
+}
+
 TEST_F(DrawingTest, ACaptureIsUprightWhereverTheNodeStandsAndSurvivesAFile) {
     Sprite* sprite = addSprite(make<Texture>(flag()), {-500, 2000});
     sprite->setRotation(30);

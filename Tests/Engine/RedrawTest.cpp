@@ -215,5 +215,48 @@ TEST_F(RedrawTest, TheNextUpdateIsDueWithTheFirstTimerOrAtOnce) {
     EXPECT_EQ(stage().nextUpdateTime(), -std::numeric_limits<double>::infinity());
 }
 
+TEST_F(RedrawTest, WhatIsChangedBeforeAFrameIsDrawnShowsInItAndAsksForNoOther) {
+    draw();
+    int calls = 0;
+    Color wanted = Green;
+    Stage::Listening listening = stage().listenBeforeDraw([&] {
+        ++calls;
+        panel->setBackgroundColor(wanted);
+    });
+    EXPECT_FALSE(stage().needsDrawing()) << "listening changes nothing";
+    step(5);
+    EXPECT_EQ(calls, 0) << "no frame, no call";
+
+    other->setVisible(false);
+    const auto [changed, whole] = drawnBothWays();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(std::ranges::equal(changed.pixels(), whole.pixels()));
+    EXPECT_EQ(pixelAt({100, 1130}), Green);
+    EXPECT_FALSE(stage().needsDrawing()) << "the change is drawn already";
+
+    wanted = Red;
+    EXPECT_EQ(pixelAt({100, 1130}), Red) << "only what changed is drawn, and that includes the listener's change";
+    listening.reset();
+    wanted = Blue;
+    draw();
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(pixelAt({100, 1130}), Red);
+}
+
+TEST_F(RedrawTest, ABeforeDrawListenerMayStopItselfAndStartAnother) {
+    std::vector<std::string> calls;
+    Stage::Listening second;
+    Stage::Listening first = stage().listenBeforeDraw([&] {
+        calls.emplace_back("first");
+        first.reset();
+        second = stage().listenBeforeDraw([&] { calls.emplace_back("second"); });
+    });
+    draw();
+    EXPECT_EQ(calls, std::vector<std::string>{"first"}) << "a new listener waits for the next frame";
+    draw();
+    draw();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second"}));
+}
+
 } // namespace
 } // namespace engine

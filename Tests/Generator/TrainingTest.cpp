@@ -64,6 +64,15 @@ TEST_P(Training, DeliversAPuzzleForTheTechnique) {
 INSTANTIATE_TEST_SUITE_P(Skill, Training, testing::ValuesIn(TrainingSkills),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
 
+TEST_F(ManagerFixture, TheTrainingBoardsOwnTypeAsksForTheSamePuzzles) {
+    seedWorker(1);
+    const PuzzleData data = fetch({SudokuType::Training, SudokuDifficulty::Easy, SudokuGameMode::Training,
+                                   static_cast<int>(Skill::HiddenSingleInColumn)});
+    ASSERT_NO_FATAL_FAILURE(expectOneAnswer(data));
+    Grid grid = toGrid(valuesOf(data.puzzle));
+    EXPECT_TRUE(SudokuSolver().autoSolveByHiddenSingleInCol(grid).solved);
+}
+
 TEST(TrainingRecipes, ASubsetStepIsOfTheSizeAskedFor) {
     // A hidden pair leaves its two cells with two candidates each, and touches no other cell.
     const PuzzleData data = generateSudokuTrain(Skill::HiddenPair, {});

@@ -27,7 +27,9 @@ class ResultLayer;
 class SudokuCalculatorLayer;
 class SudokuCalculatorSelectLayer;
 class SudokuCollectionLayer;
+class SideSlideSupportLayer;
 class SudokuGameItem;
+class SudokuLogicLayer;
 class SudokuSelectLayer;
 
 /// The root of the classic look. Once the layout files are read it builds its top bar, its side menu and its main
@@ -109,6 +111,20 @@ public:
     /// Plays a puzzle that the player typed into the calculator, over the calculator.
     void startTypedInGame(SudokuType type, ByteView puzzle, ByteView answer);
     ChallengeLayer* getChallengeLayer() const { return _challengeLayer; }
+
+    // What no menu opens: the training pages and the edge swipes. MainLayerExtras.cpp
+
+    /// The page of singles to train; a single starts a training game of it.
+    void showSkillLayer();
+    /// The page that tries the solver's techniques, wired and loading, for the caller to push.
+    SudokuLogicLayer* createSudokuLogicLayer(SudokuType type);
+    /// Opens the calculator of a variant without its menu.
+    void startCalculator(SudokuType type);
+    /// Reports swipes from the screen's edges to the page on top, while it takes input.
+    void initSideSlideSupport();
+    SideSlideSupportLayer* getSideSlideSupport() const { return _sideSlideSupport; }
+    /// A swipe from the left edge opens the side menu, one from the right closes it.
+    void onSideSlided(SideSlideDirection direction);
 
     // What the modern look's pages would ask of a root. The classic look has none of those pages.
 
@@ -210,6 +226,8 @@ private:
     SudokuDifficulty _sudokuDifficulty = SudokuDifficulty::Easy;
     SudokuGameMode _sudokuGameMode = SudokuGameMode::Practise;
     int _solveCount = 0;
+
+    SideSlideSupportLayer* _sideSlideSupport = nullptr;
 
     LoadingUI* _loadingLayer = nullptr;
     bool _reload = false;

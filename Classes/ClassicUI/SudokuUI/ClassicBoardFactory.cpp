@@ -3,6 +3,7 @@
 #include "ClassicUI/SudokuUI/SudokuRing/SudokuRingLayer.h"
 #include "ClassicUI/SudokuUI/Variants/MarkBoardsClassic.h"
 #include "ClassicUI/SudokuUI/Variants/RegionBoardsClassic.h"
+#include "ClassicUI/SudokuUI/Variants/SudokuGT9Layer.h"
 #include "ClassicUI/SudokuUI/Variants/SudokuKillerLayer.h"
 #include "ClassicUI/SudokuUI/Variants/WideBoardsClassic.h"
 #include "SudokuUI/Variants/BoardFamily.h"
@@ -12,7 +13,7 @@ namespace tilvaro {
 namespace {
 
 /// Every classic board but the non-consecutive one draws something of its own: marks, outlines, frames, a disc or
-/// seven-segment cells. The greater-than board is not built.
+/// seven-segment cells.
 struct ClassicBoards : BoardFamily<ISudokuLayerClassic> {
     using Standard = SudokuLayer;
     using X = SudokuXLayer;
@@ -33,6 +34,10 @@ struct ClassicBoards : BoardFamily<ISudokuLayerClassic> {
     using AntiKnight = SudokuAntiKnightLayer;
     using NonConsecutive = SudokuNonConsecutiveLayer;
     using Sudoku8 = Sudoku8Layer;
+
+    // Beyond the variants that a menu offers: the greater-than signs, and every layout of overlapping grids.
+    using Inequality = SudokuGT9Layer;
+    static constexpr bool hasMulti(SudokuType /*type*/) { return true; }
 };
 
 } // namespace

@@ -25,28 +25,28 @@ public:
     bool isEvenItem(Cell cell) const override { return this->rules().isEvenItem(cell); }
 };
 
-/// The bars around the selected cell light up with its area.
-template <class Board>
-class ConsecutiveBoard : public VariantBoard<Board, SudokuType::Consecutive>, public ISudokuConsecutiveLayer {
+/// Marks on the edges between neighbours, of which the four around the selected cell light up with its area.
+template <class Board, SudokuType Type>
+class EdgeMarkBoard : public VariantBoard<Board, Type> {
 public:
-    /// The bar to the right of the cell, if there is one.
+    /// The mark between the cell and the one to its right, if there is one.
     virtual void lightRowFlag(Cell cell, bool on) = 0;
-    /// The bar above it.
+    /// The mark between it and the one above it.
     virtual void lightColFlag(Cell cell, bool on) = 0;
 
     void selectArea(Cell cell) override {
         Board::selectArea(cell);
         if (this->isHighlightArea())
-            lightBarsAround(cell);
+            lightMarksAround(cell);
     }
 
     void cancelSelect() override {
         Board::cancelSelect();
-        lightBarsAround(NoCell);
+        lightMarksAround(NoCell);
     }
 
 private:
-    void lightBarsAround(Cell cell) {
+    void lightMarksAround(Cell cell) {
         for (const auto& [center, on] : {std::pair{std::exchange(_litCell, cell), false}, std::pair{cell, true}}) {
             lightRowFlag(center, on);
             lightRowFlag({center.x - 1, center.y}, on);
@@ -56,6 +56,36 @@ private:
     }
 
     Cell _litCell = NoCell;
+};
+
+/// Bars between neighbours whose digits follow each other.
+template <class Board>
+class ConsecutiveBoard : public EdgeMarkBoard<Board, SudokuType::Consecutive>, public ISudokuConsecutiveLayer {};
+
+/// Signs between neighbours tell which of the two digits is the greater.
+template <class Board>
+class InequalityBoard : public EdgeMarkBoard<Board, SudokuType::Inequality> {
+public:
+    /// A sign between a cell and its neighbour to the right or above it.
+    struct Sign {
+        Cell cell;
+        Cell neighbour;
+        /// Whether the cell's digit must be the greater.
+        bool isGreater;
+    };
+
+    static constexpr int Above = 0;
+    static constexpr int Right = 3;
+
+    /// Each sign of the puzzle once, as the cell below or to the left of it holds it.
+    std::vector<Sign> signs() const {
+        std::vector<Sign> found;
+        for (const Cell cell : AllCells)
+            for (const int side : {Above, Right})
+                if (const int sign = this->rules().signAt(cell, side); sign != 0)
+                    found.push_back({cell, cell + SideSteps[side], sign > 0});
+        return found;
+    }
 };
 
 /// One cell of each row, column and box is masked: it stays empty and cannot be selected.

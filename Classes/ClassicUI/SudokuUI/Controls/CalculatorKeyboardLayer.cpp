@@ -23,18 +23,18 @@ constexpr double PressedShade = 0.75;
 
 } // namespace
 
-CalculatorKeyboardLayer::CalculatorKeyboardLayer() : ICalculatorKeyboard(KeypadSize) {
+CalculatorKeyboardLayer::CalculatorKeyboardLayer() {
     auto* buttons = add<Node>();
     buttons->setContentSize({KeypadSize.width, PanelHeight});
     buttons->setPosition({0, PanelHeight});
-    addButtons(*buttons);
+    addButtons(*buttons, (PanelHeight - ButtonSize.height) / 2);
 
     auto* keys = add<Node>();
     keys->setContentSize({KeypadSize.width, PanelHeight});
     addKeys(*keys);
 }
 
-void CalculatorKeyboardLayer::addButtons(Node& panel) {
+void ClassicCalculatorKeyboard::addButtons(Node& panel, float y) {
     const StringMgr& texts = *StringMgr::getInstance();
     const ThemeMgr& theme = *ThemeMgr::getInstance();
     const std::array<std::pair<const std::string*, const NodeCallback*>, 3> buttons{
@@ -50,8 +50,7 @@ void CalculatorKeyboardLayer::addButtons(Node& panel) {
         // The calculator answers each with a sound of its own.
         button->_bPlaySound = false;
         button->_clickCallback = [this, callback](Node*) { notify(*callback, this); };
-        button->setPosition(
-            {gap + (ButtonSize.width + gap) * static_cast<float>(place), (PanelHeight - ButtonSize.height) / 2});
+        button->setPosition({gap + (ButtonSize.width + gap) * static_cast<float>(place), y});
         panel.addChild(button);
         _buttons[place] = button;
     }
@@ -90,7 +89,7 @@ void CalculatorKeyboardLayer::setMaxKeyNumCount(int count) {
         _keys[static_cast<std::size_t>(digit - 1)]->setMaxNumCount(count);
 }
 
-bool CalculatorKeyboardLayer::offerToPlay(bool offer) {
+bool ClassicCalculatorKeyboard::offerToPlay(bool offer) {
     const StringMgr& texts = *StringMgr::getInstance();
     const ThemeMgr& theme = *ThemeMgr::getInstance();
     const Color accent = classic::accentColor();
