@@ -190,6 +190,14 @@ Texture* white() {
     return texture;
 }
 
+std::vector<std::string> cachedNames() {
+    std::vector<std::string> names;
+    names.reserve(cache().size());
+    for (const auto& entry : cache())
+        names.push_back(entry.first);
+    return names;
+}
+
 void forget(const std::string& name) {
     if (Texture* texture = cached(name))
         texture->keepForFrame();

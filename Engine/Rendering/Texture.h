@@ -82,6 +82,9 @@ void loadAsync(const std::string& name, std::function<void(Texture*)> completion
 /// One white pixel.
 Texture* white();
 
+/// The names that the cache holds a picture for.
+std::vector<std::string> cachedNames();
+
 /// These only forget; a texture that is still in use lives on.
 void forget(const std::string& name);
 void forgetAll();

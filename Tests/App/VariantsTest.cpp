@@ -15,6 +15,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tilvaro {
 namespace {
 
@@ -39,12 +42,16 @@ protected:
         return board().getSudokuItem(cell)->getSudokuItemState() == SudokuItemState::Error;
     }
 
-    /// Whether something is drawn in the colour of errors near the middle of the cell, as a wrong digit is.
+    /// Whether something is drawn in the colour of errors within the cell, as a wrong digit is. The reach keeps
+    /// clear of the cell's edges yet finds the segments of a figure such as 1 or 7, which miss the middle. Cells
+    /// that draw themselves without a size, such as the ring's, are searched near their middle.
     bool showsRedIn(Cell cell) {
-        constexpr int Reach = 9;
         constexpr int Tolerance = 12;
         settle();
         const Node& item = *board().getSudokuItem(cell);
+        const Vec2 across = item.convertToWorldSpace({item.getContentSize().width, 0}) - item.convertToWorldSpace({0, 0});
+        const float width = std::hypot(across.x, across.y);
+        const int Reach = std::max(9, static_cast<int>(width * 0.3f * stage().getPixelScale()));
         const Vec2 middle = item.convertToWorldSpace(item.getContentSize().center()) * stage().getPixelScale() +
                             stage().viewport().origin;
         const Image picture = screenshot();

@@ -144,6 +144,14 @@ void SudokuThumbnailMgr::load(SudokuType type) {
 }
 
 void SudokuThumbnailMgr::render(SudokuType type) {
+    // The pictures that only this board needs are let go once it has been captured, so that drawing every variant's
+    // thumbnail does not keep every variant's pictures.
+    const std::vector<std::string> held = textures::cachedNames();
+    const auto forgetNewPictures = [&held] {
+        for (const std::string& name : textures::cachedNames())
+            if (!std::ranges::binary_search(held, name))
+                textures::forget(name);
+    };
     ISudokuLayerModern* board = ISudokuLayerModern::createSudokuLayer(type);
     if (!board)
         return;
@@ -153,6 +161,7 @@ void SudokuThumbnailMgr::render(SudokuType type) {
     const PuzzleData data = getSudokuData(type);
     const bool filled = !data.empty() && board->setSudokuData(data.puzzle, data.answer, data.extra);
     const Image picture = capture(*board, ThumbnailWidth / board->getContentSize().width);
+    forgetNewPictures();
     _textures.emplace(type, make<Texture>(picture));
     // An empty board will do for now, but the next launch should try again.
     if (filled)
