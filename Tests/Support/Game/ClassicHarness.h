@@ -33,7 +33,8 @@ public:
     /// Waits until the game that is loading can be played.
     GameLayer& waitForClassicGame();
     GameLayer& classicGamePage();
-    /// A row of a menu list that is shown, by its text.
+    /// A row of a menu list that is shown, by its text, scrolled into view.
+    const engine::Node& showRow(std::string_view text);
     void tapRow(std::string_view text);
 
     // The toolbar under the board.
@@ -44,6 +45,15 @@ public:
     void passSeconds(int seconds);
 
     ToolbarLayer& toolbar();
+
+    /// The cells of a board whose digits can be seen once every fade has ended: those with ink around the middle of
+    /// their place on the screen, in the order of the board's cells. It reads the screen, so it holds in any look.
+    std::vector<Cell> cellsInSight(const ISudokuLayer& board);
+
+private:
+    /// How far a pixel of a digit stands out from the ground at the least, in one channel, and how many make a digit.
+    static constexpr int InkContrast = 64;
+    static constexpr int MinInk = 8;
 };
 
 } // namespace tilvaro::test
