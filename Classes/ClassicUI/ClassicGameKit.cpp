@@ -1,5 +1,6 @@
 #include "ClassicUI/ClassicGameKit.h"
 
+#include "ClassicUI/SudokuUI/Controls/CalculatorKeyboardLayer.h"
 #include "ClassicUI/SudokuUI/Controls/GameInfoLayer.h"
 #include "ClassicUI/SudokuUI/Controls/SudokuKeyboardLED.h"
 #include "ClassicUI/SudokuUI/Controls/ToolbarLayer.h"
@@ -38,8 +39,14 @@ ISudokuKeyboard* ClassicGameKit::createKeyboard(SudokuType type) {
     return keyboard;
 }
 
-ICalculatorKeyboard* ClassicGameKit::createCalculatorKeyboard(SudokuType /*type*/) {
-    return nullptr;
+ICalculatorKeyboard* ClassicGameKit::createCalculatorKeyboard(SudokuType type) {
+    const std::optional maximum = ICalculatorKeyboard::getMaxKeyNumCount(type);
+    // The seven-segment digits are typed in segment by segment, which this keypad cannot.
+    if (!maximum || type == SudokuType::LED)
+        return nullptr;
+    CalculatorKeyboardLayer* keyboard = CalculatorKeyboardLayer::create();
+    keyboard->setMaxKeyNumCount(*maximum);
+    return keyboard;
 }
 
 IToolbarLayer* ClassicGameKit::createToolbar(SudokuType /*type*/) {

@@ -36,6 +36,7 @@ public:
     static std::string getKeyNameOfSudoku17CurrentLevel() { return "sudoku_17_cur_level"; }
     static std::string getKeyNameOfHardestSudokuSpentTime() { return "hardest_sudoku_spent_time"; }
     static std::string getKeyNameOfSolveCount() { return "sudoku_solve_count"; }
+    static std::string getKeyNameOfChallengeTime() { return "challenge_time"; }
 
     /// The key of the game that was in progress when the program stopped.
     static std::string getKeyNameOfRunningGameData() { return "running_game_data"; }

@@ -3,6 +3,7 @@
 #include "Core/Feedback/SoundMgr.h"
 #include "Core/Feedback/VibrateMgr.h"
 #include "Core/Platform/PlatformSupport.h"
+#include "Core/Settings/ChallengeDataMgr.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/ScoreMgr.h"
@@ -33,7 +34,7 @@ bool saveCoreData(const std::function<void()>& saveGames) {
     if (!database.beginTranction(false)) {
         return false;
     }
-    const bool settingsSaved = saveEach<SettingMgr, SoundMgr, VibrateMgr, PlatformSupport>();
+    const bool settingsSaved = saveEach<ChallengeDataMgr, SettingMgr, SoundMgr, VibrateMgr, PlatformSupport>();
     if (saveGames) {
         saveGames();
     }

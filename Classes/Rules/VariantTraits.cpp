@@ -59,7 +59,14 @@ constexpr auto Rows = std::to_array<Row>({
     {Training, CellKind::Plain, true, false},
 });
 
+// The single grids whose rules a player can type in at a glance.
+constexpr std::array CalculatorMenu{Standard, Ring, AntiKnight, X, Window, Percent, Pyramid, XBend};
+
 } // namespace
+
+std::span<const SudokuType> calculatorMenu() {
+    return CalculatorMenu;
+}
 
 std::optional<VariantTraits> traitsOf(SudokuType type) {
     const auto* row = std::ranges::find(Rows, type, &Row::type);

@@ -3,6 +3,7 @@
 #include "Core/Names.h"
 
 #include <optional>
+#include <span>
 
 namespace tilvaro {
 
@@ -23,6 +24,9 @@ struct VariantTraits {
 
 /// Nothing for a type that no board plays.
 std::optional<VariantTraits> traitsOf(SudokuType type);
+
+/// The variants that the calculator's menu offers, in its order. Each has `calculator` set.
+std::span<const SudokuType> calculatorMenu();
 
 /// Whether a look offers the type among its games.
 inline bool isOfferedInLook(SudokuType type, Look look) {

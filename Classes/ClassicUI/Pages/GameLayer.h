@@ -46,6 +46,8 @@ public:
     bool loadGameLaszy(engine::NodeCallback created, engine::NodeCallback cancelled);
     /// Loads a puzzle of the page's level, whatever `level` says. `loaded` is told once the game can be played.
     bool loadLevel(int level, engine::NodeCallback loaded);
+    /// Loads a puzzle that was typed in, with its answer. `loaded` is told once the game can be played.
+    bool loadLevelByInput(ByteView puzzle, ByteView answer, engine::NodeCallback loaded);
     /// False when the game refuses the record; the page is then of no use.
     bool restoreGame(const GameRecord& record, engine::NodeCallback restored);
     /// Replaces the game with another of the same kind, behind the loading page.

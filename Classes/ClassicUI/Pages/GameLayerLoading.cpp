@@ -104,6 +104,17 @@ bool GameLayer::loadLevel(int /*level*/, NodeCallback loaded) {
     return true;
 }
 
+bool GameLayer::loadLevelByInput(ByteView puzzle, ByteView answer, NodeCallback loaded) {
+    _ready = false;
+    if (!_game)
+        return false;
+    _game->loadLevelByInput(puzzle, answer, [this, loaded = std::move(loaded)](Node*) {
+        applySettings(*_game);
+        onCreateGameLaszyCompleted(loaded);
+    });
+    return true;
+}
+
 void GameLayer::onCreateGameLaszyCompleted(NodeCallback then) {
     if (_abandoned || !_loadingLayer)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClassicUI/Widgets/IPage.h"
+#include "Core/Storage/Bytes.h"
 #include "Engine/Scene/Layer.h"
 #include "Toolkit/ILayer.h"
 #include "Toolkit/IRootLayer.h"
@@ -17,11 +18,15 @@ class Sprite;
 
 namespace tilvaro {
 
+class ChallengeLayer;
 class GameLayer;
 class LoadingUI;
 class MainMenu;
 class MenuListEx;
 class ResultLayer;
+class SudokuCalculatorLayer;
+class SudokuCalculatorSelectLayer;
+class SudokuCollectionLayer;
 class SudokuGameItem;
 class SudokuSelectLayer;
 
@@ -92,6 +97,19 @@ public:
     void showTutorialLayer();
     void showAboutLayer();
 
+    // The challenge, the collections, the history, the calculator and the settings: MainLayerOpeners.cpp
+
+    void showChallengeLayer();
+    void showSudokuCollectionLayer();
+    void showHistoryLayer();
+    void showSudokuCalculaorSelectMenu();
+    void showSettingLayer();
+    /// The calculator of a variant, wired and loading, for the caller to push.
+    SudokuCalculatorLayer* createCalculatorLayer(SudokuType type);
+    /// Plays a puzzle that the player typed into the calculator, over the calculator.
+    void startTypedInGame(SudokuType type, ByteView puzzle, ByteView answer);
+    ChallengeLayer* getChallengeLayer() const { return _challengeLayer; }
+
     // What the modern look's pages would ask of a root. The classic look has none of those pages.
 
     ILayer* getCurLayer() const override { return nullptr; }
@@ -106,8 +124,8 @@ public:
     void startSudoku(SudokuType type, SudokuDifficulty difficulty, int level, SudokuGameMode mode) override {
         startGame(type, difficulty, level, mode);
     }
-    // Typed-in and generated puzzles come with the classic calculator.
-    void startSudokuByInput(const Grid& /*puzzle*/, const Grid& /*answer*/) override {}
+    void startSudokuByInput(const Grid& puzzle, const Grid& answer) override;
+    // The classic look has no generator.
     void startSudokuByGenerator(const Grid& /*puzzle*/, const Grid& /*answer*/) override {}
     // The classic look keeps no game of each variant.
     void restoreSudoku(const GameRecord& /*record*/) override {}
@@ -146,6 +164,10 @@ private:
     void run_check_tutorialdata();
     void showTutorialButton(bool show);
     void leaveGame();
+    /// Adapts the challenge's limit to a challenge game that was solved or ran out of time, and saves it.
+    void recordChallenge(const GameLayer& game, bool solved);
+    /// From a challenge game that has ended, back to the challenge page, which counts to the new limit.
+    void returnToChallenge();
 
     // Menus and pages.
     void initSideMenu();
@@ -181,6 +203,9 @@ private:
     GameLayer* _gameLayer = nullptr;
     SudokuSelectLayer* _selectLayer = nullptr;
     ResultLayer* _resultLayer = nullptr;
+    SudokuCollectionLayer* _collectionLayer = nullptr;
+    SudokuCalculatorSelectLayer* _calculatorSelectLayer = nullptr;
+    ChallengeLayer* _challengeLayer = nullptr;
     SudokuType _sudokuType = SudokuType::Standard;
     SudokuDifficulty _sudokuDifficulty = SudokuDifficulty::Easy;
     SudokuGameMode _sudokuGameMode = SudokuGameMode::Practise;

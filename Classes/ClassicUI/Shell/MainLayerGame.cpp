@@ -1,3 +1,4 @@
+#include "ClassicUI/Pages/Collections/SudokuCollectionLayer.h"
 #include "ClassicUI/Pages/GameLayer.h"
 #include "ClassicUI/Pages/ResultLayer.h"
 #include "ClassicUI/Pages/SudokuSelectLayer.h"
@@ -10,6 +11,7 @@
 #include "Core/Platform/PerformanceMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/SaveCoreData.h"
+#include "Core/Settings/ChallengeDataMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/StringMgr.h"
@@ -83,7 +85,15 @@ GameLayer* MainLayer::createGameLayer(SudokuType type, SudokuDifficulty difficul
             SoundMgr::getInstance()->playCompleted();
             recordResult(*static_cast<GameLayer*>(solved));
         },
-        [this](Node*) { onGameCompleted(); }, [stopPlaying](Node*) { stopPlaying(); }, [this](Node*) { onGameOver(); });
+        [this](Node*) { onGameCompleted(); },
+        [this, stopPlaying](Node* ended) {
+            stopPlaying();
+            const auto& game = *static_cast<GameLayer*>(ended);
+            // A challenge is lost only against the challenge page's limit.
+            if (game.getSudokuGameMode() == SudokuGameMode::Challenge && _challengeLayer)
+                recordChallenge(game, false);
+        },
+        [this](Node*) { onGameOver(); });
     page->loadGameLaszy({}, [this, page, stopPlaying](Node*) {
         stopPlaying();
         exitCurPage();
@@ -102,6 +112,8 @@ void MainLayer::startGame(SudokuType type, SudokuDifficulty difficulty, int leve
     if (!page)
         return;
     page->loadLevel(0, [this, page](Node*) { onGameLoaded(page); });
+    if (mode == SudokuGameMode::Challenge)
+        page->setSudokuChallengeTime(ChallengeDataMgr::getInstance()->getChallengeTime());
     addPageAndShow(page);
 }
 
@@ -110,12 +122,13 @@ void MainLayer::onGameLoaded(GameLayer* page) {
         showTutorialButton(true);
     // Back from the game leads to the main menu.
     removePage(std::exchange(_selectLayer, nullptr));
+    removePage(std::exchange(_collectionLayer, nullptr));
     removePage(std::exchange(_resultLayer, nullptr));
     if (_gameLayer != page)
         removePage(std::exchange(_gameLayer, nullptr));
     _gameLayer = page;
-    if (_sudokuGameMode != SudokuGameMode::Challenge && _sudokuGameMode != SudokuGameMode::Training)
-        setGameRunning(true);
+    // The flag would otherwise bring back a game stored before, which this one does not replace.
+    setGameRunning(isContinuedAtLaunch(_sudokuGameMode));
     enableEnergySaveMode(true);
     showBannerIfRoom();
 }
@@ -125,6 +138,13 @@ void MainLayer::newGame() {
         return;
     const SudokuType type = _gameLayer->getSudokuType();
     const SudokuGameMode mode = _gameLayer->getSudokuGameMode();
+    // The next puzzle to type in is had from the calculator under the game.
+    if (mode == SudokuGameMode::TypedIn) {
+        removePage(std::exchange(_gameLayer, nullptr));
+        _resultLayer = nullptr;
+        exitCurPage();
+        return;
+    }
     int level = _gameLayer->getLevel();
     if (type == SudokuType::Sudoku17 && mode == SudokuGameMode::Collection)
         level = collections::levelAfter(type, level);
@@ -135,7 +155,11 @@ void MainLayer::onGameCompleted() {
     showTutorialButton(false);
     AdSupport::getInstance()->showAdBanner(false);
     AdSupport::getInstance()->showFullScreenAd();
-    if (_sudokuGameMode == SudokuGameMode::Training || _sudokuGameMode == SudokuGameMode::Challenge) {
+    if (_sudokuGameMode == SudokuGameMode::Challenge) {
+        returnToChallenge();
+        return;
+    }
+    if (_sudokuGameMode == SudokuGameMode::Training) {
         exitCurPage();
         _gameLayer = nullptr;
         return;
@@ -159,7 +183,7 @@ void MainLayer::openResult() {
         },
         [this](Node*) {
             showBannerIfRoom();
-            setGameRunning(true);
+            setGameRunning(isContinuedAtLaunch(_sudokuGameMode));
             if (_gameLayer)
                 _gameLayer->restartCurrentLevel();
             exitCurPage();
@@ -191,6 +215,10 @@ void MainLayer::recordResult(const GameLayer& game) {
     // Not only with the result page: the program may end in the pause before it.
     const SudokuType type = game.getSudokuType();
     const SudokuGameMode mode = game.getSudokuGameMode();
+    if (mode == SudokuGameMode::Challenge) {
+        recordChallenge(game, true);
+        return;
+    }
     if (mode == SudokuGameMode::Collection) {
         // The hardest puzzle keeps the time of its last solve, the 17 givens the level that is open next.
         if (type == SudokuType::Hardest || type == SudokuType::Sudoku17)
@@ -207,6 +235,10 @@ void MainLayer::recordResult(const GameLayer& game) {
 
 void MainLayer::onGameOver() {
     showTutorialButton(false);
+    if (_sudokuGameMode == SudokuGameMode::Challenge && _challengeLayer) {
+        returnToChallenge();
+        return;
+    }
     // A game lost outside a challenge stays on the screen, to be restarted or left.
 }
 

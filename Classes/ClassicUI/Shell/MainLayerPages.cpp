@@ -95,16 +95,22 @@ void MainLayer::initMainMenu() {
     _mainMenu = MainMenu::createMenu(_pageSize);
     _panelGame->addChild(_mainMenu);
 
-    // The history, the challenge, the calculator, the collections and the settings come with their pages.
+    _mainMenu->addMenuItem(texts.getTextOfHistory(), "icon-history.png", [this](Node*) { showHistoryLayer(); });
+    _mainMenu->addMenuItem(texts.getTextOfChallenge(), "icon-challenge.png", [this](Node*) { showChallengeLayer(); });
+    _mainMenu->addMenuItem(texts.getTextOfCalculator(), "icon-calc.png",
+                           [this](Node*) { showSudokuCalculaorSelectMenu(); });
     _wideTile = _mainMenu->addWideMenuItem(texts.getTextOfSudokuGame(), "icon-sudoku.png",
                                            [this](Node*) { showSudokuSelectMenu(); });
     setSolveCount(_solveCount);
     // The names that it rolls through are those of the variants that the selection page offers.
     for (const SudokuType type : SudokuSelectLayer::getSudokuList())
         _wideTile->addSubTitle(texts.getSudokuName(type));
+    _mainMenu->addMenuItem(texts.getTextOfCollection(), "icon-collection.png",
+                           [this](Node*) { showSudokuCollectionLayer(); });
     _mainMenu->addMenuItem(texts.getTextOfTutorial(), "icon-tutorial.png", [this](Node*) { showTutorialLayer(); });
     _mainMenu->addMenuItem(texts.getTextOfAppearance(), "icon-appearance.png",
                            [this](Node*) { showAppearanceLayer(); });
+    _mainMenu->addMenuItem(texts.getTextOfSetting(), "icon-setting.png", [this](Node*) { showSettingLayer(); });
     if (storeReachable() && !build.publisherSearchLink.empty())
         _mainMenu->addMenuItem(texts.getTextOfMoreGame(), "icon-more.png", [](Node*) { PlatformSupport::moreGame(); })
             ->showAdFlag(true);

@@ -2,6 +2,7 @@
 
 #include "Core/ConfigStringMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
+#include "Core/Storage/GameRecord.h"
 #include "Engine/Base/Log.h"
 
 #include <set>
@@ -125,6 +126,20 @@ std::optional<Bytes> SudokuRecordDB::getSudokuRecordData(SudokuType type, Sudoku
                                                          int number) const {
     const std::string table = ConfigStringMgr::getTableNameOfSudokuRecord(type, difficulty);
     return DataBaseSupport::getInstance()->readTableData({table, KeyColumn, std::to_string(number)}, RecordColumn);
+}
+
+std::optional<GameRecord> SudokuRecordDB::getSudokuRecord(SudokuType type, SudokuDifficulty difficulty,
+                                                          int number) const {
+    const std::optional<Bytes> stored = getSudokuRecordData(type, difficulty, number);
+    std::optional<GameRecord> record = stored ? GameRecord::fromStored(*stored) : std::nullopt;
+    const bool ours = record && record->tag == RecordTag::Result && record->mode == SudokuGameMode::Practise &&
+                      record->type == type && record->difficulty == difficulty;
+    if (ours)
+        return record;
+    const char* why = !stored ? "it cannot be read" : !record ? "it is damaged" : "it is of another game";
+    engine::logError("Refused record ", number, " of ", ConfigStringMgr::getTableNameOfSudokuRecord(type, difficulty),
+                     ": ", why);
+    return std::nullopt;
 }
 
 } // namespace tilvaro

@@ -11,6 +11,8 @@
 
 namespace tilvaro {
 
+class GameRecord;
+
 /// The history of solved puzzles: a table for each variant and difficulty, its rows numbered from 1 in the order of
 /// solving. The first use creates the tables that are missing.
 ///
@@ -37,6 +39,9 @@ public:
     bool saveDataToDisk();
 
     std::optional<Bytes> getSudokuRecordData(SudokuType type, SudokuDifficulty difficulty, int number) const;
+    /// The record, read and checked: a game of that variant and difficulty, solved in play by difficulty. Nothing, and
+    /// the reason logged, for one that cannot be read, is damaged or is of another game.
+    std::optional<GameRecord> getSudokuRecord(SudokuType type, SudokuDifficulty difficulty, int number) const;
 
 private:
     friend Singleton;

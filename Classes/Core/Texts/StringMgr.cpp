@@ -116,7 +116,9 @@ std::string StringMgr::getGameModeName(SudokuGameMode mode) const {
     case SudokuGameMode::Collection: return _texts["Text_game_mode_collection"];
     case SudokuGameMode::Challenge: return _texts["Text_game_mode_challenge"];
     case SudokuGameMode::Practise: return _texts["Text_game_mode_practise"];
-    case SudokuGameMode::Calculator: return _texts["Text_game_mode_calculator"];
+    // A puzzle that was typed in is played from the solver.
+    case SudokuGameMode::Calculator:
+    case SudokuGameMode::TypedIn: return _texts["Text_game_mode_calculator"];
     default: return {};
     }
 }

@@ -42,6 +42,7 @@ public:
     const std::string& getTextOfLevelTitle() const { return _texts["Text_level_title"]; }
     const std::string& getTextOfRankingTitle() const { return _texts["Text_ranking_title"]; }
     const std::string& getTextOfExitConfirmTitle() const { return _texts["Text_exit_confirm_title"]; }
+    const std::string& getTextOfExitSolverConfirmTitle() const { return _texts["Text_exit_solver_confirm_title"]; }
     const std::string& getTextOfConfirm() const { return _texts["Text_confirm"]; }
     const std::string& getTextOfCancel() const { return _texts["Text_cancel"]; }
     const std::string& getTextOfGameSettingTitle() const { return _texts["Text_game_setting_title"]; }

@@ -136,20 +136,13 @@ void HistoryLayerModern::showBoard(PreviewBoard* board) {
 
 void HistoryLayerModern::updateSudokuData() {
     const int number = _recordNumbers.at({_type, _difficulty});
-    const std::optional<Bytes> stored = SudokuRecordDB::getInstance()->getSudokuRecordData(_type, _difficulty, number);
-    const std::optional<GameRecord> record = stored ? GameRecord::fromStored(*stored) : std::nullopt;
-    const bool ours = record && record->tag == RecordTag::Result && record->mode == SudokuGameMode::Practise &&
-                      record->type == _type && record->difficulty == _difficulty;
+    const std::optional<GameRecord> record = SudokuRecordDB::getInstance()->getSudokuRecord(_type, _difficulty, number);
     // A record that cannot be shown leaves the board empty, not showing the one before.
-    const bool shown = ours && showRecord(*record);
-    if (!shown) {
-        const char* why = !stored   ? "it cannot be read"
-                          : !record ? "it is damaged"
-                          : !ours   ? "it is of another game"
-                                    : "it does not fit the board";
+    const bool shown = record && showRecord(*record);
+    if (record && !shown)
         engine::logError("Refused record ", number, " of ",
-                         ConfigStringMgr::getTableNameOfSudokuRecord(_type, _difficulty), ": ", why);
-    }
+                         ConfigStringMgr::getTableNameOfSudokuRecord(_type, _difficulty),
+                         ": it does not fit the board");
     _board->setVisible(shown);
     _timeText->setVisible(shown);
     _hintsText->setVisible(shown);

@@ -4,24 +4,16 @@
 #include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Pages/SudokuListItem.h"
 #include "ModernUI/Tools/SudokuCalculatorLayerModern.h"
+#include "Rules/VariantTraits.h"
 #include "Toolkit/LayerMgr.h"
-
-#include <array>
 
 namespace tilvaro {
 
 using namespace engine;
 
-namespace {
-
-constexpr std::array Variants{SudokuType::Standard, SudokuType::Ring,    SudokuType::AntiKnight, SudokuType::X,
-                              SudokuType::Window,   SudokuType::Percent, SudokuType::Pyramid,    SudokuType::XBend};
-
-} // namespace
-
 SudokuCalculatorSelectLayerModern::SudokuCalculatorSelectLayerModern(Size size)
     : TitledPage(size, StringMgr::getInstance()->getTextOfCalculator()) {
-    addChild(SudokuListItem::createList(size, Variants, [this](SudokuType type) { startSudoku(type); }));
+    addChild(SudokuListItem::createList(size, calculatorMenu(), [this](SudokuType type) { startSudoku(type); }));
 }
 
 void SudokuCalculatorSelectLayerModern::startSudoku(SudokuType type) {

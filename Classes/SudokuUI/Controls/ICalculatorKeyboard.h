@@ -26,6 +26,9 @@ public:
     virtual void setMaxKeyNumCount(int /*count*/) {}
     /// For a screen with little room.
     virtual void setSmaillIcon() {}
+    /// Lets the solve button offer to play the puzzle on the board, or stop offering it. False for a keypad that makes
+    /// no such offer.
+    virtual bool offerToPlay(bool /*offer*/) { return false; }
 
     /// The last three are called with the keypad.
     void setCallbackInterface(KeyCallback key, engine::NodeCallback solve, engine::NodeCallback undo,

@@ -8,6 +8,7 @@
 #include "SudokuUI/Controls/ICalculatorKeyboard.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "Toolkit/Callback.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/LayerMgr.h"
 
@@ -73,6 +74,12 @@ void ISudokuCalculator::onUndo() {
 }
 
 void ISudokuCalculator::onCalc() {
+    if (_playable) {
+        playClickSound();
+        const auto [puzzle, answer] = *_playable;
+        notify(_playCallback, _sudokuType, puzzle, answer);
+        return;
+    }
     stopSearch();
     const Bytes puzzle = _sudokuLayer->getCalcData();
     const auto found = std::make_shared<std::optional<TypedAnswer>>();
@@ -91,6 +98,8 @@ void ISudokuCalculator::onCalc() {
 void ISudokuCalculator::stopSearch() {
     std::exchange(_search, {}).request_stop();
     unschedule(StillSearchingTimer);
+    if (std::exchange(_playable, std::nullopt))
+        _keyboard->offerToPlay(false);
 }
 
 void ISudokuCalculator::showAnswer(ByteView puzzle, const TypedAnswer& found) {
@@ -103,6 +112,8 @@ void ISudokuCalculator::showAnswer(ByteView puzzle, const TypedAnswer& found) {
     refreshBoard();
     const bool unique = found.count == 1;
     showTips(unique ? texts.getTextOfTipCalculateCompleted() : texts.getTextOfTipMoreThanOneAnswer());
+    if (unique && _playCallback && _keyboard->offerToPlay(true))
+        _playable.emplace(Bytes(puzzle.begin(), puzzle.end()), found.answer);
     if (PlatformSupport::isDebug() && unique && _sudokuType == SudokuType::Standard)
         LayerMgr::getInstance()->startSudokuByInput(toGrid(unpackValues<std::int32_t>(puzzle)),
                                                     toGrid(unpackValues<std::int32_t>(found.answer)));

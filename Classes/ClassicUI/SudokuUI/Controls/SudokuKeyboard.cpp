@@ -86,16 +86,18 @@ void drawCountSquares(DrawNode& marks, int count, Color color) {
     }
 }
 
-ClassicKeyboard::ClassicKeyboard(const KeyMaker& makeKey) : PanelKeyboard(KeypadSize) {
+Vec2 wideKeyCorner(int place) {
     constexpr int KeysInRow = 5;
-    constexpr float Gap = (KeypadSize.width - KeysInRow * KeyItem::KeySize.width) / (KeysInRow + 1);
-    for (int place = 0; place < 2 * KeysInRow; ++place) {
-        const int digit = KeyCode::digitOf(place + 1); // The tenth key erases.
-        const int row = place < KeysInRow ? 1 : 0;
-        const Vec2 corner{Gap + (KeyItem::KeySize.width + Gap) * static_cast<float>(place % KeysInRow),
-                          Gap + (KeyItem::KeySize.height + Gap) * static_cast<float>(row)};
-        addClassicKey(makeKey(KeyCode::Single), KeyCode::Single + digit, corner);
-    }
+    constexpr Size Key = KeyItem::KeySize;
+    constexpr float Gap = (ClassicKeyboard::KeypadSize.width - KeysInRow * Key.width) / (KeysInRow + 1);
+    const int row = place < KeysInRow ? 1 : 0;
+    return {Gap + (Key.width + Gap) * static_cast<float>(place % KeysInRow),
+            Gap + (Key.height + Gap) * static_cast<float>(row)};
+}
+
+ClassicKeyboard::ClassicKeyboard(const KeyMaker& makeKey) : PanelKeyboard(KeypadSize) {
+    for (int place = 0; place < 10; ++place)
+        addClassicKey(makeKey(KeyCode::Single), KeyCode::Single + wideKeyDigit(place), wideKeyCorner(place));
 
     constexpr float Pitch = KeyItem2::KeySize.width;
     for (int column = 0; column <= GridSize; ++column) {

@@ -72,6 +72,13 @@ public:
     SudokuKeyboard();
 };
 
+/// Where a wide key stands on its panel of two rows of five: place 0..4 above, 5..9 below, the tenth erasing.
+engine::Vec2 wideKeyCorner(int place);
+/// The digit of the wide key at a place: 1..9, then 0.
+constexpr int wideKeyDigit(int place) {
+    return (place + 1) % 10;
+}
+
 /// Of the digits of note keys.
 engine::Color noteKeyColor();
 /// Draws bars along the bottom of a one-panel key, as many as `maximum` filling its width.
