@@ -15,7 +15,7 @@
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/Tutorial/ITutorial.h"
 #include "Tests/ClassicUI/ClassicBoard.h"
-#include "Tests/Support/Game/ClassicHarness.h"
+#include "Tests/ClassicUI/ClassicPages.h"
 
 #include <gmock/gmock.h>
 
@@ -28,11 +28,7 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-const StringMgr& texts() {
-    return *StringMgr::getInstance();
-}
-
-class ClassicTutorials : public testing::Test, public test::ClassicHarness {
+class ClassicTutorials : public test::ClassicPages {
 protected:
     TutorialLayer& openPage() {
         tapTile(texts().getTextOfTutorial());
@@ -41,27 +37,12 @@ protected:
         return *page;
     }
 
-    /// Chooses the variant from the drop-down, scrolling its rows into view, and waits for its tutorial.
+    /// Chooses the variant from the drop-down, and waits for its tutorial.
     ITutorial& choose(TutorialLayer& page, SudokuType type) {
-        ListViewEx& list = *page.getListView();
-        tap(list.getHead());
-        advance(ListViewEx::SlideTime + 0.1);
         const std::string name = texts().getSudokuName(type);
-        const auto findRow = [&]() -> const ListViewItem* {
-            for (const ListViewItem* row : findAll<ListViewItem>())
-                if (row != list.getHead() && row->getTitle() == name)
-                    return row;
-            return nullptr;
-        };
-        for (int scrolls = 0; scrolls < 10 && !findRow(); ++scrolls) {
-            stage().wheel(centerOf(*list.getHead()) - Vec2{0, 200}, -3);
-            advance(0.2);
-        }
-        require(findRow() != nullptr, "looking for the tutorial of " + name);
-        tap(findRow());
-        settle();
-        EXPECT_EQ(list.getHead()->getTitle(), name);
-        EXPECT_FALSE(list.isOpen());
+        ClassicPages::choose(*page.getListView(), name);
+        EXPECT_EQ(page.getListView()->getHead()->getTitle(), name);
+        EXPECT_FALSE(page.getListView()->isOpen());
         ITutorial* tutorial = page.getTutorial(type);
         require(tutorial != nullptr && tutorial->isVisible(), "showing the tutorial of " + name);
         require(runUntil([tutorial] { return tutorial->isCreateSudokuCompleted(); }), "building the tutorial");
