@@ -171,6 +171,33 @@ TEST_F(ClassicShell, TheSideMenuOpensAndClosesWithTheTopButton) {
     expectMainMenuOnTop();
 }
 
+TEST_F(ClassicShell, EveryTileOpensItsPageOrSharesTheGame) {
+    launchClassic();
+    std::vector<std::string> titles;
+    for (const IMainMenuItem* tile : root().getMainMenu()->getItems()) {
+        const auto* square = dynamic_cast<const CommonItem*>(tile);
+        titles.push_back(square ? square->getTitle() : texts().getTextOfSudokuGame());
+    }
+    // The store of this platform cannot be reached, so there is no tile for it.
+    EXPECT_EQ(titles.size(), 10U);
+    for (const std::string& title : titles) {
+        device().takeCalls();
+        tapTile(title);
+        if (title == texts().getTextOfShare()) {
+            EXPECT_THAT(device().takeCalls(), testing::Contains("shareApp Play Sudoku together. "));
+            EXPECT_TRUE(showsText("Copied to clipboard."));
+            EXPECT_EQ(root().getCurPage(), root().getMainMenu());
+            advance(2);
+            continue;
+        }
+        EXPECT_THAT(root().getPages(), testing::SizeIs(2)) << title;
+        // Each page has an icon of its own, but the selection page keeps the menu's.
+        EXPECT_TRUE(title == texts().getTextOfSudokuGame() || root().getTopMode() != TOP_BAR_MODE::Menu) << title;
+        tapTopButton();
+        expectMainMenuOnTop();
+    }
+}
+
 /// Each tile opens its page, and back returns to the menu, in each mode and in three languages.
 class ClassicTour : public ClassicShell, public testing::WithParamInterface<std::tuple<Language, ThemeMode>> {};
 
