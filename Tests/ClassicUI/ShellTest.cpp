@@ -46,6 +46,12 @@ protected:
         settle();
     }
 
+    /// The line of the accent colour under the top bar, as the screen shows it.
+    Color topLine() {
+        const Node& area = *root().getPageArea();
+        return pixelAt(area.convertToWorldSpace({area.getContentSize().width / 2, area.getContentSize().height + 1}));
+    }
+
     void expectMainMenuOnTop() {
         EXPECT_EQ(root().getCurPage(), root().getMainMenu());
         EXPECT_EQ(root().getTopMode(), TOP_BAR_MODE::Menu);
@@ -62,7 +68,7 @@ TEST_F(ClassicShell, IsReachedFromTheModernLookPageAndKeepsItsColours) {
     settle();
     ASSERT_NE(page<AppearanceSelectLayer>(), nullptr);
     saveScreenshot("modern-look-page");
-    tapName("Button_classic");
+    tapText("Outdated");
     waitForStart();
 
     // The reloaded scene opens on the classic appearance page, in the dark by default.
@@ -79,9 +85,12 @@ TEST_F(ClassicShell, IsReachedFromTheModernLookPageAndKeepsItsColours) {
     EXPECT_NE(theme().getColorOfBackground(), dark);
     EXPECT_TRUE(test::ClassicLook::near(pixelAt({5, 5}), theme().getColorOfBackground()));
     EXPECT_EQ(appearance->getModeUnderline()->getColor(), ColorMgr::getInstance()->getColorByIndex(0));
+    const Color accent = ColorMgr::getInstance()->getColorByIndex(2);
+    EXPECT_FALSE(test::ClassicLook::near(topLine(), accent));
     tapOption(appearance->getColorOptions(), 2);
     EXPECT_EQ(theme().getDefaultColorIndex(), 2);
-    EXPECT_EQ(appearance->getColorUnderline()->getColor(), ColorMgr::getInstance()->getColorByIndex(2));
+    EXPECT_EQ(appearance->getColorUnderline()->getColor(), accent);
+    EXPECT_TRUE(test::ClassicLook::near(topLine(), accent));
     saveScreenshot("classic-appearance-light");
 
     relaunch();
@@ -90,6 +99,7 @@ TEST_F(ClassicShell, IsReachedFromTheModernLookPageAndKeepsItsColours) {
     EXPECT_EQ(theme().getDefaultColorIndex(), 2);
     expectMainMenuOnTop();
     EXPECT_TRUE(test::ClassicLook::near(pixelAt({320, 20}), theme().getColorOfBackground()));
+    EXPECT_TRUE(test::ClassicLook::near(topLine(), accent));
 }
 
 TEST_F(ClassicShell, IsOfferedOnlyOnceItIsBuilt) {
