@@ -17,10 +17,12 @@
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Pages/AppearanceSelectLayer.h"
 #include "ModernUI/Pages/Root/MainLayerModern.h"
+#include "ModernUI/Pages/Root/RootBackground.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/Kits/LookKits.h"
@@ -100,6 +102,31 @@ TEST_F(ClassicShell, IsReachedFromTheModernLookPageAndKeepsItsColours) {
     expectMainMenuOnTop();
     EXPECT_TRUE(test::ClassicLook::near(pixelAt({320, 20}), theme().getColorOfBackground()));
     EXPECT_TRUE(test::ClassicLook::near(topLine(), accent));
+}
+
+TEST_F(ClassicShell, FillsTheMarginsOfAWindowOfAnotherShapeWithItsGround) {
+    launchClassic();
+    // The screen's shape, at 0.9 of its size, between margins of 37 pixels.
+    struct Window {
+        Window() { stage().setSurfaceSize({Stage::ScreenShape.width, 1200}); }
+        ~Window() { stage().setSurfaceSize(Stage::ScreenShape); }
+    } window;
+    const auto margin = [this] {
+        draw();
+        return Renderer::read({.viewport = {2, 600, 1, 1}}).at(0, 0);
+    };
+    EXPECT_TRUE(test::ClassicLook::near(margin(), theme().getColorOfBackground()));
+    tapTile(texts().getTextOfAppearance());
+    auto* appearance = classicPage<AppearanceLayer>();
+    ASSERT_NE(appearance, nullptr);
+    tapOption(appearance->getModeOptions(), 1);
+    EXPECT_TRUE(test::ClassicLook::near(margin(), theme().getColorOfBackground()));
+
+    // And the modern look takes its own again.
+    tapOption(appearance->getThemeOptions(), 1);
+    waitForStart();
+    EXPECT_EQ(stage().viewport().origin.x, 37);
+    EXPECT_TRUE(test::ClassicLook::near(margin(), RootBackground::Ground));
 }
 
 TEST_F(ClassicShell, IsOfferedOnlyOnceItIsBuilt) {
