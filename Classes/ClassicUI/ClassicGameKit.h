@@ -21,6 +21,9 @@ public:
     void showTip(const std::string& text, engine::Node* parent, float heightRatio) override;
     void showDialog(const std::string& title, const std::string& content, engine::NodeCallback onOK,
                     engine::NodeCallback onCancel) override;
+    /// Its games explain neither their technique nor their difficulty.
+    void showMessage(const std::string& /*text*/) override {}
+    void showDifficultyInfo(SudokuType /*type*/, SudokuGameMode /*mode*/, SudokuDifficulty /*difficulty*/) override {}
 
     bool explainsHints() const override { return false; }
     TutorialLayout tutorialLayout() const override;

@@ -20,6 +20,9 @@ public:
     engine::Node* createLoadingScreen(engine::Size size) override;
     /// The classic share card, with a picture of the board.
     void openShare(ISudokuLayer& board, const SharedPuzzle& puzzle) override;
+    /// Its game page has no scratch paper, and shows its tutorial itself.
+    void openScratchPaper(engine::Node& /*screen*/, ISudokuLayer& /*board*/, const SharedPuzzle& /*puzzle*/) override {}
+    void openTutorial(engine::Node& /*gamePage*/, SudokuType /*type*/) override {}
     engine::Node* createTrainingCompleted(const std::string& /*technique*/, const engine::NodeCallback& /*back*/,
                                           const engine::NodeCallback& /*next*/) override {
         return nullptr;

@@ -3,6 +3,7 @@
 #include "Core/Looks/ColorMgrModern.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
+#include "ModernUI/Drawing/ScratchPaper.h"
 #include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/Pages/ResultLayerModern.h"
 #include "ModernUI/Pages/SettingPopLayer.h"
@@ -18,9 +19,11 @@
 #include "ModernUI/Tools/CalculatorKeyboardLayerModern.h"
 #include "ModernUI/Widgets/DialogLayerModern.h"
 #include "ModernUI/Widgets/LoadingUIModern.h"
+#include "ModernUI/Widgets/MessageBoxInPage.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "SudokuUI/Game/GameSession.h"
 #include "SudokuUI/Tutorial/TutorialLayout.h"
+#include "Toolkit/LayerMgr.h"
 #include "XUI/Interface/IBackgroundLayer.h"
 #include "XUI/Interface/IXForegroundLayer.h"
 #include "XUI/Interface/IXTopbar.h"
@@ -121,6 +124,16 @@ void ModernGameKit::showDialog(const std::string& title, const std::string& cont
     ModernUIBase::showDialog(title, content, std::move(onOK), std::move(onCancel));
 }
 
+void ModernGameKit::showMessage(const std::string& text) {
+    auto* sheet = stage().getRunningScene()->add<MessageBoxInPage>();
+    sheet->addText(text);
+    sheet->showPage();
+}
+
+void ModernGameKit::showDifficultyInfo(SudokuType type, SudokuGameMode mode, SudokuDifficulty difficulty) {
+    ModernUIBase::showDifficultyInfo(type, mode, difficulty);
+}
+
 TutorialLayout ModernGameKit::tutorialLayout() const {
     return {.gapBelowBoard = 8, .counterHeight = 40, .fontSize = 28, .textColor = ColorMgrModern::Text};
 }
@@ -164,6 +177,14 @@ Node* ModernPageKit::createLoadingScreen(Size size) {
 
 void ModernPageKit::openShare(ISudokuLayer& board, const SharedPuzzle& puzzle) {
     ShareLayerModern::open(board, puzzle);
+}
+
+void ModernPageKit::openScratchPaper(Node& screen, ISudokuLayer& board, const SharedPuzzle& puzzle) {
+    ScratchPaper::open(screen, board, puzzle);
+}
+
+void ModernPageKit::openTutorial(Node& gamePage, SudokuType type) {
+    LayerMgr::getInstance()->openPage(pages::createTutorial(gamePage.getContentSize(), type));
 }
 
 Node* ModernPageKit::createTrainingCompleted(const std::string& technique, const NodeCallback& back,

@@ -20,6 +20,8 @@ public:
     void showTip(const std::string& text, engine::Node* parent, float heightRatio) override;
     void showDialog(const std::string& title, const std::string& content, engine::NodeCallback onOK,
                     engine::NodeCallback onCancel) override;
+    void showMessage(const std::string& text) override;
+    void showDifficultyInfo(SudokuType type, SudokuGameMode mode, SudokuDifficulty difficulty) override;
 
     bool explainsHints() const override { return true; }
     TutorialLayout tutorialLayout() const override;
@@ -37,6 +39,9 @@ public:
     IXForegroundLayer* createForeground() override;
     engine::Node* createLoadingScreen(engine::Size size) override;
     void openShare(ISudokuLayer& board, const SharedPuzzle& puzzle) override;
+    void openScratchPaper(engine::Node& screen, ISudokuLayer& board, const SharedPuzzle& puzzle) override;
+    /// On the page stack.
+    void openTutorial(engine::Node& gamePage, SudokuType type) override;
     engine::Node* createTrainingCompleted(const std::string& technique, const engine::NodeCallback& back,
                                           const engine::NodeCallback& next) override;
 };

@@ -17,6 +17,7 @@ constexpr int Dimmed = 200;
 /// The sheet's picture is clear for this much of its top.
 constexpr float ClearTop = 22;
 constexpr float GripDepth = 60;
+constexpr Color GripColor{206, 108, 19};
 
 float pulledDown(const Touch& touch) {
     return std::max(0.F, -touch.travel().y);
@@ -25,15 +26,16 @@ float pulledDown(const Touch& touch) {
 } // namespace
 
 DragSheet::DragSheet(const Options& options)
-    : _options(options),
-      _dimmer(add<ColorLayer>(colors::Transparent)),
-      _panel(add<Panel>()),
-      _paper(_panel->add<NineSlice>("pop-window-bg.png")),
-      _grip(_panel->add<Sprite>("pop-window-flag.png")) {
+    : _options(options), _dimmer(add<ColorLayer>(colors::Transparent)), _panel(add<Panel>()) {
     _dimmer->setVisible(options.dimsScreen);
     _panel->setClipping(true);
-    _paper->setShader(ShaderDataMgr::getInstance()->getTextureMixProgram())
-        ->setTexture("u_texture_mix", textures::load("background-1.jpg"));
+    if (options.drawsPaper) {
+        _paper = _panel->add<NineSlice>("pop-window-bg.png");
+        _paper->setShader(ShaderDataMgr::getInstance()->getTextureMixProgram())
+            ->setTexture("u_texture_mix", textures::load("background-1.jpg"));
+        _grip = _panel->add<Sprite>("pop-window-flag.png");
+        _grip->setColor(GripColor);
+    }
     setDragging(false);
     setSheetHeight(options.size.height);
     enableTouch(true, true);
@@ -43,9 +45,11 @@ void DragSheet::setSheetHeight(float height) {
     _options.size.height = height;
     _panel->setContentSize(_options.size);
     _panel->setPosition({0, -height});
-    _paper->setContentSize(_options.size);
-    _paper->setPosition(_options.size.center());
-    _grip->setPosition({_options.size.width / 2, height - GripDepth});
+    if (_paper) {
+        _paper->setContentSize(_options.size);
+        _paper->setPosition(_options.size.center());
+        _grip->setPosition({_options.size.width / 2, height - GripDepth});
+    }
 }
 
 void DragSheet::slideTo(float y, int dimming, std::function<void()> done) {
@@ -63,6 +67,8 @@ void DragSheet::show(std::function<void()> done) {
 
 void DragSheet::reopen() {
     _closing = false;
+    if (Node* blocker = std::exchange(_blocker, nullptr))
+        blocker->removeFromParent();
     show();
 }
 
@@ -70,9 +76,13 @@ void DragSheet::close(std::function<void()> done) {
     if (std::exchange(_closing, true))
         return;
     setDragging(false);
+    onGripHeld(false);
     slideTo(-getSheetHeight(), 0, std::move(done));
-    if (_options.blocksWhileClosing)
-        add<TouchLayer>()->enableTouch(true, true);
+    if (_options.blocksWhileClosing) {
+        auto* blocker = add<TouchLayer>();
+        blocker->enableTouch(true, true);
+        _blocker = blocker;
+    }
 }
 
 void DragSheet::dismiss() {
@@ -87,12 +97,14 @@ void DragSheet::onBack(bool& handled) {
     dismiss();
 }
 
-void DragSheet::dismissOnTapAbove() {
-    setTouchEndedCallback([this](const Touch& touch) {
+void DragSheet::dismissOnTapAbove(TouchCallback onTapOnPaper) {
+    setTouchEndedCallback([this, onTapOnPaper = std::move(onTapOnPaper)](const Touch& touch) {
         const float lowest = std::min(convertToNodeSpace(touch.start).y, convertToNodeSpace(touch.location).y);
         if (lowest >= getSheetHeight() - ClearTop) {
             playClickSound();
             dismiss();
+        } else if (isTap(touch)) {
+            notify(onTapOnPaper, touch);
         }
     });
 }
@@ -105,6 +117,7 @@ bool DragSheet::onTouchBegan(const Touch& touch) {
         return TouchLayer::onTouchBegan(touch);
 
     setDragging(true);
+    onGripHeld(true);
     if (_options.vibratesOnGrip)
         vibrateOnPress();
     return true;
@@ -133,11 +146,13 @@ void DragSheet::onTouchCancelled(const Touch& touch) {
 
 void DragSheet::setDragging(bool dragging) {
     _dragging = dragging;
-    _grip->setVisible(dragging);
+    if (_grip)
+        _grip->setVisible(dragging);
 }
 
 void DragSheet::endDrag(const Touch& touch) {
     setDragging(false);
+    onGripHeld(false);
     playClickSound();
     if (pulledDown(touch) > getSheetHeight() / 3)
         dismiss();

@@ -22,6 +22,9 @@ public:
         bool dimsScreen = true;
         bool vibratesOnGrip = true;
         bool blocksWhileClosing = false; ///< Otherwise touches fall through while the sheet slides out.
+        /// Otherwise the panel is bare, for a look that draws its own paper and grip, and `onGripHeld` says when to
+        /// show the grip held.
+        bool drawsPaper = true;
     };
 
     /// The sheet waits below the screen until `show`.
@@ -46,8 +49,9 @@ public:
 
     /// For the overlay's own `onBack`: dismisses with a click, unless already closing.
     void onBack(bool& handled);
-    /// From now on a touch that starts and ends above the paper dismisses the sheet. Takes the touch-ended callback.
-    void dismissOnTapAbove();
+    /// From now on a touch that starts and ends above the paper dismisses the sheet, and other taps go to
+    /// `onTapOnPaper`. Takes the touch-ended callback.
+    void dismissOnTapAbove(TouchCallback onTapOnPaper = {});
     /// Whether a finished touch stayed close enough to its start to be a tap.
     static bool isTap(const engine::Touch& touch) { return touch.travel().length() <= TapTolerance; }
 
@@ -55,6 +59,10 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
+
+protected:
+    /// A drag of the grip has begun or ended.
+    virtual void onGripHeld(bool /*held*/) {}
 
 private:
     void slideTo(float y, int dimming, std::function<void()> done);
@@ -64,8 +72,9 @@ private:
     Options _options;
     engine::Node* _dimmer;
     engine::Node* _panel;
-    engine::NineSlice* _paper;
-    engine::Sprite* _grip;
+    engine::NineSlice* _paper = nullptr;
+    engine::Sprite* _grip = nullptr;
+    engine::Node* _blocker = nullptr;
     std::function<void()> _dismissCallback;
     bool _dragging = false;
     bool _closing = false;

@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float FontSize = 30;
 constexpr float SideMargin = 10;
 /// The picture of the rules holds 21 of them.
 constexpr float TilePitch = 21 * RuledText::LineHeight;
@@ -21,13 +20,22 @@ float heightOf(const Label& paragraph) {
 
 } // namespace
 
-RuledText::RuledText(Size size, Color textColor) : ScrollView(size), _textColor(textColor) {
+RuledText::RuledText(Size size, Color textColor, float fontSize, std::string fontName)
+    : ScrollView(size), _textColor(textColor), _fontSize(fontSize), _fontName(std::move(fontName)) {
     setSwallowTouches(false);
     layOut();
 }
 
+void RuledText::setRuleColor(Color color) {
+    _ruleColor = color;
+    for (Node* tile : _ruleTiles)
+        tile->setColor(color);
+}
+
 Label* RuledText::addParagraph(const std::string& text, HAlign alignment) {
-    Label* paragraph = lettering::addText(*this, text, FontSize, _textColor, {});
+    Label* paragraph = lettering::addText(*this, text, _fontSize, _textColor, {});
+    if (!_fontName.empty())
+        paragraph->setFontName(_fontName);
     paragraph->setAnchor(anchor::Top);
     paragraph->setArea({getContentSize().width - 2 * SideMargin, 0});
     paragraph->setLineHeight(LineHeight);
@@ -57,6 +65,11 @@ void RuledText::setBottomReserve(float height) {
     layOut();
 }
 
+void RuledText::endTextAbove(float y) {
+    setBottomReserve(y + std::fmod(getContentSize().height - y, LineHeight));
+    jumpToBottom();
+}
+
 void RuledText::setContentSize(Size size) {
     ScrollView::setContentSize(size);
     layOut();
@@ -81,6 +94,7 @@ void RuledText::layOutRules() {
     while (static_cast<float>(_ruleTiles.size()) * TilePitch < inner.height) {
         auto* tile = make<Sprite>("dashed-line.png");
         tile->setAnchor(anchor::Top);
+        tile->setColor(_ruleColor);
         addChild(tile, -1);
         _ruleTiles.push_back(tile);
     }

@@ -5,6 +5,7 @@
 #include "Engine/Base/Clock.h"
 #include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/Button.h"
 #include "SharedUI/IconButton.h"
 #include "SharedUI/Lettering.h"
@@ -18,10 +19,7 @@ namespace {
 
 constexpr std::string_view PageName = "SharePage";
 
-constexpr float TitleSize = 38;
 constexpr float TitleWidth = 566;
-/// From the card's top edge to the middle of the title.
-constexpr float TitleDepth = 44;
 constexpr float ButtonSide = 168;
 
 /// A second tap on whatever opened the page must not close it again.
@@ -30,33 +28,56 @@ constexpr float ButtonRestTime = 1;
 
 } // namespace
 
-SharePage::SharePage(Size size, const SharedPuzzle& puzzle, Color titleColor) : _puzzle(puzzle), _createdAt(now()) {
+SharePage::SharePage(Size size, const SharedPuzzle& puzzle, Color titleColor)
+    : SharePage(size, puzzle, ShareCardStyle{.titleColor = titleColor}) {}
+
+SharePage::SharePage(Size size, const SharedPuzzle& puzzle, const ShareCardStyle& style)
+    : _puzzle(puzzle), _createdAt(now()), _titleDepth(style.titleDepth) {
     setName(std::string(PageName));
     ILayer::setContentSize(size);
-    initUI(titleColor);
+    initUI(style);
     setTouchRect(getBounds());
     enableVibrate(true);
     enableTouch(true, true);
     ILayer::setAsTopLayer(true);
 }
 
-void SharePage::initUI(Color titleColor) {
+void SharePage::initUI(const ShareCardStyle& style) {
     const Size size = getContentSize();
     add<ColorLayer>(colors::Black.withAlpha(204), size);
 
     auto* card = add<Panel>();
     card->setTouchEnabled(true);
     _card = card;
-    _paper = card->add<NineSlice>("result-base.png");
-    _title = lettering::addHeading(*card, getShareTitle(), TitleSize, titleColor, {CardWidth / 2, 0});
+    if (!style.paper.empty())
+        _paper = card->add<NineSlice>(style.paper);
+    if (style.titleFont.empty()) {
+        _title = lettering::addHeading(*card, getShareTitle(), style.titleSize, style.titleColor, {CardWidth / 2, 0});
+        _titleDepth -= lettering::headingLift(style.titleSize);
+    } else {
+        _title = card->add<Label>(getShareTitle(), style.titleFont, style.titleSize);
+        _title->setTextColor(style.titleColor);
+        _title->setPositionX(CardWidth / 2);
+    }
     _title->setShrinkToFit({TitleWidth, 0});
     _picture = card->add<Sprite>();
 
     const StringMgr& texts = *StringMgr::getInstance();
-    const float left = (size.width - 2 * ButtonSide) / 3 + ButtonSide / 2;
-    _saveButton = addIconButton(*this, {left, 0}, ButtonSide, "btn-save.png", texts.getTextOfSave());
+    const auto addButton = [&](bool save, const std::string& icon, const std::string& caption) {
+        Button* button = style.makeButton ? style.makeButton(save, caption) : nullptr;
+        if (button)
+            addChild(button);
+        else
+            button = addIconButton(*this, {}, ButtonSide, icon, caption);
+        // Both in the middle of the space that each leaves to the side of the other.
+        const float width = button->getContentSize().width;
+        const float left = (size.width - 2 * width) / 3 + width / 2;
+        button->setPositionX(save ? left : size.width - left);
+        return button;
+    };
+    _saveButton = addButton(true, "btn-save.png", texts.getTextOfSave());
     _saveButton->setClickCallback([this](Node*) { onSave(); });
-    _shareButton = addIconButton(*this, {size.width - left, 0}, ButtonSide, "btn-share-2.png", texts.getTextOfShare());
+    _shareButton = addButton(false, "btn-share-2.png", texts.getTextOfShare());
     _shareButton->setClickCallback([this](Node*) { onShare(); });
 }
 
@@ -64,9 +85,11 @@ void SharePage::placeCard(float height, float shareBelow) {
     const Size size{CardWidth, height};
     _card->setContentSize(size);
     _card->setPosition((getContentSize() - size).at({0.5, shareBelow}));
-    _paper->setContentSize(size);
-    _paper->setPosition(size.center());
-    _title->setPositionY(height - TitleDepth + lettering::headingLift(TitleSize));
+    if (_paper) {
+        _paper->setContentSize(size);
+        _paper->setPosition(size.center());
+    }
+    _title->setPositionY(height - _titleDepth);
     for (Button* button : {_saveButton, _shareButton})
         button->setPositionY(_card->getPosition().y / 2);
 }

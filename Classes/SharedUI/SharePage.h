@@ -3,6 +3,8 @@
 #include "Toolkit/ILayer.h"
 #include "Toolkit/PictureSharing.h"
 
+#include <functional>
+
 namespace engine {
 class Button;
 class Image;
@@ -12,6 +14,20 @@ class Texture;
 } // namespace engine
 
 namespace tilvaro {
+
+/// How a look draws a share card and its buttons.
+struct ShareCardStyle {
+    engine::Color titleColor;
+    /// The game's heading font when empty.
+    std::string titleFont;
+    float titleSize = 38;
+    /// From the card's top edge to the middle of the title.
+    float titleDepth = 44;
+    /// Stretched behind the card; none when the look draws the card itself.
+    std::string paper = "result-base.png";
+    /// Makes the button to save (true) or to share, with that caption; without it they are plain icons.
+    std::function<engine::Button*(bool save, const std::string& caption)> makeButton;
+};
 
 /// A card with a title and a picture, to share or to save, over a dimmed screen. A tap beside the card or the back key
 /// closes it: it runs its exit callback and removes itself.
@@ -33,6 +49,7 @@ protected:
 
     /// The card is a picture of the look's own, titled in that colour.
     SharePage(engine::Size size, const SharedPuzzle& puzzle, engine::Color titleColor);
+    SharePage(engine::Size size, const SharedPuzzle& puzzle, const ShareCardStyle& style);
 
     /// Shows the page with that picture over the running scene, in place of any share page that is open.
     void present(const engine::Image& picture);
@@ -46,7 +63,7 @@ protected:
 private:
     using Delivery = void (*)(const engine::Image&, engine::Node& page);
 
-    void initUI(engine::Color titleColor);
+    void initUI(const ShareCardStyle& style);
     void onShare();
     void onSave();
     void deliverCard(engine::Button& button, Delivery deliver);
@@ -62,6 +79,7 @@ private:
     engine::Label* _title = nullptr;
     engine::Button* _saveButton = nullptr;
     engine::Button* _shareButton = nullptr;
+    float _titleDepth;
     bool _hasImage = false;
 };
 

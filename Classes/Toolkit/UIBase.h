@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Core/Names.h"
 #include "Engine/Scene/Node.h"
 
 #include <span>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -21,6 +23,11 @@ public:
     /// Asks for confirmation over the running scene. The dialog removes itself after either callback.
     static void showDialog(const std::string& title, const std::string& content, engine::NodeCallback onOK,
                            engine::NodeCallback onCancel = {});
+
+    /// The paragraphs that explain a difficulty: what it asks, then one line for each technique that it may need. Only
+    /// ordinary standard games are graded by technique: for any other game there are none.
+    static std::vector<std::string> getDifficultyInfo(SudokuType type, SudokuGameMode mode,
+                                                      SudokuDifficulty difficulty);
 
     /// A white frame with a transparent inside.
     static engine::Sprite* createFrameBorder(engine::Size size, float thickness);

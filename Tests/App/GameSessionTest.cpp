@@ -71,7 +71,7 @@ TEST_P(Games, ASolvedGameIsRecordedAndShown) {
         EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Medium),
                   ++solved);
 
-        tapName("btn-back-2.png");
+        tapName(IXResultLayer::BackButton);
         EXPECT_TRUE(page<IVariantChooser>());
         EXPECT_EQ(SudokuRunningDataMgr::getInstance()->getRunningRecord(SudokuType::Standard).value().tag,
                   RecordTag::Result);
@@ -93,7 +93,7 @@ TEST_P(Games, TheResultWindowSavesThePictureOnShow) {
     startGiven(&LayerMgr::startSudokuByGenerator);
     finish();
     const auto save = [this] {
-        tapName("btn-save.png");
+        tapName(IXResultLayer::SaveButton);
         return files::read(device().picture);
     };
 

@@ -1,7 +1,11 @@
 #include "Core/ConfigStringMgr.h"
-#include "Core/Looks/ColorMgrModern.h"
+#include "Core/Looks/Palette.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Sprite.h"
+#include "PaperUI/Pages/ResultLayerPaper.h"
+#include "PaperUI/SudokuUI/IXSudokuGame.h"
 #include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
@@ -44,8 +48,8 @@ protected:
         const Vec2 middle = item.convertToWorldSpace(item.getContentSize().center()) * stage().getPixelScale() +
                             stage().viewport().origin;
         const Image picture = screenshot();
-        const auto isRed = [](Color pixel) {
-            const Color red = ColorMgrModern::Error;
+        const Look shown = look.look() == test::TestLook::Paper ? Look::Paper : Look::Modern;
+        const auto isRed = [red = paletteOf(shown).error](Color pixel) {
             return std::abs(pixel.r - red.r) + std::abs(pixel.g - red.g) + std::abs(pixel.b - red.b) <= Tolerance;
         };
         for (int dx = -Reach; dx <= Reach; ++dx)
@@ -54,6 +58,34 @@ protected:
                                      picture.height() - static_cast<int>(middle.y) + dy)))
                     return true;
         return false;
+    }
+
+    /// Whether the look draws digits in their colours, unlike the wireframe one.
+    bool drawsColours() const { return look.look() != test::TestLook::Wireframe; }
+
+    /// Samples of the picture of the board on the result window.
+    std::vector<Color> resultPicture() {
+        const Node* window = find<IXResultLayer>();
+        const std::vector<Sprite*> sprites = findAll<Sprite>();
+        const auto onWindow = [window](const Sprite* sprite) {
+            const Size size = sprite->getContentSize();
+            bool within = false;
+            for (const Node* node = sprite; node && !within; node = node->getParent())
+                within = node == window;
+            return within && size.width == size.height && size.width > 500;
+        };
+        const auto found = std::ranges::find_if(sprites, onWindow);
+        if (found == sprites.end())
+            return {};
+        const Rect area = (*found)->toWorldTransform()((*found)->getBounds());
+        const Image shot = screenshot();
+        std::vector<Color> pixels;
+        for (float x = area.minX() + 4; x < area.maxX(); x += 9)
+            for (float y = area.minY() + 4; y < area.maxY(); y += 9) {
+                const Vec2 pixel = Vec2{x, y} * stage().getPixelScale() + stage().viewport().origin;
+                pixels.push_back(shot.at(static_cast<int>(pixel.x), shot.height() - 1 - static_cast<int>(pixel.y)));
+            }
+        return pixels;
     }
 
     /// The modern look's pictures keep their names; the others' are named after their look.
@@ -78,8 +110,12 @@ protected:
 
 TEST_P(EveryVariant, IsPlayedByTapsFromLaunchToResult) {
     const SudokuType type = std::get<SudokuType>(GetParam());
+    const bool paper = look.look() == test::TestLook::Paper;
     launch();
+    if (paper)
+        chooseLook(Look::Paper);
     startGame(type);
+    EXPECT_EQ(dynamic_cast<IXSudokuGame*>(gamePage().getSudokuGame()) != nullptr, paper);
 
     const auto [cell, rival] = findRivals();
     const int digit = board().getAnswer(cell);
@@ -88,7 +124,7 @@ TEST_P(EveryVariant, IsPlayedByTapsFromLaunchToResult) {
     const std::vector<CellState> withNote = board().getCellStates();
     enterNumber(rival, digit);
     EXPECT_TRUE(isMarkedWrong(rival));
-    if (look.drawsModern()) {
+    if (drawsColours()) {
         EXPECT_TRUE(showsRedIn(rival));
     }
     saveScreenshot(screenshotName("game-", type));
@@ -96,7 +132,7 @@ TEST_P(EveryVariant, IsPlayedByTapsFromLaunchToResult) {
     tapTool(StringMgr::getInstance()->getTextOfUndo());
     EXPECT_EQ(board().getCellStates(), withNote);
     EXPECT_FALSE(isMarkedWrong(cell));
-    if (look.drawsModern()) {
+    if (drawsColours()) {
         EXPECT_FALSE(showsRedIn(rival));
     }
 
@@ -109,6 +145,7 @@ TEST_P(EveryVariant, IsPlayedByTapsFromLaunchToResult) {
 
     relaunch();
     waitForGame();
+    EXPECT_EQ(dynamic_cast<IXSudokuGame*>(gamePage().getSudokuGame()) != nullptr, paper) << "the look stays";
     EXPECT_EQ(board().getCellStates(), hinted);
     EXPECT_GE(gamePage().getSpentTime(), time);
     EXPECT_EQ(gamePage().getUseHint(), 1);
@@ -116,8 +153,15 @@ TEST_P(EveryVariant, IsPlayedByTapsFromLaunchToResult) {
     EXPECT_NE(board().getCellStates(), hinted);
 
     solve();
-    waitFor<IXResultLayer>();
+    const IXResultLayer& result = waitFor<IXResultLayer>();
+    EXPECT_EQ(dynamic_cast<const ResultLayerPaper*>(&result) != nullptr, paper);
     saveScreenshot(screenshotName("result-", type));
+    const std::vector<Color> answered = resultPicture();
+    ASSERT_FALSE(answered.empty());
+    tapText(StringMgr::getInstance()->getTextOfHideAnswer());
+    EXPECT_NE(resultPicture(), answered);
+    tapText(StringMgr::getInstance()->getTextOfHideAnswer());
+    EXPECT_EQ(resultPicture(), answered);
     EXPECT_FALSE(gamePage().getSudokuGame()->getSudokuImageWithAnswer().empty());
     EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(type, SudokuDifficulty::Easy), 1);
     EXPECT_THAT(logLines(), testing::IsEmpty());

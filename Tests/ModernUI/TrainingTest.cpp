@@ -228,10 +228,10 @@ TEST_F(Training, TheHintShowsTheWholeStepWhateverThePlayerHasDone) {
     tapText(texts().getTextOfHintExecute());
     waitFor<TrainCompletedLayer>();
     saveScreenshot("training-completed");
-    pressBack();
+    tap(engine::Vec2{20, 20});
     ASSERT_TRUE(page<GameLayerModern>()) << "the game stays under its dialog";
-    tapText(texts().getTextOfBack());
-    EXPECT_TRUE(page<SudokuSkillListLayer>());
+    pressBack();
+    EXPECT_TRUE(page<SudokuSkillListLayer>()) << "the back key is the dialog's back button, not a dead end";
     EXPECT_FALSE(find<TrainCompletedLayer>());
 }
 

@@ -1,7 +1,7 @@
 #include "ModernUI/SudokuUI/GameLayerModern.h"
-#include "ModernUI/Widgets/MessageBoxInPage.h"
 #include "PaperUI/SudokuUI/IXSudokuLayer.h"
 #include "PaperUI/SudokuUI/PaperCellBase.h"
+#include "PaperUI/Windows/IXMessageBoxInPage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/KeyCode.h"
@@ -61,7 +61,7 @@ TEST_F(PaperGame, ATrainingCellTurnsPinkWhileThePlayerIsWrongInIt) {
     // The description of the technique comes first; there is no root to take the back key.
     screen.advance(1);
     for (const auto& child : std::vector(screen.scene().getChildren()))
-        if (dynamic_cast<MessageBoxInPage*>(child.get()))
+        if (dynamic_cast<IXMessageBoxInPage*>(child.get()))
             child->removeFromParent();
     ASSERT_TRUE(isPaper(board()));
     const Cell noted = *std::ranges::find_if(board().layout().cells(), [this](Cell cell) {

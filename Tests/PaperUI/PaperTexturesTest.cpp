@@ -93,6 +93,14 @@ TEST_F(PaperTextures, TheStoredPicturesLoadOnceAsDrawn) {
     EXPECT_EQ(cell->getSize(), Size(77, 77));
     EXPECT_EQ(cell->getPixelWidth(), 154) << "at the assets' two pixels a point";
     EXPECT_EQ(textures->getTexture("UI/paper/noise.png"), nullptr) << "a plain picture, for the texture cache";
+    // Each is as large on the screen as it is drawn, also those stored with fewer pixels.
+    for (const auto& [path, size] : {std::pair{"UI/paper/shadow-1.png", Size(520, 480)},
+                                     {"UI/paper/shadow-2.png", Size(1000, 1100)},
+                                     {"UI/paper/shadow-3.png", Size(420, 560)},
+                                     {"UI/paper/shadow-4.png", Size(750, 24)},
+                                     {"UI/paper/shadow-5.png", Size(750, 1000)}})
+        EXPECT_EQ(textures->getTexture(path)->getSize(), size) << path;
+    EXPECT_EQ(textures->getTexture("UI/paper/shadow-2.png")->getPixelWidth(), 500);
 
     // A new scene forgets the texture cache; the paper textures stay.
     const int before = Texture::liveCount();

@@ -93,6 +93,8 @@ TEST_F(ShaderSprites, ATexturedSpriteShowsItsPictureUntintedAndKeepsTransparency
         const Color top = pixelAt({375, 1050});
         EXPECT_LT(top.r, 120) << "not tinted red";
         EXPECT_GT(top.g, top.r);
+        sprite->setOpacity(0);
+        EXPECT_EQ(pixelAt({375, 1050}), colors::White) << "it fades with its opacity";
     }
     EXPECT_EQ(NoiseSprite::createSprite("no such picture.png"), nullptr);
     EXPECT_EQ(LightSprite::createSprite(nullptr), nullptr);

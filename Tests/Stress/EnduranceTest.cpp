@@ -7,6 +7,7 @@
 #include "ModernUI/Pages/SudokuSelectLayerModern.h"
 #include "Tests/Stress/Amount.h"
 #include "Tests/Support/Game/GameHarness.h"
+#include "XUI/Interface/IXResultLayer.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -29,7 +30,7 @@ protected:
         solve();
         waitFor<ResultLayerModern>();
         draw();
-        tapName("btn-back-2.png");
+        tapName(IXResultLayer::BackButton);
     }
 
     /// On the main menu, once what is released late has gone and the pools have filled up again.

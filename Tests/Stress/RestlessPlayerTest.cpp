@@ -176,6 +176,16 @@ TEST_P(RestlessPlayer, BreaksNothing) {
     EXPECT_THAT(logLines(), testing::IsEmpty());
 }
 
+TEST_P(RestlessPlayer, BreaksNothingInThePaperLook) {
+    randomGenerator().seed(GetParam());
+    ThemeMgr::getInstance()->setLook(Look::Paper);
+    beginLaunch();
+    play(test::amount("TILVARO_EVENTS", 3000));
+
+    EXPECT_TRUE(findsTheWayBack()) << testing::PrintToString(shownTexts());
+    EXPECT_THAT(logLines(), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RestlessPlayer, testing::Range(0, test::amount("TILVARO_SEEDS", 4)));
 
 /// The same, from the classic look, which has no back key.

@@ -82,10 +82,10 @@ TEST_P(HintPanel, TapsOnTheTextStepThroughTheHintAndOnlyThenCanItBeApplied) {
 
     readToTheEnd();
     screen.tap(applyButton);
-    screen.advance(0.4);
+    screen.advance(0.2);
     tapCell(openCells().back());
     EXPECT_EQ(board().getSelectedCell(), NoCell) << "the board is out of reach until the hint is on it";
-    screen.advance(0.4);
+    screen.advance(0.6);
     EXPECT_FALSE(panel());
     EXPECT_EQ(openCells().size(), open - 1);
     EXPECT_EQ(page->getUseHint(), 1);
@@ -104,9 +104,9 @@ TEST_P(HintPanel, TheBoxLabelShowsOnlyWhileAStepIsAboutABox) {
     EXPECT_FALSE(namesABox()) << "a naked single looks along its row first";
 }
 
-TEST_P(HintPanel, ClosingItAppliesNothingAndGivesNoHintBack) {
+TEST_P(HintPanel, OnlyThePaperPanelAppliesItsHintAsItClosesAndNoneGivesTheHintBack) {
     play();
-    const std::vector<CellState> before = board().getCellStates();
+    const std::size_t open = openCells().size();
     openPanel();
     screen.drag(OnTheGrip, OnTheGrip - engine::Vec2{0, 400});
     screen.advance(0.4);
@@ -119,7 +119,9 @@ TEST_P(HintPanel, ClosingItAppliesNothingAndGivesNoHintBack) {
     EXPECT_TRUE(LayerMgr::getInstance()->offerBackToTopLayers());
     screen.advance(1);
     EXPECT_FALSE(panel());
-    EXPECT_EQ(board().getCellStates(), before);
+    // The two hints are singles, so each that is applied fills a cell.
+    const std::size_t applied = GetParam() == test::TestLook::Paper ? 2 : 0;
+    EXPECT_EQ(openCells().size(), open - applied);
     EXPECT_EQ(game().getToolbar()->getHintCount(), 1);
 }
 

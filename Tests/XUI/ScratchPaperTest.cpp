@@ -2,17 +2,16 @@
 
 #include "Core/Texts/StringMgr.h"
 #include "ModernUI/Drawing/DrawingBoardShareLayer.h"
-#include "ModernUI/Drawing/ToolPickers.h"
 #include "ModernUI/Pages/ShareLayerModern.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/Tools/SudokuLabLayer.h"
 #include "ModernUI/Tools/ToolPage.h"
 #include "ModernUI/Widgets/LoadingUIModern.h"
-#include "ModernUI/Widgets/OptionItems.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
 #include "Tests/Support/Game/GameHarness.h"
 #include "XUI/Drawing/DrawingBoard.h"
 #include "XUI/Drawing/Magnifier.h"
+#include "XUI/Drawing/ToolPickers.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +59,7 @@ protected:
 
     /// Taps an option of the open picker: row 0 is its upper one.
     void choose(int row, int column) {
-        std::vector<OptionItemModern2*> options = findAll<OptionItemModern2>();
+        std::vector<ToolOption*> options = findAll<ToolOption>();
         std::ranges::sort(options, {},
                           [](const Node* item) { return std::pair(-centerOf(*item).y, centerOf(*item).x); });
         tap(options.at(3 * row + column));

@@ -2,11 +2,12 @@
 
 #include "Engine/Widgets/Button.h"
 #include "ModernUI/Drawing/DrawingBoardShareLayer.h"
-#include "ModernUI/Drawing/ToolPickers.h"
+#include "ModernUI/Widgets/Style.h"
 #include "SharedUI/DragSheet.h"
 #include "Toolkit/Feedback.h"
 #include "XUI/Drawing/DrawingBoard.h"
 #include "XUI/Drawing/ScratchPaperKeeper.h"
+#include "XUI/Drawing/ToolPickers.h"
 
 namespace tilvaro {
 
@@ -18,6 +19,22 @@ constexpr Size ToolbarSize{728, 155};
 constexpr Size ToolSize{ToolbarSize.width / 5, ToolbarSize.height};
 /// From the page's top edge to the middle of the share button.
 constexpr float ShareDepth = 75;
+
+const PickerStyle& pickerStyle() {
+    static const PickerStyle style{
+        .pen = {.size = {320, 200}, .base = "base-rectangle.png", .widthRowY = 12},
+        .eraser = {.size = {320, 100}, .base = "base-rectangle.png", .widthRowY = 10},
+        .triangle = "icon-triangle.png",
+        .triangleY = -6,
+        .colorRowY = 112,
+        .penColors = {colors::Red, colors::Blue, colors::White},
+        .colorScale = 0.8F,
+        .widthMark = "base-rectangle-3.png",
+        .widthIcons = {"line-light.png", "line-medium.png", "line-heavy.png"},
+        .eraserColor = style::Cream,
+    };
+    return style;
+}
 
 /// The callbacks for a picker's light, medium and heavy option.
 std::array<NodeCallback, 3> widthCallbacks(DrawingBoard& canvas, void (DrawingBoard::*setWidth)(float)) {
@@ -115,7 +132,7 @@ void ScratchPaper::onButtonTouchEvent(ToolButton& button, TouchPhase phase, Acti
 }
 
 ToolPicker* ScratchPaper::createBrushPicker() {
-    auto* picker = make<BrushSelectLayer>();
+    auto* picker = make<BrushSelectLayer>(pickerStyle());
     picker->setBrushSize(canvas().getBrushSize());
     picker->setBrushColor(canvas().getBrushColor());
     const auto [light, medium, heavy] = widthCallbacks(canvas(), &DrawingBoard::setBrushSize);
@@ -124,7 +141,7 @@ ToolPicker* ScratchPaper::createBrushPicker() {
 }
 
 ToolPicker* ScratchPaper::createEraserPicker() {
-    auto* picker = make<EraserSelectLayer>();
+    auto* picker = make<EraserSelectLayer>(pickerStyle());
     picker->setEraserSize(canvas().getEraserSize());
     const auto [light, medium, heavy] = widthCallbacks(canvas(), &DrawingBoard::setEraserSize);
     picker->setCallbackInterface(light, medium, heavy);

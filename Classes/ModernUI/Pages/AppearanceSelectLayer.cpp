@@ -25,6 +25,7 @@ struct LookChoice {
 /// The looks of the modern family that are built, from left to right.
 constexpr std::array Looks{
     LookChoice{Look::Modern, "theme-image-2.webp"},
+    LookChoice{Look::Paper, "theme-image-4.webp"},
 };
 
 // The classic look lies below them, under its old name.
@@ -45,10 +46,11 @@ AppearanceSelectLayer::AppearanceSelectLayer(Size size)
 AppearanceSelectLayer::Choices AppearanceSelectLayer::choices() {
     Choices choices;
     for (const auto& [look, picture] : Looks)
-        choices.push_back({.text = {},
-                           .picture = picture,
-                           .current = look == ThemeMgr::getInstance()->getLook(),
-                           .choose = [look](Node*) { ThemeMgr::getInstance()->setLook(look); }});
+        if (kits::isBuilt(look))
+            choices.push_back({.text = {},
+                               .picture = picture,
+                               .current = look == ThemeMgr::getInstance()->getLook(),
+                               .choose = [look](Node*) { ThemeMgr::getInstance()->setLook(look); }});
     return choices;
 }
 

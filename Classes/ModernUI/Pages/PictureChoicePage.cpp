@@ -1,6 +1,6 @@
 #include "ModernUI/Pages/PictureChoicePage.h"
 
-#include "Engine/Rendering/Sprite.h"
+#include "Engine/Widgets/Button.h"
 #include "ModernUI/Widgets/OptionModern.h"
 
 namespace tilvaro {
@@ -24,10 +24,13 @@ PictureChoicePage::PictureChoicePage(Size size, std::string title, std::span<con
         if (choice.current)
             boxes->selectOption(index);
 
-        auto* picture = add<Sprite>(choice.picture);
+        // The picture chooses too, as the player would expect.
+        auto* picture = add<Button>(choice.picture);
+        picture->setPressZoom(0);
         picture->setScale((size.width / 2 - 2 * PictureMargin) / picture->getContentSize().width);
         picture->setAnchor(anchor::Top);
         picture->setPosition({(index + 0.5) * columnWidth, size.height - PicturesDepth});
+        picture->setClickCallback([boxes, index](Node*) { boxes->tapOption(index); });
     }
 }
 

@@ -1,11 +1,11 @@
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 
+#include "Core/Common/CommonFunc.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
-#include "ModernUI/Pages/PageDirectory.h"
-#include "ModernUI/Widgets/ModernUIBase.h"
 #include "SudokuUI/Game/ISudokuGame.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "SudokuUI/SudokuLED/LEDNumberCache.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/LayerMgr.h"
@@ -91,6 +91,12 @@ void GameLayerModern::setTitle(const std::string& title) {
     _topbar->setTitle(title);
 }
 
+void GameLayerModern::showTitle(bool show) {
+    const std::string& title = show ? _title : CommonFunc::getEmptyString();
+    LayerMgr::getInstance()->setTopTitle(this, title);
+    _topbar->setTitle(title);
+}
+
 void GameLayerModern::setSaveEnergy(bool save) {
     _saveEnergy = save;
     LayerMgr::getInstance()->changeEnergyMode();
@@ -141,7 +147,9 @@ void GameLayerModern::onBack(bool& /*handled*/) {
         if (!_completed && !std::exchange(_abandoned, true))
             runExitCallback();
     };
-    ModernUIBase::showDialog(texts.getTextOfExitGame(), texts.getTextOfExitConfirmTitle(), guard(leave));
+    // In the dialog of the game's own look.
+    if (GameKit* kit = kits::game(lookOf(AppTheme::Modern, _padTheme)))
+        kit->showDialog(texts.getTextOfExitGame(), texts.getTextOfExitConfirmTitle(), guard(leave), {});
 }
 
 void GameLayerModern::onMore(bool& /*handled*/) {
@@ -172,7 +180,9 @@ void GameLayerModern::onTopTitleClicked() {
 }
 
 void GameLayerModern::showTutorial() {
-    LayerMgr::getInstance()->openPage(pages::createTutorial(getContentSize(), _type));
+    // The paper look shows its own over the game.
+    if (PageKit* kit = kits::pages(lookOf(AppTheme::Modern, _padTheme)))
+        kit->openTutorial(*this, _type);
 }
 
 } // namespace tilvaro

@@ -33,6 +33,7 @@ public:
     /// False when the record is refused; the page is then of no use, and calls nothing back.
     bool restoreGame(const GameRecord& record, engine::NodeCallback done) override;
 
+    void showTitle(bool show) override;
     void restartCurrentLevel() override;
     /// Replaces the game with another of the same kind, at the level last set.
     void newGame(engine::NodeCallback done) override;

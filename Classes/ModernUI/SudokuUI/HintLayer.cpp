@@ -1,6 +1,5 @@
 #include "ModernUI/SudokuUI/HintLayer.h"
 
-#include "Core/ConfigStringMgr.h"
 #include "Core/Feedback/SoundMgr.h"
 #include "Core/Looks/ColorMgrModern.h"
 #include "Core/Texts/HintString.h"
@@ -22,10 +21,8 @@ namespace {
 constexpr float GripHeight = 80;
 
 // The board fills the lower right of a square area, and leaves a strip for the labels on the left and at the top.
-constexpr float AreaSide = 702;
+constexpr float AreaSide = IXHintLayer::BoardAreaSide;
 constexpr float BoardSide = 650;
-constexpr float LabelStrip = AreaSide - BoardSide;
-constexpr float LabelFontSize = 32;
 
 constexpr float ButtonRoom = 120;
 constexpr Size ButtonSize{200, 70};
@@ -67,39 +64,7 @@ bool HintLayer::initUI() {
     _text = _sheet->panel().add<RuledText>(Size{AreaSide, boardCorner.y}, ColorMgrModern::Text);
     _text->setPosition({boardCorner.x, 0});
     addButtons();
-    return addBoard(boardCorner);
-}
-
-bool HintLayer::addBoard(Vec2 corner) {
-    auto* area = _sheet->panel().add<Node>();
-    area->setPosition(corner);
-    if (!createBoard(*area, SudokuPadTheme::Modern))
-        return false;
-    const Size size = _board->getContentSize();
-    _board->setScale(BoardSide / size.width);
-    _board->setPosition(Rect(LabelStrip, 0, BoardSide, BoardSide).center() - size.center());
-    addUnitLabels(*area);
-    return true;
-}
-
-void HintLayer::addUnitLabels(Node& area) {
-    const auto addLabel = [&area](const std::string& text, Vec2 position, HAlign alignment) {
-        auto* label = area.add<Label>(text, ConfigStringMgr::getDefaultFontName(), LabelFontSize);
-        label->setArea({LabelStrip, 0});
-        label->setAlignment(alignment);
-        label->setTextColor(ColorMgrModern::Given);
-        label->setPosition(position);
-        return label;
-    };
-    const Vec2 corner{LabelStrip / 2, BoardSide + LabelStrip / 2};
-    _boxLabel = addLabel("", corner, HAlign::Left);
-    for (int i = 0; i < GridSize; ++i) {
-        const Cell onDiagonal{i, GridSize - 1 - i};
-        const Node& cell = *_board->getSudokuItem(onDiagonal);
-        const Vec2 centre = area.convertToNodeSpace(cell.convertToWorldSpace(cell.getContentSize().center()));
-        _rowLabels[onDiagonal.y] = addLabel("R" + std::to_string(i + 1), {corner.x, centre.y}, HAlign::Left);
-        _columnLabels[onDiagonal.x] = addLabel("C" + std::to_string(i + 1), {centre.x, corner.y}, HAlign::Center);
-    }
+    return createBoard(_sheet->panel(), boardCorner, SudokuPadTheme::Modern, BoardSide, ColorMgrModern::Given);
 }
 
 void HintLayer::addButtons() {
@@ -142,19 +107,13 @@ void HintLayer::createHintTextSprite(const std::string& text, bool centred) {
 
 void HintLayer::repositionHintText() {
     const float buttonBase = stage().getSafeArea().minY() + ButtonRoom;
-    endTextAbove(buttonBase);
+    _text->endTextAbove(buttonBase);
     const auto liesUnderAButton = [this](const Label* paragraph) {
         const Size size = paragraph->getTextSize();
         return isCoveredByButton(paragraph->toWorldTransform()(Rect({}, size)));
     };
     if (std::ranges::any_of(_text->getParagraphs(), liesUnderAButton))
-        endTextAbove(buttonBase + RestartButtonY + ButtonSize.height / 2);
-}
-
-void HintLayer::endTextAbove(float y) {
-    // With whole lines above it, the topmost is not cut in half.
-    _text->setBottomReserve(y + std::fmod(_text->getContentSize().height - y, RuledText::LineHeight));
-    _text->jumpToBottom();
+        _text->endTextAbove(buttonBase + RestartButtonY + ButtonSize.height / 2);
 }
 
 void HintLayer::clearHintText() {

@@ -28,10 +28,7 @@ protected:
 
 private:
     bool initUI();
-    bool addBoard(engine::Vec2 corner);
-    void addUnitLabels(engine::Node& area);
     void addButtons();
-    void endTextAbove(float y);
     void listenForTaps();
     bool touchNextHint(const engine::Touch& touch);
 

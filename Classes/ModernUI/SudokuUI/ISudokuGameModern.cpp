@@ -1,6 +1,5 @@
 #include "ModernUI/SudokuUI/ISudokuGameModern.h"
 
-#include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/HintString.h"
 #include "Engine/Scene/Stage.h"
 #include "ModernUI/Drawing/ScratchPaper.h"
@@ -17,33 +16,15 @@ namespace tilvaro {
 
 using namespace engine;
 
-namespace {
-constexpr float BannerRoom = 100;
-}
-
 void ISudokuGameModern::onCreateSudokuLayerCompleted() {
     ISudokuGame::onCreateSudokuLayerCompleted();
-    layOut();
+    stackPartsUpwards({0.3809F, 0.1904F, 0.1904F, 0.0476F});
 
     _gameInfoLayer->_restartCallback = [this](Node*) { onRestart(); };
     _gameInfoLayer->_skillInfoCallback = [this](Node*) { onSkillInfo(); };
     _gameInfoLayer->_difficultyCallback = [this](Node*) { onDifficulty(); };
     _gameInfoLayer->_drawingboardCallback = [this](Node*) { onDrawingBoard(); };
     _gameInfoLayer->_shareCallback = [this](Node*) { onShare(); };
-}
-
-void ISudokuGameModern::layOut() {
-    const bool tallScreen = PlatformSupport::getDisplayRatio() >= PlatformSupport::StandardDisplayRatio;
-    float y = stage().getSafeArea().minY() + (tallScreen ? BannerRoom : 0);
-    const float free = _contentLayer->getContentSize().height - getPartsHeight() - y;
-
-    // From the bottom up, each part with the share of the free height that lies below it.
-    const std::array<std::pair<Node*, float>, 4> parts{
-        {{_keyboard, 0.3809F}, {_toolbar, 0.1904F}, {_sudokuLayer, 0.1904F}, {_gameInfoLayer, 0.0476F}}};
-    for (const auto& [part, gap] : parts) {
-        part->setPositionY(y + gap * free);
-        y = part->getPosition().y + part->getContentSize().height;
-    }
 }
 
 void ISudokuGameModern::onLoadSudokuCompleted() {

@@ -16,7 +16,6 @@ protected:
     void onCreateSudokuLayerCompleted() override;
 
 private:
-    void layOut();
     SharedPuzzle getSharedPuzzle() const;
 
     void onDrawingBoard();

@@ -1,5 +1,3 @@
-#include "Core/SudokuSkillType.h"
-#include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
 #include "ModernUI/Widgets/DialogLayerModern.h"
@@ -7,6 +5,7 @@
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "ModernUI/Widgets/TipLayerModern.h"
 #include "Toolkit/Callback.h"
+#include "Toolkit/UIBase.h"
 
 #include <limits>
 
@@ -15,33 +14,6 @@ namespace tilvaro {
 using namespace engine;
 
 namespace {
-
-struct TechniqueGroup {
-    SudokuDifficulty from;
-    std::vector<SudokuSkillType> techniques;
-};
-
-/// The techniques in the order in which they are listed, with the lowest difficulty that may need them.
-std::vector<TechniqueGroup> techniqueGroups() {
-    using enum SudokuSkillType;
-    using enum SudokuDifficulty;
-    // clang-format off
-    return {
-        {Easy,   {NakedSingle, HiddenSingleInRow, HiddenSingleInColumn, HiddenSingleInBox}},
-        {Medium, {Pointing, Claiming, NakedPair, NakedTriple, NakedQuadruple, HiddenPair, HiddenTriple, HiddenQuadruple}},
-        {Hard,   {Fish2, Fish3, Fish4, Fish5, IncompleteFish2, IncompleteFish3, IncompleteFish4, IncompleteFish5,
-                  ExoFinnedFish2, ExoFinnedFish3, ExoFinnedFish4, FrankenFish3, FrankenFish4,
-                  Kite, Skyscraper, Alp, EmptyRectangle,
-                  UniqueRectangle1, UniqueRectangle2, UniqueRectangle3, UniqueRectangle4, UniqueRectangle5,
-                  UniqueRectangle6, UniqueLoop1, UniqueLoop2, UniqueLoop3, UniqueLoop4, Bug1, Bug2, Bug3, Bug4,
-                  XYWing, XYZWing, WXYZWing, VWXYZWing}},
-        {Expert, {WWing, MWing, SWing, LWing, HWing}},
-        {Hard,   {XChain}},
-        {Expert, {XYChain, XYCycle, ContinuousNiceLoop, UnitForcingChains, ContradictionForcingChains,
-                  NishioForcingChains, Aic, Ape, Ate, Aqe}},
-    };
-    // clang-format on
-}
 
 NodeCallback thenClose(NodeCallback callback) {
     return [callback = std::move(callback)](Node* dialog) {
@@ -61,15 +33,12 @@ void ModernUIBase::showDialog(const std::string& title, const std::string& conte
 }
 
 void ModernUIBase::showDifficultyInfo(SudokuType type, SudokuGameMode mode, SudokuDifficulty difficulty) {
-    if (type != SudokuType::Standard || mode != SudokuGameMode::Practise)
+    const std::vector<std::string> paragraphs = UIBase::getDifficultyInfo(type, mode, difficulty);
+    if (paragraphs.empty())
         return;
-
     auto* box = stage().getRunningScene()->add<MessageBoxInPage>();
-    box->addText(StringMgr::getInstance()->getTextOfDifficultyDesc(difficulty));
-    for (const auto& [from, techniques] : techniqueGroups())
-        if (from <= difficulty && difficulty <= SudokuDifficulty::Expert)
-            for (const SudokuSkillType technique : techniques)
-                box->addText("● " + HintString::getInstance()->getSudokuSkillName(technique));
+    for (const std::string& paragraph : paragraphs)
+        box->addText(paragraph);
     box->showPage();
 }
 

@@ -37,6 +37,11 @@ void OptionModern::selectOption(int index) {
         _options[i]->selectItem(i == index);
 }
 
+void OptionModern::tapOption(int index) {
+    if (index >= 0 && index < optionCount())
+        _options[index]->onClicked({});
+}
+
 void OptionModern::updateAppearance() {
     for (IOptionItem* option : _options)
         option->updateAppearance();

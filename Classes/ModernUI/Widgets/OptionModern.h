@@ -23,6 +23,8 @@ public:
 
     /// Runs no callback. An index that names no option leaves none selected.
     void selectOption(int index);
+    /// As a tap on the option does: the click, the selection and the callback.
+    void tapOption(int index);
     void updateAppearance();
 
     /// Takes effect when the options are next placed.

@@ -17,7 +17,8 @@ void TextureMgrPaper::initMgr() {
             logError("A paper picture cannot be read: ", path);
             continue;
         }
-        _textures.emplace(path, make<Texture>(std::move(*image), textures::AssetDensity));
+        const bool soft = std::ranges::find(SoftPaths, path) != SoftPaths.end();
+        _textures.emplace(path, make<Texture>(std::move(*image), soft ? SoftDensity : textures::AssetDensity));
     }
 }
 

@@ -23,6 +23,11 @@ public:
         "UI/paper/shadow-4.png",         "UI/paper/shadow-5.png",
     };
 
+    /// Soft light and shadows have no edge to lose, so they are stored at a quarter of the pixels each way.
+    static constexpr std::array<std::string_view, 4> SoftPaths{"UI/paper/shadow-1.png", "UI/paper/shadow-2.png",
+                                                               "UI/paper/shadow-3.png", "UI/paper/shadow-5.png"};
+    static constexpr float SoftDensity = 0.5F;
+
     /// The texture of one of `Paths`; null for any other path, or for one whose file could not be read.
     engine::Texture* getTexture(const std::string& path) const;
 

@@ -23,8 +23,9 @@ uniform float u_my_texture_height;
 constexpr std::string_view Base = R"glsl(
 uniform float u_is_color_texture;
 
+// A picture keeps its colours, and fades with the sprite's opacity.
 vec4 baseColor() {
-    return u_is_color_texture >= 1.0 ? v_color : straight(texel(u_texture, v_texCoord));
+    return u_is_color_texture >= 1.0 ? v_color : straight(texel(u_texture, v_texCoord)) * vec4(vec3(1.0), v_color.a);
 }
 )glsl";
 
@@ -93,7 +94,7 @@ void main() {
 
 constexpr std::string_view LightMain = R"glsl(
 void main() {
-    vec4 c = straight(texel(u_texture, v_texCoord));
+    vec4 c = straight(texel(u_texture, v_texCoord)) * vec4(vec3(1.0), v_color.a);
     fragColor = c.a <= 0.000001 ? c : light(c);
 }
 )glsl";

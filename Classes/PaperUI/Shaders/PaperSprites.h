@@ -4,7 +4,7 @@
 
 // The surfaces of the paper look. Grain comes from a small noise picture tiled at its own pixel size, light from a
 // glow fixed on the screen, so that a sprite that moves passes through the light. Each draws with its own shader,
-// so a node's tint and opacity colour only a sprite made from a colour.
+// so a node's tint colours only a sprite made from a colour; a picture fades with the node's opacity.
 
 namespace tilvaro {
 

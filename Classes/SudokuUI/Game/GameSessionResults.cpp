@@ -41,7 +41,7 @@ void GameSession::onSudokuCompleted() {
     else if (_game.mode == SudokuGameMode::Collection)
         result.level = _page->getLevel();
     // The window's heading lies right over the top bar's title, which would show through it.
-    LayerMgr::getInstance()->setTopTitle(_page, {});
+    _page->showTitle(false);
     kit->openResult(_root, result);
 }
 
@@ -87,7 +87,7 @@ void GameSession::onResultNewGame(Node& window) {
 void GameSession::onResultRestart(Node& window) {
     _page->restartCurrentLevel();
     _page->enableControl(true);
-    LayerMgr::getInstance()->setTopTitle(_page, _page->getTitle());
+    _page->showTitle(true);
     onPlayBegan();
     window.removeFromParent();
 }

@@ -26,6 +26,9 @@ public:
     /// False when the record is refused; the page is then of no use, and calls nothing back.
     virtual bool restoreGame(const GameRecord& record, engine::NodeCallback done) = 0;
 
+    /// Hides the title, wherever the page shows it, as under a window whose heading lies over it; or shows it again.
+    virtual void showTitle(bool show) = 0;
+
     virtual void restartCurrentLevel() = 0;
     /// Replaces the game with another of the same kind, at the level last set.
     virtual void newGame(engine::NodeCallback done) = 0;

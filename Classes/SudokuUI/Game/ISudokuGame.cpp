@@ -1,8 +1,10 @@
 #include "SudokuUI/Game/ISudokuGame.h"
 
 #include "Core/Looks/ThemeMgr.h"
+#include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Scene/Stage.h"
 #include "SudokuUI/Controls/HintBudget.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
 #include "SudokuUI/Controls/ISudokuKeyboard.h"
@@ -129,6 +131,10 @@ GameKit* ISudokuGame::kit() const {
     return kits::game(lookOf(ThemeMgr::getInstance()->getCurTheme(), _padTheme));
 }
 
+PageKit* ISudokuGame::pageKit() const {
+    return kits::pages(lookOf(ThemeMgr::getInstance()->getCurTheme(), _padTheme));
+}
+
 ISudokuLayer* ISudokuGame::createTrainingBoard() const {
     GameKit* look = kit();
     return look ? look->createTrainingBoard(_sudokuType, getSkill()) : nullptr;
@@ -158,6 +164,19 @@ bool ISudokuGame::buildBoard() {
 
 float ISudokuGame::getPartsHeight() const {
     return heightOf(_keyboard) + heightOf(_toolbar) + heightOf(_sudokuLayer) + heightOf(_gameInfoLayer);
+}
+
+void ISudokuGame::stackPartsUpwards(const std::array<float, 4>& gapsBelow) {
+    constexpr float BannerRoom = 100;
+    const bool tallScreen = PlatformSupport::getDisplayRatio() >= PlatformSupport::StandardDisplayRatio;
+    float y = stage().getSafeArea().minY() + (tallScreen ? BannerRoom : 0);
+    const float free = _contentLayer->getContentSize().height - getPartsHeight() - y;
+
+    const std::array<Node*, 4> parts{_keyboard, _toolbar, _sudokuLayer, _gameInfoLayer};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        parts[i]->setPositionY(y + gapsBelow[i] * free);
+        y = parts[i]->getPosition().y + heightOf(parts[i]);
+    }
 }
 
 void ISudokuGame::onCreateSudokuLayerCompleted() {

@@ -6,6 +6,7 @@
 #include "Generator/GenerationTicket.h"
 #include "SudokuUI/BoardScreen.h"
 
+#include <array>
 #include <limits>
 #include <memory>
 
@@ -16,6 +17,7 @@ class Sprite;
 namespace tilvaro {
 
 class GameKit;
+class PageKit;
 class IHint;
 class IKeyItem;
 class ISudokuItem;
@@ -137,6 +139,13 @@ protected:
     virtual void onCreateSudokuLayerCompleted();
     /// Of the four parts together.
     float getPartsHeight() const;
+    /// Stacks keypad, toolbar, board and info bar from the bottom up, above room for a banner on a tall screen. Each
+    /// gets that share of the free height below it.
+    void stackPartsUpwards(const std::array<float, 4>& gapsBelow);
+
+    /// The kits of the look that the game is shown in; null if that look is not built.
+    GameKit* kit() const;
+    PageKit* pageKit() const;
 
     virtual void onSudokuCompleted();
     virtual void onSudokuCompletedBeforeAnimation();
@@ -153,9 +162,6 @@ private:
 
     /// Seconds and hints stop counting here.
     static constexpr std::int64_t MaxCount = std::numeric_limits<std::int32_t>::max();
-
-    /// The kit of the look that the game is shown in; null if that look is not built.
-    GameKit* kit() const;
 
     ISudokuLayer* createTrainingBoard() const;
     /// This one needs the hint panel's class, so the application layer defines it.

@@ -55,6 +55,11 @@ public:
     /// Asks for confirmation over the running scene. The dialog removes itself after either callback.
     virtual void showDialog(const std::string& title, const std::string& content, engine::NodeCallback onOK,
                             engine::NodeCallback onCancel) = 0;
+    /// Shows a text to read over the running scene, until the player closes it. Nothing, for a look without one.
+    virtual void showMessage(const std::string& /*text*/) {}
+    /// Tells what a difficulty asks of the player, for the games whose difficulty says something. Nothing, for a look
+    /// without such a window.
+    virtual void showDifficultyInfo(SudokuType /*type*/, SudokuGameMode /*mode*/, SudokuDifficulty /*difficulty*/) {}
 
     /// Whether a hint on a plain 9x9 board explains the next step; else it reveals the selected cell.
     virtual bool explainsHints() const = 0;
@@ -81,6 +86,10 @@ public:
     virtual engine::Node* createLoadingScreen(engine::Size size) = 0;
     /// Opens the share card of a board over the running scene.
     virtual void openShare(ISudokuLayer& board, const SharedPuzzle& puzzle) = 0;
+    /// Shows the scratch paper of `screen`, over a fresh picture of its board. The paper stays as long as the screen.
+    virtual void openScratchPaper(engine::Node& screen, ISudokuLayer& board, const SharedPuzzle& puzzle) = 0;
+    /// Shows the tutorial of a variant from a game page of the look.
+    virtual void openTutorial(engine::Node& gamePage, SudokuType type) = 0;
     /// The window that ends a training game.
     virtual engine::Node* createTrainingCompleted(const std::string& technique, const engine::NodeCallback& back,
                                                   const engine::NodeCallback& next) = 0;

@@ -44,6 +44,8 @@ void DrawingBoard::addRules(SudokuPadTheme look) {
     if (look == SudokuPadTheme::Paper) {
         rules->setPositionY(size.height - size.width - rules->getContentSize().height / 2);
         rules->setColor(colors::Black);
+        // The picture of the rules is longer than the canvas, whose tools lie below.
+        _renderLayer->setClipping(true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "XUI/Interface/IXHintLayer.h"
 
+#include "Core/ConfigStringMgr.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Widget.h"
 #include "Hint/IHint.h"
@@ -12,6 +13,8 @@ namespace tilvaro {
 using namespace engine;
 
 namespace {
+
+constexpr float LabelFontSize = 32;
 
 /// The kinds of hint that come with a warning about the player's notes.
 bool warnsAboutNotes(HINT_TYPE type) {
@@ -26,17 +29,46 @@ IXHintLayer::IXHintLayer() = default;
 
 IXHintLayer::~IXHintLayer() = default;
 
-bool IXHintLayer::createBoard(Node& parent, SudokuPadTheme theme) {
+bool IXHintLayer::createBoard(Node& parent, Vec2 corner, SudokuPadTheme theme, float boardSide, Color labelColor) {
     _board = ISudokuLayer::createSudokuLayer(SudokuType::Standard, AppTheme::Modern, theme);
     if (!_board)
         return false;
-    parent.addChild(_board);
-    return _board->createLayerLaszy([this](Node*) {
+    auto* area = parent.add<Node>();
+    area->setPosition(corner);
+    area->addChild(_board);
+    const Size size = _board->getContentSize();
+    _board->setScale(boardSide / size.width);
+    _board->setPosition(Rect(BoardAreaSide - boardSide, 0, boardSide, boardSide).center() - size.center());
+    const bool built = _board->createLayerLaszy([this](Node*) {
         // Only the player's cells let a step change all that they show.
         for (ISudokuItem* item : _board->getAllSudokuItem())
             item->setSudokuItemType(SudokuItemType::Player);
         _board->enableTouch(false);
     });
+    if (built)
+        addUnitLabels(*area, boardSide, labelColor);
+    return built;
+}
+
+void IXHintLayer::addUnitLabels(Node& area, float boardSide, Color color) {
+    const float strip = BoardAreaSide - boardSide;
+    const auto addLabel = [&area, strip, color](const std::string& text, Vec2 position, HAlign alignment) {
+        auto* label = area.add<Label>(text, ConfigStringMgr::getDefaultFontName(), LabelFontSize);
+        label->setArea({strip, 0});
+        label->setAlignment(alignment);
+        label->setTextColor(color);
+        label->setPosition(position);
+        return label;
+    };
+    const Vec2 corner{strip / 2, boardSide + strip / 2};
+    _boxLabel = addLabel("", corner, HAlign::Left);
+    for (int i = 0; i < GridSize; ++i) {
+        const Cell onDiagonal{i, GridSize - 1 - i};
+        const Node& cell = *_board->getSudokuItem(onDiagonal);
+        const Vec2 centre = area.convertToNodeSpace(cell.convertToWorldSpace(cell.getContentSize().center()));
+        _rowLabels[onDiagonal.y] = addLabel("R" + std::to_string(i + 1), {corner.x, centre.y}, HAlign::Left);
+        _columnLabels[onDiagonal.x] = addLabel("C" + std::to_string(i + 1), {centre.x, corner.y}, HAlign::Center);
+    }
 }
 
 void IXHintLayer::setButtons(Widget& apply, Widget& restart) {

@@ -24,6 +24,9 @@ class ISudokuLayer;
 /// Add it to the running scene; it removes itself.
 class IXHintLayer : public ILayer {
 public:
+    /// The square that holds the small board and its labels.
+    static constexpr float BoardAreaSide = 702;
+
     /// Null for a look that is not built.
     static IXHintLayer* createLayer(SudokuPadTheme theme);
 
@@ -54,8 +57,10 @@ protected:
     virtual engine::Color getColorByID(ColorId id) const = 0;
     virtual engine::Color getLabelColor(ColorId id) const = 0;
 
-    /// Makes `_board`, as a child of `parent`.
-    bool createBoard(engine::Node& parent, SudokuPadTheme theme);
+    /// Makes `_board` in the lower right of a square area of `BoardAreaSide` with its lower-left corner at `corner`
+    /// of `parent`, `boardSide` wide, and labels its rows, columns and box in the strip left at the left and the top.
+    bool createBoard(engine::Node& parent, engine::Vec2 corner, SudokuPadTheme theme, float boardSide,
+                     engine::Color labelColor);
     /// Wires the look's two buttons and hides them until the last step.
     void setButtons(engine::Widget& apply, engine::Widget& restart);
     void enableButtons(bool enable);
@@ -71,6 +76,7 @@ protected:
     std::string _boxLetter = "B"; ///< Before the number of the box.
 
 private:
+    void addUnitLabels(engine::Node& area, float boardSide, engine::Color color);
     void showStateHint(const HintStepData& state);
     void showCell(Cell cell, const HintStepData& state);
     void showUnitLabels(const HintStepData& state);

@@ -47,12 +47,17 @@ bool IXResultLayer::init() {
 }
 
 void IXResultLayer::onCreateUICompleted() {
-    _backButton->setClickCallback([this](Node*) { onBack(); });
-    _restartButton->setClickCallback([this](Node*) { onRestart(); });
-    _showHideAnswerButton->setClickCallback([this](Node*) { onShowHideAnswer(); });
-    _newGameButton->setClickCallback([this](Node*) { onNewGame(); });
-    _saveButton->setClickCallback([this](Node*) { onSave(); });
-    _shareButton->setClickCallback([this](Node*) { onShare(); });
+    // Each is named after what it does, the same in every look.
+    const auto wire = [this](Button* button, const char* name, void (IXResultLayer::*handler)()) {
+        button->setName(name);
+        button->setClickCallback([this, handler](Node*) { (this->*handler)(); });
+    };
+    wire(_backButton, BackButton, &IXResultLayer::onBack);
+    wire(_restartButton, "Button_restart", &IXResultLayer::onRestart);
+    wire(_showHideAnswerButton, "Button_show_hide_answer", &IXResultLayer::onShowHideAnswer);
+    wire(_newGameButton, "Button_new_game", &IXResultLayer::onNewGame);
+    wire(_saveButton, SaveButton, &IXResultLayer::onSave);
+    wire(_shareButton, "Button_share", &IXResultLayer::onShare);
 }
 
 void IXResultLayer::setResult(const GameResult& result) {

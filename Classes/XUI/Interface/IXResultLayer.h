@@ -20,6 +20,10 @@ struct GameResult;
 /// It leaves by exactly one of its three callbacks, which is to remove it.
 class IXResultLayer : public ILayer {
 public:
+    // The names of two of the buttons.
+    static constexpr const char* BackButton = "Button_back";
+    static constexpr const char* SaveButton = "Button_save";
+
     /// Null for a look that is not built.
     static IXResultLayer* createLayer(SudokuPadTheme theme);
 

@@ -3,14 +3,17 @@
 #include "ClassicUI/Pages/GameLayer.h"
 #include "ClassicUI/Shell/MainLayer.h"
 #include "Core/ConfigStringMgr.h"
+#include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Widgets/ScrollView.h"
 #include "SudokuUI/Controls/IKeyItem.h"
 #include "SudokuUI/Controls/PanelKeyboard.h"
 #include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Toolkit/ILoadingUI.h"
+#include "Toolkit/IOptionItem.h"
 #include "Toolkit/IVariantChooser.h"
 
 namespace tilvaro::test {
@@ -92,6 +95,22 @@ void GameHarness::pressBack() {
 
 void GameHarness::confirm() {
     tapText(StringMgr::getInstance()->getTextOfConfirm());
+}
+
+void GameHarness::chooseLook(Look look) {
+    tapName("btn-setting.png");
+    find<ScrollView>()->jumpToTop();
+    tapName("btn-skin.png");
+    require(page<ILayer>()->getTitle() == StringMgr::getInstance()->getTextOfAppearance(), "opening the look page");
+    // The looks stand from left to right in the order of their ids.
+    std::vector<IOptionItem*> choices = findAll<IOptionItem>();
+    std::ranges::sort(choices, {}, [](const Node* choice) { return centerOf(*choice).x; });
+    const auto index = static_cast<size_t>(look);
+    require(index < choices.size(), "finding the look on its page");
+    tap(choices[index]);
+    require(ThemeMgr::getInstance()->getLook() == look, "choosing the look");
+    pressBack();
+    pressBack();
 }
 
 void GameHarness::chooseVariant(SudokuType type) {

@@ -73,6 +73,9 @@ public:
         return *find<T>();
     }
 
+    /// From the main menu, chooses a look of the modern family on the look page, and goes back to the menu.
+    void chooseLook(Look look);
+
     // Games, by taps alone.
 
     /// From the main menu or the chooser, turns the chooser to that variant.

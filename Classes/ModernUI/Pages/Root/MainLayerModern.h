@@ -82,8 +82,8 @@ private:
     void initTopButtons();
     void moveInLayer(ILayer& page, MoveDirection direction);
     void moveOutLayer(ILayer& page, MoveDirection direction, engine::Action then);
-    void changeTopBar();
-    void restoreTopBar();
+    /// Puts the top bar aside while the page on top draws one of its own, and brings it back for any other page.
+    void showTopBarFor(const ILayer& page);
     /// What a click on a menu or top-bar button does.
     void open(ILayer* (*createPage)(engine::Size));
     /// Clicks, and returns whether the current page handled the button.
@@ -112,6 +112,7 @@ private:
     bool _reopenAppearancePage = false;
     bool _reopenLanguagePage = false;
     bool _startFinished = false;
+    bool _topBarAside = false;
     bool _failed = false;
 };
 

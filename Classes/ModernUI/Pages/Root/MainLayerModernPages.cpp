@@ -34,8 +34,7 @@ Size MainLayerModern::getPageSize() const {
 }
 
 void MainLayerModern::addLayerAndShow(ILayer* page) {
-    if (_session.isGamePage(page))
-        changeTopBar();
+    showTopBarFor(*page);
     // A covered page is hidden, so that it costs nothing to draw.
     moveOutLayer(*getCurLayer(), MoveDirection::Forward, act::hide());
 
@@ -49,10 +48,9 @@ void MainLayerModern::exitCurLayer() {
         return;
     ILayer* leaving = _pages.back();
     _pages.pop_back();
-    if (_session.isGamePage(leaving)) {
+    if (_session.isGamePage(leaving))
         _session.forgetGamePage();
-        restoreTopBar();
-    }
+    showTopBarFor(*getCurLayer());
     moveOutLayer(*leaving, MoveDirection::Back, act::removeSelf());
     moveInLayer(*getCurLayer(), MoveDirection::Back);
 }
@@ -86,17 +84,17 @@ void MainLayerModern::changeEnergyMode() {
         PerformanceMgr::getInstance()->enableEnergySaveMode(page->isSaveEnergyMode());
 }
 
-void MainLayerModern::changeTopBar() {
-    if (!gameHidesTopBar())
+void MainLayerModern::showTopBarFor(const ILayer& page) {
+    const bool aside = _session.isGamePage(&page) && gameHidesTopBar();
+    if (std::exchange(_topBarAside, aside) == aside)
         return;
-    _pageContainer->setClipping(false);
-    _mainPanel->setClipping(false);
-    slide(_topBar->container(), {-getContentSize().width, 0}, act::delay(0));
-}
-
-void MainLayerModern::restoreTopBar() {
-    if (!gameHidesTopBar())
+    if (aside) {
+        // The game page's own bar lies over the place of this one, outside the page's area.
+        _pageContainer->setClipping(false);
+        _mainPanel->setClipping(false);
+        slide(_topBar->container(), {-getContentSize().width, 0}, act::delay(0));
         return;
+    }
     const auto clipAgain = [this] {
         _pageContainer->setClipping(true);
         _mainPanel->setClipping(true);

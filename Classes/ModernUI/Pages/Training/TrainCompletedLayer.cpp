@@ -16,7 +16,7 @@ constexpr float ContentWidth = 480;
 }
 
 TrainCompletedLayer::TrainCompletedLayer()
-    : _mask(add<ColorLayer>(colors::Black.withAlpha(0))), _panel(add<DialogPanel>(ContentWidth)) {
+    : _dimmer(add<ColorLayer>(colors::Black.withAlpha(0))), _panel(add<DialogPanel>(ContentWidth)) {
     const StringMgr& texts = *StringMgr::getInstance();
     _panel->setPosition(getBounds().center());
     _panel->title().setText(texts.getTextOfGameCompleted());
@@ -27,6 +27,7 @@ TrainCompletedLayer::TrainCompletedLayer()
 
     showMask();
     enableTouch(true, true);
+    setAsTopLayer(true);
 }
 
 void TrainCompletedLayer::setContent(const std::string& text) {
@@ -39,12 +40,20 @@ void TrainCompletedLayer::setCallbackInterface(NodeCallback back, NodeCallback n
 }
 
 void TrainCompletedLayer::showMask(const std::function<void()>& done) {
-    _mask->stopAllActions();
-    _mask->runAction(
+    _dimmer->stopAllActions();
+    _dimmer->runAction(
         act::sequence({act::fadeTo(SlideTime, DialogPanel::Dimming), act::call([done] { notify(done); })}));
 }
 
+void TrainCompletedLayer::onBack(bool& handled) {
+    // Also once a choice is made: the key is not meant for the game below.
+    handled = true;
+    choose(_backCallback);
+}
+
 void TrainCompletedLayer::choose(const NodeCallback& callback) {
+    if (std::exchange(_chosen, true))
+        return;
     _panel->mainButton().setTouchEnabled(false);
     _panel->otherButton().setTouchEnabled(false);
     playClickSound();

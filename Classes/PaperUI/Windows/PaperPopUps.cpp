@@ -1,0 +1,98 @@
+// The paper look's small windows, as its screens and its kit show them.
+
+#include "Core/Looks/ThemeMgr.h"
+#include "Core/Texts/StringMgr.h"
+#include "Engine/Scene/Stage.h"
+#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Windows/IXDialogLayer.h"
+#include "PaperUI/Windows/IXMessageBoxInPage.h"
+#include "PaperUI/Windows/IXTipLayer.h"
+#include "Toolkit/Callback.h"
+#include "Toolkit/UIBase.h"
+
+#include <limits>
+
+namespace tilvaro {
+
+using namespace engine;
+
+namespace {
+
+/// The callback, then the dialog goes. It may be asked again before the end of the frame: it answers once.
+NodeCallback thenClose(NodeCallback callback, const std::shared_ptr<bool>& answered) {
+    return [callback = std::move(callback), answered](Node* dialog) {
+        if (std::exchange(*answered, true))
+            return;
+        notify(callback, dialog);
+        dialog->removeFromParent();
+    };
+}
+
+IXDialogLayer* addDialog(SudokuPadTheme theme) {
+    IXDialogLayer* dialog = IXDialogLayer::createDialog(theme);
+    if (dialog)
+        stage().getRunningScene()->addChild(dialog);
+    return dialog;
+}
+
+} // namespace
+
+void XUIBase::showTips(SudokuPadTheme theme, const std::string& text, Node* parent, float heightRatio) {
+    IXTipLayer* tip = IXTipLayer::createTipLayer(theme);
+    if (!tip || !parent)
+        return;
+    parent->addChild(tip, std::numeric_limits<int>::max());
+    const Vec2 place = parent->getContentSize().at({0.5, heightRatio});
+    tip->setPosition(place);
+    tip->setOrgPosition(place);
+    tip->showTips(text);
+}
+
+void XUIBase::showDialog(const std::string& title, const std::string& content, NodeCallback onOK,
+                         NodeCallback onCancel) {
+    showDialog(ThemeMgr::getInstance()->getSudokuPadTheme(), title, content, std::move(onOK), std::move(onCancel));
+}
+
+void XUIBase::showDialog(SudokuPadTheme theme, const std::string& title, const std::string& content, NodeCallback onOK,
+                         NodeCallback onCancel) {
+    IXDialogLayer* dialog = addDialog(theme);
+    if (!dialog)
+        return;
+    dialog->setTitle(title);
+    dialog->setContent(content);
+    const auto answered = std::make_shared<bool>(false);
+    dialog->setCallbackInterface(thenClose(std::move(onOK), answered), thenClose(std::move(onCancel), answered));
+}
+
+void XUIBase::askYesNo(SudokuPadTheme theme, const std::string& question, std::function<void(bool yes)> reply) {
+    IXDialogLayer* dialog = addDialog(theme);
+    if (!dialog)
+        return;
+    const StringMgr& texts = *StringMgr::getInstance();
+    // The question comes from a hint that would fill in every note.
+    dialog->setTitle(texts.getTextOfHint());
+    dialog->setContent(question);
+    dialog->setOKButtonTitle(texts.getTextOfYes());
+    dialog->setCancelButtonTitle(texts.getTextOfNo());
+    const auto answered = std::make_shared<bool>(false);
+    const auto answer = [&reply, &answered](bool yes) {
+        return thenClose([reply, yes](Node*) { reply(yes); }, answered);
+    };
+    dialog->setCallbackInterface(answer(true), answer(false));
+}
+
+void XUIBase::showDifficultyInfo(SudokuPadTheme theme, SudokuType type, SudokuGameMode mode,
+                                 SudokuDifficulty difficulty, int /*level*/) {
+    const std::vector<std::string> paragraphs = UIBase::getDifficultyInfo(type, mode, difficulty);
+    if (paragraphs.empty())
+        return;
+    IXMessageBoxInPage* box = IXMessageBoxInPage::createMsgBox(theme);
+    if (!box)
+        return;
+    stage().getRunningScene()->addChild(box);
+    for (const std::string& paragraph : paragraphs)
+        box->addText(paragraph);
+    box->showPage();
+}
+
+} // namespace tilvaro
