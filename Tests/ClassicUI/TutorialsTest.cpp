@@ -123,10 +123,6 @@ TEST_F(ClassicTutorials, PageEveryVariantToItsEndAndLightItsRegions) {
             SCOPED_TRACE(name + ", page " + std::to_string(number));
             EXPECT_EQ(tutorial.getCurPageIndex(), number - 1);
             EXPECT_TRUE(showsText("--  " + std::to_string(number) + "/" + std::to_string(pageCount) + "  --"));
-            const auto* text = dynamic_cast<const Label*>(findByName("Text_page"));
-            ASSERT_NE(text, nullptr);
-            EXPECT_NE(text->getText(), "");
-            EXPECT_LE(text->getTextSize().height, text->getContentSize().height) << text->getText();
 
             // The whole board first and last, and a part of it in between.
             const std::size_t shown = cellsInSight(board).size();
@@ -162,6 +158,30 @@ TEST_F(ClassicTutorials, PageEveryVariantToItsEndAndLightItsRegions) {
     tap(page.getBackButton());
     settle();
     EXPECT_EQ(root().getCurPage(), root().getMainMenu());
+    EXPECT_THAT(logLines(), IsEmpty());
+}
+
+/// In every language, each page's text fits the room that the page gives it.
+class ClassicTutorialsIn : public ClassicTutorials, public testing::WithParamInterface<Language> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ClassicTutorialsIn, testing::ValuesIn(ConfigStringMgr::getLanguageList()),
+                         [](const auto& test) { return ConfigStringMgr::getLanguageKeyName(test.param); });
+
+TEST_P(ClassicTutorialsIn, HaveTextsThatFit) {
+    launchClassic(GetParam());
+    TutorialLayer& page = openPage();
+    for (const SudokuType type : test::classicVariants()) {
+        ITutorial& tutorial = choose(page, type);
+        for (int number = 1; number <= tutorial.getPageCount(); ++number) {
+            SCOPED_TRACE(ConfigStringMgr::getSudokuID(type) + ", page " + std::to_string(number));
+            const auto* text = dynamic_cast<const Label*>(findByName("Text_page"));
+            ASSERT_NE(text, nullptr);
+            EXPECT_NE(text->getText(), "");
+            EXPECT_LE(text->getTextSize().height, text->getContentSize().height) << text->getText();
+            EXPECT_LE(text->getTextSize().width, text->getContentSize().width) << text->getText();
+            tap(page.getNextButton());
+        }
+    }
     EXPECT_THAT(logLines(), IsEmpty());
 }
 
