@@ -45,15 +45,6 @@ public:
     void passSeconds(int seconds);
 
     ToolbarLayer& toolbar();
-
-    /// The cells of a board whose digits can be seen once every fade has ended: those with ink around the middle of
-    /// their place on the screen, in the order of the board's cells. It reads the screen, so it holds in any look.
-    std::vector<Cell> cellsInSight(const ISudokuLayer& board);
-
-private:
-    /// How far a pixel of a digit stands out from the ground at the least, in one channel, and how many make a digit.
-    static constexpr int InkContrast = 64;
-    static constexpr int MinInk = 8;
 };
 
 } // namespace tilvaro::test
