@@ -90,9 +90,9 @@ protected:
         }
     }
 
-    /// The marks that a page lights for its region: a mark for each cell of a kind on the parity boards, one mark
-    /// or frame on the others.
-    static std::size_t marksOfRegion(const ISudokuLayer& board, int region) {
+    /// On the parity boards a page lights a mark for each cell of its kind, as many as the puzzle has; nothing
+    /// where a region has a mark or frame of its own.
+    static std::optional<std::size_t> cellMarksOfRegion(const ISudokuLayer& board, int region) {
         const VariantRules& rules = board.rules();
         const auto count = [](auto isMarked) {
             return static_cast<std::size_t>(std::ranges::count_if(AllCells, isMarked));
@@ -102,7 +102,7 @@ protected:
         case Even: return count([&](Cell cell) { return rules.isEvenItem(cell); });
         case OddEven:
             return count([&](Cell cell) { return region == 0 ? rules.isOddItem(cell) : rules.isEvenItem(cell); });
-        default: return 1;
+        default: return std::nullopt;
         }
     }
 };
@@ -142,10 +142,10 @@ TEST_F(ClassicTutorials, PageEveryVariantToItsEndAndLightItsRegions) {
                 EXPECT_THAT(lit, ElementsAre(0, 1));
             } else if (first && number > *first && number < pageCount) {
                 const int region = number - 1 - *first;
-                if (marksOfRegion(board, region) == 1) {
-                    EXPECT_THAT(lit, ElementsAre(region));
+                if (const std::optional<std::size_t> marks = cellMarksOfRegion(board, region)) {
+                    EXPECT_EQ(lit.size(), *marks);
                 } else {
-                    EXPECT_EQ(lit.size(), marksOfRegion(board, region));
+                    EXPECT_THAT(lit, ElementsAre(region));
                 }
             } else {
                 EXPECT_THAT(lit, IsEmpty());
