@@ -25,7 +25,6 @@ namespace {
 using namespace engine;
 using enum SudokuType;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class ClassicTutorials : public test::ClassicPages {
