@@ -1,5 +1,6 @@
 #include "Benchmarks/Goal.h"
 #include "ClassicUI/Pages/SudokuSelectLayer.h"
+#include "ClassicUI/Pages/TutorialLayer.h"
 #include "Core/ConfigStringMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Base/Clock.h"
@@ -9,6 +10,7 @@
 #include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/Tutorial/ITutorial.h"
 #include "Tests/Support/Game/ClassicHarness.h"
 #include "Tests/Support/Game/GameHarness.h"
 
@@ -189,6 +191,50 @@ void classicGamePages(benchmark::State& state) {
         .atMost("memory", peakMegabytes(), 250, " MB");
 }
 BENCHMARK(classicGamePages)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The classic pages that show a board of each variant in turn: the selection page with its preview, and the tutorial
+/// page with its tutorial on the first page.
+void classicBoardPages(benchmark::State& state) {
+    test::ClassicHarness game;
+    game.launchClassic();
+    const StringMgr& texts = *StringMgr::getInstance();
+    double buildSeconds = 0;
+    int drawCalls = 0;
+    double frameTime = 0;
+    const auto measure = [&] {
+        game.settle();
+        drawCalls = std::max(drawCalls, game.draw());
+        frameTime = std::max(frameTime, millisecondsPerFrame(game));
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        game.tapTile(texts.getTextOfSudokuGame());
+        SudokuSelectLayer& selection = *test::ClassicHarness::classicPage<SudokuSelectLayer>();
+        for (const SudokuType type : SudokuSelectLayer::getSudokuList()) {
+            selection.onSudokuSelected(type);
+            int frames = 0;
+            for (; !selection.getPreview()->isSudokuLayerCreateCompleted(); ++frames)
+                game.step();
+            buildSeconds = std::max(buildSeconds, frames * engine::test::Harness::FrameTime);
+            measure();
+        }
+        game.tapTopButton();
+
+        game.tapTile(texts.getTextOfTutorial());
+        TutorialLayer& tutorials = *test::ClassicHarness::classicPage<TutorialLayer>();
+        for (const SudokuType type : SudokuSelectLayer::getSudokuList()) {
+            tutorials.onSudokuSelected(type);
+            const ITutorial& tutorial = *tutorials.getTutorial(type);
+            game.runUntil([&tutorial] { return tutorial.isCreateSudokuCompleted(); });
+            measure();
+        }
+        game.tapTopButton();
+    }
+    bench::Goals(state)
+        .atMost("preview built", buildSeconds, 0.5, " s")
+        .atMost("draw calls", drawCalls, 100)
+        .atMost("frame", frameTime, 1, " ms");
+}
+BENCHMARK(classicBoardPages)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tilvaro

@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/Stage.h"
 #include "ModernUI/Pages/Root/MainLayerModern.h"
+#include "ModernUI/Pages/Root/RootBackground.h"
 #include "ModernUI/Pages/SudokuThumbnailMgr.h"
 #include "ModernUI/SudokuUI/SudokuItemCache.h"
 #include "SudokuUI/Kits/LookKits.h"
@@ -46,6 +47,8 @@ void ThemeMgr::loadClassicUI() {
 
 void ThemeMgr::loadModernUI() {
     setupLookResources(AppTheme::Modern);
+    // The classic look may have left its own ground in the window's margins.
+    stage().setClearColor(RootBackground::Ground);
     stage().runScene(MainLayerModern::createScene());
 }
 

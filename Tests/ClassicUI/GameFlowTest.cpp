@@ -8,11 +8,18 @@
 #include "ClassicUI/Pages/TutorialLayerInGame.h"
 #include "ClassicUI/Shell/MainLayer.h"
 #include "ClassicUI/Shell/MainMenu.h"
+#include "ClassicUI/SudokuUI/Controls/ClassicKey.h"
+#include "ClassicUI/SudokuUI/SudokuItem.h"
 #include "ClassicUI/Widgets/CommonButton.h"
 #include "ClassicUI/Widgets/LoadingUI.h"
+#include "ClassicUI/Widgets/MenuItems.h"
 #include "ClassicUI/Widgets/MenuListEx.h"
 #include "ClassicUI/Widgets/OptionEx.h"
+#include "ClassicUI/Widgets/SwitchEx.h"
 #include "Core/ConfigStringMgr.h"
+#include "Core/Feedback/SoundMgr.h"
+#include "Core/Feedback/VibrateMgr.h"
+#include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
@@ -24,6 +31,7 @@
 #include "ModernUI/Pages/Root/MainLayerModern.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "SudokuUI/Controls/IToolbarLayer.h"
+#include "SudokuUI/Controls/PanelKeyboard.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/KeyCode.h"
@@ -125,6 +133,82 @@ TEST_F(ClassicGame, TakesNotesShowsErrorsAndUndoes) {
     tapHint();
     EXPECT_EQ(board().getSudokuItem(cell)->getCellState().owner, CellOwner::Hinted);
     EXPECT_EQ(sudokuGame().getUseHint(), 1);
+}
+
+TEST_F(ClassicGame, TheSwitchesOfItsMenuTakeEffectAtOnceAndStayAndResumeGoesOn) {
+    launchClassic();
+    startClassicGame();
+    const auto switches = [this] {
+        std::vector<MenuSwitchItem*> rows;
+        for (IMenuItemEx* row : classicGamePage().getSideMenu()->getItems())
+            if (auto* shown = dynamic_cast<MenuSwitchItem*>(row))
+                rows.push_back(shown);
+        return rows;
+    };
+    const auto counted = [this] {
+        const auto* keyboard = dynamic_cast<PanelKeyboard*>(sudokuGame().getKeyboard());
+        for (int digit = 1; digit <= GridSize; ++digit)
+            if (dynamic_cast<const ClassicKey&>(*keyboard->getKeyItem(KeyCode::Number + digit)).getNumberCount() != 0)
+                return true;
+        return false;
+    };
+    // A given digit that the puzzle has more than once selected, and the same digit noted in an open cell.
+    const std::vector<ISudokuItem*> items = board().getAllSudokuItem();
+    const auto givens = [&items](int digit) {
+        return std::ranges::count_if(items, [digit](const ISudokuItem* item) {
+            return item->getSudokuItemType() == SudokuItemType::Given && item->getNumber() == digit;
+        });
+    };
+    int digit = 1;
+    for (int other = 2; other <= GridSize; ++other)
+        if (givens(other) > givens(digit))
+            digit = other;
+    const ISudokuItem& given = **std::ranges::find_if(items, [&](const ISudokuItem* item) {
+        return item->getSudokuItemType() == SudokuItemType::Given && item->getNumber() == digit;
+    });
+    const Cell noted = unsolvedCells().front();
+    enterNote(noted, digit);
+    tapCell(board().getItemPos(&given));
+
+    // What each switch governs, from the top.
+    const std::vector<std::function<bool()>> states{
+        [] { return SoundMgr::getInstance()->isSoundEnable(); },
+        [] { return VibrateMgr::getInstance()->isVibrateEnable(); },
+        [this] { return std::ranges::any_of(board().getAllSudokuItem(), &ISudokuItem::isItemSelected); },
+        [this] { return std::ranges::count_if(board().getAllSudokuItem(), &ISudokuItem::isItemHighLight) > 1; },
+        [this, noted, digit] {
+            const auto& note = dynamic_cast<const SudokuItem&>(*board().getSudokuItem(noted));
+            return note.noteLabel(digit)->getTextColor() == ThemeMgr::getInstance()->getColorOfSudokuItemText();
+        },
+        counted,
+    };
+    tapTopButton();
+    ASSERT_EQ(switches().size(), states.size());
+    std::vector<bool> flipped;
+    for (std::size_t row = 0; row < states.size(); ++row) {
+        MenuSwitchItem& item = *switches()[row];
+        const bool before = states[row]();
+        EXPECT_EQ(item.isSwitchOpened(), before) << row;
+        tap(&item.getSwitch());
+        settle();
+        EXPECT_EQ(states[row](), !before) << row;
+        EXPECT_EQ(item.isSwitchOpened(), !before) << row;
+        flipped.push_back(!before);
+    }
+
+    // Resume closes the menu, and the clock runs again.
+    const std::int64_t seconds = sudokuGame().getSpentTime();
+    tapRow(texts().getTextOfResume());
+    EXPECT_FALSE(classicGamePage().isSideMenuShown());
+    passSeconds(3);
+    EXPECT_GT(sudokuGame().getSpentTime(), seconds);
+
+    relaunchIntoTheGame();
+    tapTopButton();
+    for (std::size_t row = 0; row < states.size(); ++row) {
+        EXPECT_EQ(states[row](), flipped[row]) << row;
+        EXPECT_EQ(switches()[row]->isSwitchOpened(), flipped[row]) << row;
+    }
 }
 
 TEST_F(ClassicGame, WhenTheTimeRunsOutTheGameTakesNoMoreInputAndIsNotSolved) {

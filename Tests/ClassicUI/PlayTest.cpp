@@ -2,7 +2,9 @@
 // and taken up again after the program has gone away.
 
 #include "ClassicUI/Pages/ResultLayer.h"
+#include "ClassicUI/SudokuUI/SudokuRing/SudokuRingItem.h"
 #include "ClassicUI/SudokuUI/SudokuRing/SudokuRingLayer.h"
+#include "Core/Texts/StringMgr.h"
 #include "Engine/Text/Label.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "Tests/ClassicUI/ClassicBoard.h"
@@ -123,6 +125,35 @@ TEST_P(ClassicPlay, GoesOnAfterTheProgramHasGoneWithItsDigitsNotesHintsSelection
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClassicPlay, testing::ValuesIn(test::classicVariants()), test::nameOfVariant);
+
+class ClassicRingGame : public testing::Test, public test::ClassicHarness {};
+
+TEST_F(ClassicRingGame, ATapSelectsTheSectorAndRingUnderItTheHubRepeatsTheDigitAndARestartClearsBoth) {
+    launchClassic();
+    startClassicGame(SudokuType::Ring);
+    auto& ring = dynamic_cast<SudokuRingLayer&>(board());
+    const auto isPlain = [&ring] {
+        return std::ranges::all_of(ring.shades(), [](int shade) { return shade == SudokuRingLayer::Plain; });
+    };
+    // Straight right of the centre lies the third sector of 40 degrees, counted clockwise from the top.
+    tap(ring.convertToWorldSpace(ClassicRing.pointAt(90, 45)));
+    EXPECT_EQ(ring.getSelectedCell(), (Cell{2, 0}));
+    EXPECT_EQ(ring.shades()[2], SudokuRingLayer::Current);
+
+    const Cell open = unsolvedCells().front();
+    enterNumber(open, board().getAnswer(open));
+    EXPECT_EQ(ring.hubNumber()->getText(), std::to_string(board().getAnswer(open)));
+
+    tapTopButton();
+    tapRow(StringMgr::getInstance()->getTextOfRestart());
+    tapRow(StringMgr::getInstance()->getTextOfRestartLevel());
+    waitForClassicGame();
+    EXPECT_EQ(&board(), &ring);
+    EXPECT_EQ(ring.getSelectedCell(), NoCell);
+    EXPECT_EQ(ring.hubNumber()->getText(), "");
+    EXPECT_TRUE(isPlain());
+    EXPECT_EQ(board().getSudokuItem(open)->getNumber(), 0);
+}
 
 } // namespace
 } // namespace tilvaro

@@ -17,10 +17,12 @@
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Pages/AppearanceSelectLayer.h"
 #include "ModernUI/Pages/Root/MainLayerModern.h"
+#include "ModernUI/Pages/Root/RootBackground.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/Kits/LookKits.h"
@@ -46,6 +48,12 @@ protected:
         settle();
     }
 
+    /// The line of the accent colour under the top bar, as the screen shows it.
+    Color topLine() {
+        const Node& area = *root().getPageArea();
+        return pixelAt(area.convertToWorldSpace({area.getContentSize().width / 2, area.getContentSize().height + 1}));
+    }
+
     void expectMainMenuOnTop() {
         EXPECT_EQ(root().getCurPage(), root().getMainMenu());
         EXPECT_EQ(root().getTopMode(), TOP_BAR_MODE::Menu);
@@ -62,7 +70,7 @@ TEST_F(ClassicShell, IsReachedFromTheModernLookPageAndKeepsItsColours) {
     settle();
     ASSERT_NE(page<AppearanceSelectLayer>(), nullptr);
     saveScreenshot("modern-look-page");
-    tapName("Button_classic");
+    tapText("Outdated");
     waitForStart();
 
     // The reloaded scene opens on the classic appearance page, in the dark by default.
@@ -79,9 +87,12 @@ TEST_F(ClassicShell, IsReachedFromTheModernLookPageAndKeepsItsColours) {
     EXPECT_NE(theme().getColorOfBackground(), dark);
     EXPECT_TRUE(test::ClassicLook::near(pixelAt({5, 5}), theme().getColorOfBackground()));
     EXPECT_EQ(appearance->getModeUnderline()->getColor(), ColorMgr::getInstance()->getColorByIndex(0));
+    const Color accent = ColorMgr::getInstance()->getColorByIndex(2);
+    EXPECT_FALSE(test::ClassicLook::near(topLine(), accent));
     tapOption(appearance->getColorOptions(), 2);
     EXPECT_EQ(theme().getDefaultColorIndex(), 2);
-    EXPECT_EQ(appearance->getColorUnderline()->getColor(), ColorMgr::getInstance()->getColorByIndex(2));
+    EXPECT_EQ(appearance->getColorUnderline()->getColor(), accent);
+    EXPECT_TRUE(test::ClassicLook::near(topLine(), accent));
     saveScreenshot("classic-appearance-light");
 
     relaunch();
@@ -90,6 +101,32 @@ TEST_F(ClassicShell, IsReachedFromTheModernLookPageAndKeepsItsColours) {
     EXPECT_EQ(theme().getDefaultColorIndex(), 2);
     expectMainMenuOnTop();
     EXPECT_TRUE(test::ClassicLook::near(pixelAt({320, 20}), theme().getColorOfBackground()));
+    EXPECT_TRUE(test::ClassicLook::near(topLine(), accent));
+}
+
+TEST_F(ClassicShell, FillsTheMarginsOfAWindowOfAnotherShapeWithItsGround) {
+    launchClassic();
+    // The screen's shape, at 0.9 of its size, between margins of 37 pixels.
+    struct Window {
+        Window() { stage().setSurfaceSize({Stage::ScreenShape.width, 1200}); }
+        ~Window() { stage().setSurfaceSize(Stage::ScreenShape); }
+    } window;
+    const auto margin = [this] {
+        draw();
+        return Renderer::read({.viewport = {2, 600, 1, 1}}).at(0, 0);
+    };
+    EXPECT_TRUE(test::ClassicLook::near(margin(), theme().getColorOfBackground()));
+    tapTile(texts().getTextOfAppearance());
+    auto* appearance = classicPage<AppearanceLayer>();
+    ASSERT_NE(appearance, nullptr);
+    tapOption(appearance->getModeOptions(), 1);
+    EXPECT_TRUE(test::ClassicLook::near(margin(), theme().getColorOfBackground()));
+
+    // And the modern look takes its own again.
+    tapOption(appearance->getThemeOptions(), 1);
+    waitForStart();
+    EXPECT_EQ(stage().viewport().origin.x, 37);
+    EXPECT_TRUE(test::ClassicLook::near(margin(), RootBackground::Ground));
 }
 
 TEST_F(ClassicShell, IsOfferedOnlyOnceItIsBuilt) {
@@ -169,6 +206,33 @@ TEST_F(ClassicShell, TheSideMenuOpensAndClosesWithTheTopButton) {
     settle();
     EXPECT_FALSE(root().isSideMenuOpen());
     expectMainMenuOnTop();
+}
+
+TEST_F(ClassicShell, EveryTileOpensItsPageOrSharesTheGame) {
+    launchClassic();
+    std::vector<std::string> titles;
+    for (const IMainMenuItem* tile : root().getMainMenu()->getItems()) {
+        const auto* square = dynamic_cast<const CommonItem*>(tile);
+        titles.push_back(square ? square->getTitle() : texts().getTextOfSudokuGame());
+    }
+    // The store of this platform cannot be reached, so there is no tile for it.
+    EXPECT_EQ(titles.size(), 10U);
+    for (const std::string& title : titles) {
+        device().takeCalls();
+        tapTile(title);
+        if (title == texts().getTextOfShare()) {
+            EXPECT_THAT(device().takeCalls(), testing::Contains("shareApp Play Sudoku together. "));
+            EXPECT_TRUE(showsText("Copied to clipboard."));
+            EXPECT_EQ(root().getCurPage(), root().getMainMenu());
+            advance(2);
+            continue;
+        }
+        EXPECT_THAT(root().getPages(), testing::SizeIs(2)) << title;
+        // Each page has an icon of its own, but the selection page keeps the menu's.
+        EXPECT_TRUE(title == texts().getTextOfSudokuGame() || root().getTopMode() != TOP_BAR_MODE::Menu) << title;
+        tapTopButton();
+        expectMainMenuOnTop();
+    }
 }
 
 /// Each tile opens its page, and back returns to the menu, in each mode and in three languages.

@@ -200,6 +200,8 @@ void MainLayer::updateAppearance() {
         _topLine->setColor(classic::accentColor());
     if (_background)
         _background->setColor(theme.getColorOfBackground());
+    // A window of another shape than the screen's shows the ground in the margins beside it too.
+    stage().setClearColor(theme.getColorOfBackground());
     if (_sideMenu)
         _sideMenu->updateAppearance();
     if (_mainMenu)

@@ -48,7 +48,7 @@ void ClassicHarness::tapTile(std::string_view title) {
     require(false, "tapping the tile " + std::string(title));
 }
 
-void ClassicHarness::tapRow(std::string_view text) {
+const Node& ClassicHarness::showRow(std::string_view text) {
     const auto findRow = [this, text]() -> const Node* {
         for (Node* node : shownNodes())
             if (const auto* row = dynamic_cast<const MenuItemEx*>(node); row && row->getItemText() == text)
@@ -62,8 +62,12 @@ void ClassicHarness::tapRow(std::string_view text) {
         settle();
     }
     const Node* row = findRow();
-    require(row != nullptr, "tapping the row " + std::string(text));
-    tap(row);
+    require(row != nullptr, "looking for the row " + std::string(text));
+    return *row;
+}
+
+void ClassicHarness::tapRow(std::string_view text) {
+    tap(&showRow(text));
     settle();
 }
 

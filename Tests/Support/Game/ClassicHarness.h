@@ -33,7 +33,8 @@ public:
     /// Waits until the game that is loading can be played.
     GameLayer& waitForClassicGame();
     GameLayer& classicGamePage();
-    /// A row of a menu list that is shown, by its text.
+    /// A row of a menu list that is shown, by its text, scrolled into view.
+    const engine::Node& showRow(std::string_view text);
     void tapRow(std::string_view text);
 
     // The toolbar under the board.

@@ -6,6 +6,7 @@
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Rendering/Image.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "SudokuUI/Controls/IKeyItem.h"
 #include "SudokuUI/Controls/PanelKeyboard.h"
@@ -15,6 +16,9 @@
 #include "Toolkit/ILoadingUI.h"
 #include "Toolkit/IOptionItem.h"
 #include "Toolkit/IVariantChooser.h"
+
+#include <algorithm>
+#include <map>
 
 namespace tilvaro::test {
 
@@ -217,6 +221,51 @@ void GameHarness::solve(size_t cellsLeft) {
     const std::vector<Cell> cells = unsolvedCells();
     for (size_t i = 0; i + cellsLeft < cells.size(); ++i)
         enterNumber(cells[i], board().getAnswer(cells[i]));
+}
+
+std::vector<Cell> GameHarness::cellsInSight(const ISudokuLayer& shown) {
+    // Longer than any fade of a digit, in or out.
+    stepBy(1.5);
+    stepBy(1.5);
+    const Image screen = screenshot();
+    const float pixelScale = stage().getPixelScale();
+    const auto worldWidth = [](const Node& node, float width) {
+        return node.convertToWorldSpace({width, 0}).x - node.convertToWorldSpace({0, 0}).x;
+    };
+
+    std::vector<Cell> cells;
+    for (const ISudokuItem* item : shown.getAllSudokuItem()) {
+        // A square around the middle of the cell, which a digit's strokes cross and which marks along the cell's
+        // edges and in its corners leave alone. A cell without a size of its own sits where its digit does.
+        const float width = item->getContentSize().width;
+        const float reach = pixelScale * (width > 0 ? 0.15F * worldWidth(*item, width) : worldWidth(shown, 10));
+        const Vec2 middle = centerOf(*item) * pixelScale;
+        const int left = static_cast<int>(middle.x - reach);
+        const int right = static_cast<int>(middle.x + reach);
+        const int top = screen.height() - 1 - static_cast<int>(middle.y + reach);
+        const int bottom = screen.height() - 1 - static_cast<int>(middle.y - reach);
+
+        // The ground is what most of the square shows; ink is what stands out from it.
+        std::map<std::tuple<int, int, int>, int> shades;
+        for (int row = std::max(top, 0); row <= std::min(bottom, screen.height() - 1); ++row)
+            for (int column = std::max(left, 0); column <= std::min(right, screen.width() - 1); ++column) {
+                const Color pixel = screen.at(column, row);
+                ++shades[{pixel.r, pixel.g, pixel.b}];
+            }
+        if (shades.empty())
+            continue;
+        const auto [r, g, b] =
+            std::ranges::max_element(shades, {}, [](const auto& shade) { return shade.second; })->first;
+        int ink = 0;
+        for (const auto& [shade, count] : shades) {
+            const auto [sr, sg, sb] = shade;
+            if (std::max({std::abs(sr - r), std::abs(sg - g), std::abs(sb - b)}) > InkContrast)
+                ink += count;
+        }
+        if (ink >= MinInk)
+            cells.push_back(shown.getItemPos(item));
+    }
+    return cells;
 }
 
 } // namespace tilvaro::test

@@ -104,11 +104,18 @@ public:
     void enterNote(Cell cell, int digit);
     /// Enters the answers of all unsolved cells but the last `cellsLeft`.
     void solve(size_t cellsLeft = 0);
+    /// The cells of a board whose digits can be seen once every fade has ended: those with ink around the middle of
+    /// their place on the screen, in the order of the board's cells. It reads the screen, so it holds in any look.
+    std::vector<Cell> cellsInSight(const ISudokuLayer& board);
 
 protected:
     void require(bool condition, const std::string& what);
 
 private:
+    /// How far a pixel of a digit stands out from the ground at the least, in one channel, and how many make a digit.
+    static constexpr int InkContrast = 64;
+    static constexpr int MinInk = 8;
+
     void select(Cell cell);
 
     std::optional<AppDelegate> _app;
