@@ -49,7 +49,8 @@ protected:
         constexpr int Tolerance = 12;
         settle();
         const Node& item = *board().getSudokuItem(cell);
-        const Vec2 across = item.convertToWorldSpace({item.getContentSize().width, 0}) - item.convertToWorldSpace({0, 0});
+        const Vec2 across =
+            item.convertToWorldSpace({item.getContentSize().width, 0}) - item.convertToWorldSpace({0, 0});
         const float width = std::hypot(across.x, across.y);
         const int Reach = std::max(9, static_cast<int>(width * 0.3f * stage().getPixelScale()));
         const Vec2 middle = item.convertToWorldSpace(item.getContentSize().center()) * stage().getPixelScale() +
