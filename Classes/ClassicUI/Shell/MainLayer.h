@@ -6,6 +6,7 @@
 #include "Toolkit/ILayer.h"
 #include "Toolkit/IRootLayer.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,7 @@ class SudokuCollectionLayer;
 class SideSlideSupportLayer;
 class SudokuGameItem;
 class SudokuLogicLayer;
+class BoardToolPage;
 class SudokuSelectLayer;
 
 /// The root of the classic look. Once the layout files are read it builds its top bar, its side menu and its main
@@ -190,6 +192,9 @@ private:
     void initMainMenu();
     /// Adds a page of the page size to the page area, and pushes it.
     void openPage(IPage* page);
+    /// Adds a tool page beside the page area, wires its leaving and starts its loading; `loaded` runs once the
+    /// loading page has gone. The caller pushes it.
+    void loadBoardToolPage(BoardToolPage& page, std::function<void()> loaded);
 
     engine::Size _visibleSize;
     engine::Size _pageSize;

@@ -3,9 +3,6 @@
 #include "ClassicUI/Pages/Training/SudokuSkillSelectLayer.h"
 #include "ClassicUI/Shell/MainLayer.h"
 #include "ClassicUI/Shell/SideSlideSupportLayer.h"
-#include "Core/Platform/AdSupport.h"
-#include "Core/Platform/PerformanceMgr.h"
-#include "Core/Platform/PlatformSupport.h"
 #include "Engine/Widgets/Widget.h"
 
 namespace tilvaro {
@@ -16,10 +13,6 @@ namespace {
 
 /// Over the pages, the top bar and the side menu.
 constexpr int SwipeDepth = 9998;
-
-void enableEnergySaveMode(bool on) {
-    PerformanceMgr::getInstance()->enableEnergySaveMode(on);
-}
 
 } // namespace
 
@@ -41,26 +34,8 @@ SudokuLogicLayer* MainLayer::createSudokuLogicLayer(SudokuType type) {
     SudokuLogicLayer* page = SudokuLogicLayer::createLogicLayer(_pageSize, type);
     if (!page)
         return nullptr;
-    _panelGame->addChild(page);
-    page->setPosition({_pageSize.width, 0});
-    page->_exitCallback = [this](Node*) {
-        enableEnergySaveMode(false);
-        exitCurPage();
-        AdSupport::getInstance()->showAdBanner(false);
-    };
-    page->setTopbarChangedCallback([this](Node* changed) { onTopbarChanged(changed); });
-    page->loadLayerLaszy(
-        [this](Node*) {
-            // Unlike the calculator, it leaves the pages under it where they are.
-            _calculatorSelectLayer = nullptr;
-            enableEnergySaveMode(true);
-            AdSupport::getInstance()->showAdBanner(PlatformSupport::getDisplayRatio() >
-                                                   PlatformSupport::StandardDisplayRatio - 1);
-        },
-        [this](Node*) {
-            enableEnergySaveMode(false);
-            exitCurPage();
-        });
+    // Unlike the calculator, it leaves the pages under it where they are.
+    loadBoardToolPage(*page, [this] { _calculatorSelectLayer = nullptr; });
     return page;
 }
 

@@ -111,24 +111,31 @@ SudokuCalculatorLayer* MainLayer::createCalculatorLayer(SudokuType type) {
     SudokuCalculatorLayer* page = SudokuCalculatorLayer::createCalculatorLayer(_pageSize, type);
     if (!page)
         return nullptr;
-    _panelGame->addChild(page);
-    page->setPosition({_pageSize.width, 0});
-    page->_exitCallback = [this](Node*) {
+    page->setPlayCallback(
+        [this](SudokuType played, ByteView puzzle, ByteView answer) { startTypedInGame(played, puzzle, answer); });
+    loadBoardToolPage(*page, [this] {
+        // Back from the calculator leads to the main menu.
+        removePage(std::exchange(_selectLayer, nullptr));
+        removePage(std::exchange(_collectionLayer, nullptr));
+        removePage(std::exchange(_calculatorSelectLayer, nullptr));
+        removePage(std::exchange(_resultLayer, nullptr));
+        removePage(std::exchange(_gameLayer, nullptr));
+    });
+    return page;
+}
+
+void MainLayer::loadBoardToolPage(BoardToolPage& page, std::function<void()> loaded) {
+    _panelGame->addChild(&page);
+    page.setPosition({_pageSize.width, 0});
+    page._exitCallback = [this](Node*) {
         enableEnergySaveMode(false);
         exitCurPage();
         AdSupport::getInstance()->showAdBanner(false);
     };
-    page->setTopbarChangedCallback([this](Node* changed) { onTopbarChanged(changed); });
-    page->setPlayCallback(
-        [this](SudokuType played, ByteView puzzle, ByteView answer) { startTypedInGame(played, puzzle, answer); });
-    page->loadLayerLaszy(
-        [this](Node*) {
-            // Back from the calculator leads to the main menu.
-            removePage(std::exchange(_selectLayer, nullptr));
-            removePage(std::exchange(_collectionLayer, nullptr));
-            removePage(std::exchange(_calculatorSelectLayer, nullptr));
-            removePage(std::exchange(_resultLayer, nullptr));
-            removePage(std::exchange(_gameLayer, nullptr));
+    page.setTopbarChangedCallback([this](Node* changed) { onTopbarChanged(changed); });
+    page.loadLayerLaszy(
+        [loaded = std::move(loaded)](Node*) {
+            loaded();
             enableEnergySaveMode(true);
             AdSupport::getInstance()->showAdBanner(PlatformSupport::getDisplayRatio() >
                                                    PlatformSupport::StandardDisplayRatio - 1);
@@ -137,7 +144,6 @@ SudokuCalculatorLayer* MainLayer::createCalculatorLayer(SudokuType type) {
             enableEnergySaveMode(false);
             exitCurPage();
         });
-    return page;
 }
 
 void MainLayer::startTypedInGame(SudokuType type, ByteView puzzle, ByteView answer) {

@@ -2,15 +2,11 @@
 
 #include "ClassicUI/Widgets/ClassicStyle.h"
 #include "ClassicUI/Widgets/CommonButton.h"
-#include "ClassicUI/Widgets/LoadingUI.h"
-#include "ClassicUI/Widgets/MenuListEx.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Generator/SudokuMgr.h"
 #include "Solver/SudokuSolver.h"
 #include "SudokuUI/ISudokuLayer.h"
-#include "Toolkit/Callback.h"
-#include "Toolkit/ILayer.h"
 
 namespace tilvaro {
 
@@ -31,35 +27,16 @@ bool sharesUnit(Cell first, Cell second) {
 } // namespace
 
 bool SudokuLogicLayer::init(Size size, SudokuType type) {
-    if (!IPage::init())
+    if (!initPage(size))
         return false;
     _type = type;
-    _size = size;
-    setContentSize(size);
     _host = add<ColorLayer>(colors::Black.withAlpha(0), size);
-    initSideMenu();
-    setCurTopbarMode(TOP_BAR_MODE::Calculator);
-    setCurTopbarTitle(StringMgr::getInstance()->getTextOfCalculator().c_str());
+    addExitConfirmMenu(StringMgr::getInstance()->getTextOfExitConfirmTitle());
     return true;
 }
 
-void SudokuLogicLayer::initSideMenu() {
-    const StringMgr& texts = *StringMgr::getInstance();
-    _sideMenu = MenuListEx::create({SideMenuWidth, _size.height}, SideMenuRowHeight);
-    addChild(_sideMenu);
-    _sideMenu->setVisible(false);
-    _sideMenu->setPositionX(-SideMenuWidth);
-    _sideMenu->addMenuHead(texts.getTextOfExitConfirmTitle());
-    _sideMenu->addMenuItem("", texts.getTextOfConfirm(), [this](Node*) { notify(_exitCallback, this); });
-    _sideMenu->addMenuItem("", texts.getTextOfCancel(), [this](Node*) { showExitConfirmMenu(false); });
-    _sideMenu->enableTouch(false, false);
-    _sideMenu->showMaskLayer(true);
-}
-
 bool SudokuLogicLayer::loadLayerLaszy(NodeCallback loaded, NodeCallback cancelled) {
-    _ready = false;
-    _loadedCallback = std::move(loaded);
-    createLoadingUI(std::move(cancelled));
+    startLoading(std::move(loaded), std::move(cancelled));
     _board = ISudokuLayer::createSudokuLayer(SudokuType::Standard, AppTheme::Classic, SudokuPadTheme::Modern);
     if (_board) {
         _host->addChild(_board);
@@ -74,19 +51,6 @@ bool SudokuLogicLayer::loadLayerLaszy(NodeCallback loaded, NodeCallback cancelle
     requestPuzzle(true);
     addButtons();
     return true;
-}
-
-void SudokuLogicLayer::createLoadingUI(NodeCallback cancelled) {
-    _cancelled = false;
-    _loadingLayer = LoadingUI::createLayer(_size);
-    addChild(_loadingLayer);
-    _loadingLayer->setMenuCallback([this, cancelled = std::move(cancelled)](Node*) {
-        askTopbar(TOP_BAR_MODE::Calculator, StringMgr::getInstance()->getTextOfCalculator());
-        _cancelled = true;
-        _loadingLayer->stopLoadingAnimation();
-        notify(cancelled, this);
-    });
-    askTopbar(TOP_BAR_MODE::Menu, StringMgr::getInstance()->getTextOfLoading());
 }
 
 void SudokuLogicLayer::addButtons() {
@@ -145,63 +109,11 @@ void SudokuLogicLayer::onPuzzle(const PuzzleData& puzzle, bool first) {
     if (!_board || puzzle.empty() || !_board->setSudokuData(puzzle.puzzle, puzzle.answer, puzzle.extra))
         return;
     if (first)
-        finishLoading();
+        finishLoading(0);
     autoFill();
     // Singles alone should not solve it: then there is nothing else to try.
     if (_board->isSudokuCompleted())
         requestPuzzle(false);
-}
-
-void SudokuLogicLayer::finishLoading() {
-    if (_cancelled || !_loadingLayer)
-        return;
-    LoadingUI* loading = _loadingLayer;
-    const auto ready = [this, loading] {
-        _ready = true;
-        askTopbar(TOP_BAR_MODE::Menu, "TILVARO");
-        loading->stopLoadingAnimation();
-    };
-    const auto finished = [this, loading] {
-        if (!_cancelled)
-            notify(_loadedCallback, this);
-        loading->removeFromParent();
-        if (_loadingLayer == loading)
-            _loadingLayer = nullptr;
-    };
-    loading->runAction(act::sequence({act::call(ready), act::fadeOut(SlideTime), act::call(finished)}));
-}
-
-void SudokuLogicLayer::askTopbar(TOP_BAR_MODE mode, const std::string& title) {
-    setCurTopbarMode(mode);
-    setCurTopbarTitle(title.c_str());
-    notifyTopbarChanged();
-}
-
-void SudokuLogicLayer::onTopMenu(bool& handled) {
-    if (_loadingLayer && !_ready) {
-        _loadingLayer->onTopMenu(handled);
-        return;
-    }
-    handled = true;
-    showExitConfirmMenu(!_sideMenuShown);
-}
-
-void SudokuLogicLayer::showExitConfirmMenu(bool show) {
-    if (show == _sideMenuShown)
-        return;
-    _sideMenu->stopAllActions();
-    if (show) {
-        _sideMenu->showMaskLayer(false);
-        _sideMenu->setVisible(true);
-        _sideMenu->runAction(act::moveTo(SlideTime, {0, 0}));
-        _sideMenu->moveIn([](Node*) {}, ITEM_MOVE_DIRECTION::Right);
-    } else {
-        _sideMenu->showMaskLayer(true);
-        _sideMenu->runAction(act::moveTo(SlideTime, {-SideMenuWidth, 0}));
-        _sideMenu->moveOut([](Node*) {}, ITEM_MOVE_DIRECTION::Left);
-    }
-    _sideMenu->enableTouch(show, false);
-    _sideMenuShown = show;
 }
 
 void SudokuLogicLayer::onExit() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClassicUI/Widgets/IPage.h"
+#include "ClassicUI/Pages/BoardToolPage.h"
 #include "Core/Grid/Grid.h"
 #include "Core/Names.h"
 #include "Generator/GenerationTicket.h"
@@ -13,8 +13,6 @@ namespace tilvaro {
 
 class CommonButton;
 class ISudokuLayer;
-class LoadingUI;
-class MenuListEx;
 
 /// A classic page for trying the solver's simplest techniques on a hard puzzle, one press at a time: each of the four
 /// singles, the candidates, locked candidates, naked and hidden pairs, all singles until none is left, and a new
@@ -22,11 +20,8 @@ class MenuListEx;
 ///
 /// The techniques work on the digits of the board and on candidates of the page's own, which it shows as notes. A
 /// cell that is left with one candidate takes it as its number, and that digit leaves its row, column and box.
-class SudokuLogicLayer : public IPage {
+class SudokuLogicLayer : public BoardToolPage {
 public:
-    static constexpr float SideMenuWidth = 500;
-    static constexpr float SideMenuRowHeight = 90;
-
     /// The page shows a standard board whatever the type.
     static SudokuLogicLayer* createLogicLayer(engine::Size size, SudokuType type) {
         return engine::create<SudokuLogicLayer>(size, type);
@@ -34,13 +29,8 @@ public:
 
     virtual bool init(engine::Size size, SudokuType type);
 
-    /// Builds the board behind the loading page and asks for a puzzle. `loaded` is told the page once that page has
-    /// gone, unless the player cancelled first; then `cancelled` is told it.
-    bool loadLayerLaszy(engine::NodeCallback loaded, engine::NodeCallback cancelled);
-
-    /// While loading, cancels; then opens or closes the side menu.
-    void onTopMenu(bool& handled) override;
-    void showExitConfirmMenu(bool show);
+    /// Builds the board behind the loading page and asks for a puzzle.
+    bool loadLayerLaszy(engine::NodeCallback loaded, engine::NodeCallback cancelled) override;
 
     // What the buttons do.
 
@@ -73,49 +63,31 @@ public:
     SudokuType getSudokuType() const { return _type; }
     ISudokuLayer* getBoard() const { return _board; }
     const FlagCube& getCandidates() const { return _candidates; }
-    LoadingUI* getLoadingLayer() const { return _loadingLayer; }
-    bool isReady() const { return _ready; }
-    bool isExitConfirmShown() const { return _sideMenuShown; }
-    MenuListEx* getExitConfirmMenu() const { return _sideMenu; }
     const std::vector<CommonButton*>& getButtons() const { return _buttons; }
     /// Whether a puzzle is on its way.
     bool isGenerating() const { return _request.isPending(); }
-
-    /// Told the page when the player confirms leaving.
-    engine::NodeCallback _exitCallback;
 
 protected:
     /// A puzzle on its way is never shown.
     void onExit() override;
 
 private:
-    void initSideMenu();
-    void createLoadingUI(engine::NodeCallback cancelled);
     void addButtons();
     void requestPuzzle(bool first);
     void onPuzzle(const PuzzleData& puzzle, bool first);
-    void finishLoading();
-    void askTopbar(TOP_BAR_MODE mode, const std::string& title);
     /// Places a single, if the board lets the player change that cell.
     bool place(const std::optional<Candidate>& single);
     void showAllCandidates();
 
     SudokuType _type = SudokuType::Standard;
-    engine::Size _size;
     engine::Node* _host = nullptr;
     engine::Node* _panel = nullptr;
     ISudokuLayer* _board = nullptr;
-    LoadingUI* _loadingLayer = nullptr;
-    MenuListEx* _sideMenu = nullptr;
     std::vector<CommonButton*> _buttons;
     FlagCube _candidates{};
     GenerationTicket _request;
     /// A puzzle that came before the board's cells, and whether it is the first.
     std::optional<std::pair<PuzzleData, bool>> _waiting;
-    engine::NodeCallback _loadedCallback;
-    bool _cancelled = false;
-    bool _ready = false;
-    bool _sideMenuShown = false;
 };
 
 } // namespace tilvaro
