@@ -1,7 +1,7 @@
 #include "ClassicUI/Pages/AboutLayer.h"
 
+#include "ClassicUI/Pages/PageParts.h"
 #include "ClassicUI/Widgets/ClassicStyle.h"
-#include "ClassicUI/Widgets/CommonButton.h"
 #include "ClassicUI/Widgets/TipsLayer.h"
 #include "Core/Feedback/SoundMgr.h"
 #include "Core/Feedback/VibrateMgr.h"
@@ -11,7 +11,6 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Button.h"
-#include "Toolkit/Callback.h"
 
 namespace tilvaro {
 
@@ -19,27 +18,17 @@ using namespace engine;
 
 namespace {
 
-constexpr Size ButtonSize{170, 70};
 constexpr float AddressHeight = 150;
 constexpr float TipHeight = 0.55F;
 
 } // namespace
 
 bool AboutLayer::init(Size size) {
-    if (!IPage::init())
+    if (!initPage(size, TOP_BAR_MODE::About, StringMgr::getInstance()->getTextOfAbout()))
         return false;
-    initData(size);
-    initUI();
     enableTouch(true, true);
     enableVibrate(false);
     return true;
-}
-
-void AboutLayer::initData(Size size) {
-    _size = size;
-    setContentSize(size);
-    setCurTopbarMode(TOP_BAR_MODE::About);
-    setCurTopbarTitle(StringMgr::getInstance()->getTextOfAbout().c_str());
 }
 
 void AboutLayer::initUI() {
@@ -51,12 +40,7 @@ void AboutLayer::initUI() {
                                      theme.getColorOfCommonText(), {_size.width / 2, 0.75F * _size.height});
     about->setArea({0.9F * _size.width, 0.5F * _size.height});
 
-    _backButton =
-        CommonButton::create(texts.getTextOfBack(), ButtonSize, theme.getColorOfCommonText(),
-                             theme.getColorOfBackground(), theme.getColorOfCommonText(), classic::accentColor());
-    _backButton->setPosition({_size.width / 2 - ButtonSize.width / 2, 0.4F * _size.height});
-    _backButton->_clickCallback = [this](Node*) { notify(_exitCallback, this); };
-    addChild(_backButton);
+    addBackButton(*this, {(_size.width - classic::PageButtonSize.width) / 2, 0.4F * _size.height});
 
     // A build without an address has nothing to copy.
     const std::string& address = BuildSettings::current().contactEmail;
@@ -79,10 +63,6 @@ void AboutLayer::copyAddress(const std::string& address) {
     const bool copied = PlatformSupport::copyToClipboard(address);
     TipsLayer::show(*this, copied ? "Copied to clipboard." : StringMgr::getInstance()->getTextOfTipUnknowError(),
                     TipHeight);
-}
-
-void AboutLayer::onTopMenu(bool& /*handled*/) {
-    notify(_exitCallback, this);
 }
 
 } // namespace tilvaro

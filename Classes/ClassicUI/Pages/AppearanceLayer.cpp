@@ -1,5 +1,6 @@
 #include "ClassicUI/Pages/AppearanceLayer.h"
 
+#include "ClassicUI/Pages/PageParts.h"
 #include "ClassicUI/Widgets/ClassicStyle.h"
 #include "ClassicUI/Widgets/CommonButton.h"
 #include "ClassicUI/Widgets/OptionEx.h"
@@ -19,10 +20,7 @@ namespace {
 
 constexpr float LookBand = 290;
 constexpr float SectionHeight = 180;
-constexpr float SectionTitleDepth = 45;
-constexpr float UnderlineHeight = 4;
 constexpr float PreviewSide = 200;
-constexpr Size ButtonSize{170, 70};
 
 ThemeMgr& theme() {
     return *ThemeMgr::getInstance();
@@ -31,22 +29,13 @@ ThemeMgr& theme() {
 } // namespace
 
 bool AppearanceLayer::init(Size size) {
-    if (!IPage::init())
+    _colorCount = 3;
+    _theme = _themeAtOpening = theme().getCurTheme();
+    if (!initPage(size, TOP_BAR_MODE::Appearance, StringMgr::getInstance()->getTextOfAppearance()))
         return false;
-    initData(size);
-    initUI();
     enableTouch(true, true);
     enableVibrate(false);
     return true;
-}
-
-void AppearanceLayer::initData(Size size) {
-    _size = size;
-    setContentSize(size);
-    setCurTopbarMode(TOP_BAR_MODE::Appearance);
-    setCurTopbarTitle(StringMgr::getInstance()->getTextOfAppearance().c_str());
-    _colorCount = 3;
-    _theme = _themeAtOpening = theme().getCurTheme();
 }
 
 void AppearanceLayer::initUI() {
@@ -78,7 +67,9 @@ void AppearanceLayer::initUI() {
     auto* modes = add<Layer>();
     modes->setContentSize({sectionWidth, SectionHeight});
     modes->setPosition({0.05F * sectionWidth, height - LookBand - SectionHeight});
-    _modeTitle = addSection(*modes, texts.getTextOfTheme(), _modeUnderline);
+    const classic::SectionHeading mode = classic::addSectionHeading(*modes, texts.getTextOfTheme(), SectionHeight);
+    _modeTitle = mode.title;
+    _modeUnderline = mode.underline;
     _modeUnderline->setColor(classic::accentColor());
     _modeOptions = OptionEx::createOption({sectionWidth, 45}, {sectionWidth / 3, 45});
     _modeOptions->setOptionCountInRow(2);
@@ -91,8 +82,9 @@ void AppearanceLayer::initUI() {
     auto* colors = add<Layer>();
     colors->setContentSize({sectionWidth, SectionHeight});
     colors->setPosition({0.05F * sectionWidth, height - LookBand - 2 * SectionHeight - 45});
-    _colorTitle = addSection(*colors, texts.getTextOfColor(), _colorUnderline);
-    _colorUnderline->setColor(theme().getColorOfUnderLine());
+    const classic::SectionHeading color = classic::addSectionHeading(*colors, texts.getTextOfColor(), SectionHeight);
+    _colorTitle = color.title;
+    _colorUnderline = color.underline;
     _colorOptions = OptionEx::createOption({sectionWidth, 50}, {50, 50});
     _colorOptions->setOptionCountInRow(_colorCount);
     for (int index = 0; index < _colorCount; ++index)
@@ -100,22 +92,8 @@ void AppearanceLayer::initUI() {
     _colorOptions->selectOption(theme().getDefaultColorIndex());
     colors->addChild(_colorOptions);
 
-    _backButton =
-        CommonButton::create(texts.getTextOfBack(), ButtonSize, theme().getColorOfCommonText(),
-                             theme().getColorOfBackground(), theme().getColorOfCommonText(), classic::accentColor());
-    _backButton->setPosition({width / 2 - ButtonSize.width / 2, height - LookBand - 2 * SectionHeight - 135 - 70});
-    _backButton->_clickCallback = [this](Node*) { notify(_exitCallback, this); };
-    addChild(_backButton);
-}
-
-Label* AppearanceLayer::addSection(Node& section, const std::string& title, ColorLayer*& underline) {
-    Label* label = classic::addLabel(section, title, static_cast<float>(ThemeMgr::getFontSizeOfHeadTitle()),
-                                     theme().getColorOfTitle(), {});
-    const Size text = label->getContentSize();
-    label->setPosition({text.width / 2, SectionHeight - SectionTitleDepth});
-    underline = section.add<ColorLayer>(colors::White, Size{text.width, UnderlineHeight});
-    underline->setPosition({0, SectionHeight - SectionTitleDepth - text.height / 2 - UnderlineHeight});
-    return label;
+    const Size button = classic::PageButtonSize;
+    addBackButton(*this, {(width - button.width) / 2, height - LookBand - 2 * SectionHeight - 135 - button.height});
 }
 
 void AppearanceLayer::setCallbackInterface(NodeCallback exit, NodeCallback changed) {
@@ -128,12 +106,12 @@ void AppearanceLayer::onTopMenu(bool& /*handled*/) {
         theme().loadScene();
         return;
     }
-    notify(_exitCallback, this);
+    leave();
 }
 
 void AppearanceLayer::onSideSlided(SideSlideDirection direction) {
     if (direction == SideSlideDirection::Left)
-        notify(_exitCallback, this);
+        leave();
 }
 
 void AppearanceLayer::onThemeSelected(AppTheme chosen) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClassicUI/Widgets/IPage.h"
+#include "ClassicUI/Pages/BackButtonPage.h"
 #include "Core/Names.h"
 
 namespace engine {
@@ -10,13 +10,12 @@ class Label;
 
 namespace tilvaro {
 
-class CommonButton;
 class OptionEx;
 
 /// The classic look page: the look itself, whose change reloads the scene, light or dark, and one of three accent
 /// colours. Mode and colour repaint the page at once, and the appearance-changed callback lets the root repaint
 /// the rest. An underline in the accent colour marks the section that was changed last.
-class AppearanceLayer : public IPage {
+class AppearanceLayer : public BackButtonPage {
 public:
     static AppearanceLayer* createLayer(engine::Size size) { return engine::create<AppearanceLayer>(size); }
 
@@ -39,19 +38,14 @@ public:
     engine::ColorLayer* getColorUnderline() const { return _colorUnderline; }
 
 private:
-    void initData(engine::Size size);
-    void initUI();
-    engine::Label* addSection(engine::Node& section, const std::string& title, engine::ColorLayer*& underline);
+    void initUI() override;
     /// Marks one section as the one changed last.
     void markSection(bool colorSection);
 
-    engine::Size _size;
-    engine::NodeCallback _exitCallback;
     engine::NodeCallback _changedCallback;
     OptionEx* _themeOptions = nullptr;
     OptionEx* _modeOptions = nullptr;
     OptionEx* _colorOptions = nullptr;
-    CommonButton* _backButton = nullptr;
     engine::Label* _modeTitle = nullptr;
     engine::Label* _colorTitle = nullptr;
     engine::ColorLayer* _modeUnderline = nullptr;

@@ -6,6 +6,8 @@
 #include "Core/Common/CommonFunc.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/RenderTarget.h"
+#include "Engine/Scene/Layer.h"
+#include "Engine/Text/Label.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Toolkit/Callback.h"
 
@@ -21,6 +23,20 @@ CommonButton* addPageButton(Node& parent, const std::string& text, Vec2 corner, 
     button->_clickCallback = std::move(clicked);
     parent.addChild(button);
     return button;
+}
+
+SectionHeading addSectionHeading(Node& section, const std::string& text, float top) {
+    // From the section's top to the middle of the title.
+    constexpr float TitleDrop = 45;
+    constexpr float UnderlineHeight = 4;
+    const ThemeMgr& theme = *ThemeMgr::getInstance();
+    Label* title =
+        addLabel(section, text, static_cast<float>(ThemeMgr::getFontSizeOfHeadTitle()), theme.getColorOfTitle(), {});
+    const Size size = title->getContentSize();
+    title->setPosition({size.width / 2, top - TitleDrop});
+    auto* underline = section.add<ColorLayer>(theme.getColorOfUnderLine(), Size{size.width, UnderlineHeight});
+    underline->setPosition({0, top - TitleDrop - size.height / 2 - UnderlineHeight});
+    return {title, underline};
 }
 
 std::string formatSeconds(std::int64_t seconds) {

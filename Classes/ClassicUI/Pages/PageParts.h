@@ -6,13 +6,18 @@
 #include <cstdint>
 #include <functional>
 
+namespace engine {
+class ColorLayer;
+class Label;
+} // namespace engine
+
 namespace tilvaro {
 
 class CommonButton;
 class ISudokuLayer;
 class ShareLayer;
 
-/// What the classic pages of puzzles build on.
+/// What the classic pages build on.
 namespace classic {
 
 /// The size of the text buttons of the pages.
@@ -21,6 +26,15 @@ inline constexpr engine::Size PageButtonSize{170, 70};
 /// A text button in the page colours, with the accent colour under the finger, placed by its lower-left corner.
 CommonButton* addPageButton(engine::Node& parent, const std::string& text, engine::Vec2 corner,
                             engine::NodeCallback clicked, engine::Size size = PageButtonSize);
+
+/// The title of a section of a settings page and the line under it.
+struct SectionHeading {
+    engine::Label* title;
+    engine::ColorLayer* underline;
+};
+
+/// A section's title at its top left, `top` being the section's top, underlined in the plain underline colour.
+SectionHeading addSectionHeading(engine::Node& section, const std::string& text, float top);
 
 /// As "01:02:05"; "--:--:--" for no time.
 std::string formatSeconds(std::int64_t seconds);

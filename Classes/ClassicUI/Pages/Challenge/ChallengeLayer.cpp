@@ -28,19 +28,8 @@ constexpr float IconRise = 130;
 } // namespace
 
 bool ChallengeLayer::init(Size size) {
-    if (!IPage::init())
-        return false;
-    initData(size);
-    initUI();
-    return true;
-}
-
-void ChallengeLayer::initData(Size size) {
-    _size = size;
-    setContentSize(size);
     _shownTime = ChallengeDataMgr::getInstance()->getChallengeTime();
-    setCurTopbarMode(TOP_BAR_MODE::Challenge);
-    setCurTopbarTitle(StringMgr::getInstance()->getTextOfChallenge().c_str());
+    return initPage(size, TOP_BAR_MODE::Challenge, StringMgr::getInstance()->getTextOfChallenge());
 }
 
 void ChallengeLayer::initUI() {
@@ -55,8 +44,7 @@ void ChallengeLayer::initUI() {
     const float gap = (width - 2 * button) / 3;
     _startButton = classic::addPageButton(*buttons, texts.getTextOfStartChallenge(), {gap, 0},
                                           [this](Node*) { notify(_startCallback, this); });
-    _backButton = classic::addPageButton(*buttons, texts.getTextOfBack(), {width - gap - button, 0},
-                                         [this](Node*) { notify(_exitCallback, this); });
+    addBackButton(*buttons, {width - gap - button, 0});
 
     // The limit stands out in the accent colour, under the picture of the tile that opened the page.
     auto* info = add<Node>();
@@ -105,10 +93,6 @@ void ChallengeLayer::setChallengeTime(std::int64_t seconds) {
 
 void ChallengeLayer::setChallengeTimeInternal(std::int64_t seconds) {
     _timeLabel->setText(classic::formatSeconds(seconds));
-}
-
-void ChallengeLayer::onTopMenu(bool& /*handled*/) {
-    notify(_exitCallback, this);
 }
 
 } // namespace tilvaro

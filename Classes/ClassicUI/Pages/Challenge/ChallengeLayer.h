@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClassicUI/Widgets/IPage.h"
+#include "ClassicUI/Pages/BackButtonPage.h"
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ class CommonButton;
 /// The page of the timed challenge: the time limit that the next challenge gives, and a button that starts one. A
 /// challenge is a hard classic Sudoku whose clock counts the limit down. When one ends, the page counts from the old
 /// limit to the new one.
-class ChallengeLayer : public IPage {
+class ChallengeLayer : public BackButtonPage {
 public:
     /// How long the count from one limit to the next takes, and in how many steps.
     static constexpr int CountSteps = 40;
@@ -36,25 +36,18 @@ public:
     /// Counts from the limit on show to `seconds`, in place of any count that is running.
     void setChallengeTime(std::int64_t seconds);
 
-    void onTopMenu(bool& handled) override;
-
     std::int64_t getShownTime() const { return _shownTime; }
     engine::Label* getTimeLabel() const { return _timeLabel; }
     CommonButton* getStartButton() const { return _startButton; }
-    CommonButton* getBackButton() const { return _backButton; }
 
 private:
-    void initData(engine::Size size);
-    void initUI();
+    void initUI() override;
     void setChallengeTimeInternal(std::int64_t seconds);
 
-    engine::Size _size;
     std::int64_t _shownTime = 0; ///< Where the next count starts; it changes only when a count ends.
-    engine::NodeCallback _exitCallback;
     engine::NodeCallback _startCallback;
     engine::Label* _timeLabel = nullptr;
     CommonButton* _startButton = nullptr;
-    CommonButton* _backButton = nullptr;
 };
 
 } // namespace tilvaro

@@ -13,7 +13,6 @@
 #include "Engine/Text/Label.h"
 #include "Rules/VariantTraits.h"
 #include "SudokuUI/ISudokuLayer.h"
-#include "Toolkit/Callback.h"
 
 namespace tilvaro {
 
@@ -37,20 +36,11 @@ float infoHeight() {
 } // namespace
 
 bool HistoryLayer::init(Size size) {
-    if (!IPage::init())
+    _boardHeight = BoardShare * size.width;
+    if (!initPage(size, TOP_BAR_MODE::History, StringMgr::getInstance()->getTextOfHistory()))
         return false;
-    initData(size);
-    initUI();
     updateSudokuData();
     return true;
-}
-
-void HistoryLayer::initData(Size size) {
-    _size = size;
-    _boardHeight = BoardShare * size.width;
-    setContentSize(size);
-    setCurTopbarMode(TOP_BAR_MODE::History);
-    setCurTopbarTitle(StringMgr::getInstance()->getTextOfHistory().c_str());
 }
 
 void HistoryLayer::initUI() {
@@ -96,8 +86,7 @@ void HistoryLayer::initControlLayer(Node& panel) {
         add(texts.getTextOfHideAnswer(), {(width - button) / 2, UpperRowY}, &HistoryLayer::showHideAnswer);
     _nextButton = add(texts.getTextOfNext(), {width - third - button, UpperRowY}, &HistoryLayer::nextLevel);
     _shareButton = add(texts.getTextOfShare(), {half, 0}, &HistoryLayer::exportSudoku);
-    classic::addPageButton(panel, texts.getTextOfBack(), {2 * half + button, 0},
-                           [this](Node*) { notify(_exitCallback, this); });
+    addBackButton(panel, {2 * half + button, 0});
 }
 
 void HistoryLayer::initInfoLayer(Node& level, Node& info) {
@@ -293,10 +282,6 @@ void HistoryLayer::updateShowHideAnswerButtonTitle() {
 void HistoryLayer::exportSudoku() {
     if (_board && _board->isVisible())
         classic::shareBoard(*this, _board->board());
-}
-
-void HistoryLayer::onTopMenu(bool& /*handled*/) {
-    notify(_exitCallback, this);
 }
 
 } // namespace tilvaro

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClassicUI/Widgets/IPage.h"
+#include "ClassicUI/Pages/BackButtonPage.h"
 #include "Core/Names.h"
 
 #include <map>
@@ -23,7 +23,7 @@ class StagedBoard;
 /// on a board of that variant with the time and hints it took. The answer can be hidden, and the board shared.
 ///
 /// Each table opens at its newest record, and at the one last shown when it is chosen again.
-class HistoryLayer : public IPage {
+class HistoryLayer : public BackButtonPage {
 public:
     static constexpr float ListHeight = 60;
     static constexpr float LevelHeight = 40;
@@ -43,8 +43,6 @@ public:
     void showHideAnswer();
     /// Opens the share card with a picture of the board on show.
     void exportSudoku();
-
-    void onTopMenu(bool& handled) override;
 
     SudokuType getSudokuType() const { return _type; }
     SudokuDifficulty getSudokuDifficulty() const { return _difficulty; }
@@ -68,8 +66,7 @@ private:
     /// Names one table of records.
     using Table = std::pair<SudokuType, SudokuDifficulty>;
 
-    void initData(engine::Size size);
-    void initUI();
+    void initUI() override;
     void initControlLayer(engine::Node& panel);
     void initInfoLayer(engine::Node& level, engine::Node& info);
     void initListView(engine::Node& panel);
@@ -88,14 +85,12 @@ private:
     void step(int direction);
     void updateShowHideAnswerButtonTitle();
 
-    engine::Size _size;
     float _boardHeight = 0;
     SudokuType _type = SudokuType::Standard;
     SudokuDifficulty _difficulty = SudokuDifficulty::Easy;
     int _recordCount = 0;
     std::map<Table, int> _recordNumbers;
     bool _answerHidden = false;
-    engine::NodeCallback _exitCallback;
 
     std::map<SudokuType, classic::StagedBoard*> _boards;
     classic::StagedBoard* _board = nullptr;

@@ -2,15 +2,12 @@
 
 #include "ClassicUI/Pages/PageParts.h"
 #include "ClassicUI/Widgets/ClassicStyle.h"
-#include "ClassicUI/Widgets/CommonButton.h"
 #include "ClassicUI/Widgets/MenuItems.h"
 #include "ClassicUI/Widgets/OptionEx.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Layer.h"
-#include "Engine/Text/Label.h"
-#include "Toolkit/Callback.h"
 #include "XUI/Interface/SettingSwitch.h"
 
 #include <array>
@@ -26,7 +23,6 @@ constexpr float KeyboardSectionHeight = 180;
 constexpr float SectionGap = 45;
 /// From a section's top to the middle of its heading.
 constexpr float HeadingDrop = 45;
-constexpr float UnderlineHeight = 4;
 constexpr float OptionHeight = 45;
 /// From the keypad section's bottom to the back button's top.
 constexpr float ButtonDrop = 135;
@@ -38,20 +34,11 @@ constexpr std::array Switches{SettingSwitch::Id::Sound,          SettingSwitch::
 } // namespace
 
 bool SettingLayer::init(Size size) {
-    if (!IPage::init())
+    if (!initPage(size, TOP_BAR_MODE::Setting, StringMgr::getInstance()->getTextOfSetting()))
         return false;
-    initData(size);
-    initUI();
     enableTouch(true, true);
     enableVibrate(false);
     return true;
-}
-
-void SettingLayer::initData(Size size) {
-    _size = size;
-    setContentSize(size);
-    setCurTopbarMode(TOP_BAR_MODE::Setting);
-    setCurTopbarTitle(StringMgr::getInstance()->getTextOfSetting().c_str());
 }
 
 void SettingLayer::initUI() {
@@ -72,27 +59,15 @@ void SettingLayer::initUI() {
     initKeyboardSection(*keyboard);
 
     const Size button = classic::PageButtonSize;
-    _backButton =
-        classic::addPageButton(*this, StringMgr::getInstance()->getTextOfBack(),
-                               {(_size.width - button.width) / 2, keyboardBottom - ButtonDrop - button.height},
-                               [this](Node*) { notify(_exitCallback, this); });
-}
-
-ColorLayer* SettingLayer::addHeading(Node& section, const std::string& text, float top) {
-    const ThemeMgr& theme = *ThemeMgr::getInstance();
-    Label* heading = classic::addLabel(section, text, static_cast<float>(ThemeMgr::getFontSizeOfHeadTitle()),
-                                       theme.getColorOfTitle(), {});
-    const Size size = heading->getContentSize();
-    heading->setPosition({size.width / 2, top - HeadingDrop});
-    auto* underline = section.add<ColorLayer>(theme.getColorOfUnderLine(), Size{size.width, UnderlineHeight});
-    underline->setPosition({0, top - HeadingDrop - size.height / 2 - UnderlineHeight});
-    return underline;
+    addBackButton(*this, {(_size.width - button.width) / 2, keyboardBottom - ButtonDrop - button.height});
 }
 
 void SettingLayer::initAppSection(Node& section) {
     const ThemeMgr& theme = *ThemeMgr::getInstance();
     const float width = section.getContentSize().width;
-    _appUnderline = addHeading(section, StringMgr::getInstance()->getTextOfAppSetting(), AppSectionHeight);
+    _appUnderline =
+        classic::addSectionHeading(section, StringMgr::getInstance()->getTextOfAppSetting(), AppSectionHeight)
+            .underline;
     _appUnderline->setColor(classic::accentColor());
 
     float y = AppSectionHeight - 2 * HeadingDrop - RowHeight;
@@ -116,7 +91,8 @@ void SettingLayer::initAppSection(Node& section) {
 void SettingLayer::initKeyboardSection(Node& section) {
     const StringMgr& texts = *StringMgr::getInstance();
     const float width = section.getContentSize().width;
-    _keyboardUnderline = addHeading(section, texts.getTextOfKeyboardSetting(), KeyboardSectionHeight);
+    _keyboardUnderline =
+        classic::addSectionHeading(section, texts.getTextOfKeyboardSetting(), KeyboardSectionHeight).underline;
 
     _keyboardOption = OptionEx::createOption({width, OptionHeight}, {width / 3, OptionHeight});
     _keyboardOption->setOptionCountInRow(2);
@@ -139,13 +115,9 @@ void SettingLayer::markChanged(bool appSection) {
     _keyboardUnderline->setColor(appSection ? plain : accent);
 }
 
-void SettingLayer::onTopMenu(bool& /*handled*/) {
-    notify(_exitCallback, this);
-}
-
 void SettingLayer::onSideSlided(SideSlideDirection direction) {
     if (direction == SideSlideDirection::Left)
-        notify(_exitCallback, this);
+        leave();
 }
 
 } // namespace tilvaro

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClassicUI/Widgets/IPage.h"
+#include "ClassicUI/Pages/BackButtonPage.h"
 
 #include <vector>
 
@@ -10,7 +10,6 @@ class ColorLayer;
 
 namespace tilvaro {
 
-class CommonButton;
 class MenuSwitchItem;
 class OptionEx;
 
@@ -19,7 +18,7 @@ class OptionEx;
 /// in the accent colour.
 ///
 /// Its layout hangs from the page's top and is not scaled.
-class SettingLayer : public IPage {
+class SettingLayer : public BackButtonPage {
 public:
     static constexpr float RowHeight = 90;
 
@@ -27,32 +26,25 @@ public:
 
     bool init(engine::Size size);
 
-    void onTopMenu(bool& handled) override;
     void onSideSlided(SideSlideDirection direction) override;
 
     /// Told the page by the back button and the top bar's.
-    engine::NodeCallback _exitCallback;
+    using BackButtonPage::_exitCallback;
 
     const std::vector<MenuSwitchItem*>& getRows() const { return _rows; }
     OptionEx* getKeyboardOption() const { return _keyboardOption; }
-    CommonButton* getBackButton() const { return _backButton; }
     engine::ColorLayer* getAppUnderline() const { return _appUnderline; }
     engine::ColorLayer* getKeyboardUnderline() const { return _keyboardUnderline; }
 
 private:
-    void initData(engine::Size size);
-    void initUI();
-    /// A section's heading at its top left, underlined; the underline is answered.
-    engine::ColorLayer* addHeading(engine::Node& section, const std::string& text, float top);
+    void initUI() override;
     void initAppSection(engine::Node& section);
     void initKeyboardSection(engine::Node& section);
     /// Underlines the section that was changed last in the accent colour.
     void markChanged(bool appSection);
 
-    engine::Size _size;
     std::vector<MenuSwitchItem*> _rows;
     OptionEx* _keyboardOption = nullptr;
-    CommonButton* _backButton = nullptr;
     engine::ColorLayer* _appUnderline = nullptr;
     engine::ColorLayer* _keyboardUnderline = nullptr;
 };
