@@ -16,6 +16,7 @@
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/KeyCode.h"
 #include "Tests/ClassicUI/ClassicPages.h"
+#include "Tests/Support/Game/RivalCells.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,21 @@ protected:
         tap(keypad().keys().at(static_cast<std::size_t>(digit - 1)));
     }
 
+    /// Makes a puzzle of the variant and types its givens in.
+    PuzzleData typeNewPuzzle(SudokuType variant, SudokuDifficulty difficulty) {
+        PuzzleData made;
+        const auto request = SudokuMgr::getInstance()->generateSudoku({variant, difficulty},
+                                                                      [&made](const PuzzleData& data) { made = data; });
+        tasks::finishAll();
+        step();
+        require(!made.empty(), "making a puzzle to type in");
+        const std::vector<int> puzzle = unpackValues<std::int32_t>(made.puzzle);
+        for (const Cell cell : AllCells)
+            if (const int given = puzzle.at(cell.bufferIndex()); given != 0)
+                type(cell, given);
+        return made;
+    }
+
     std::vector<int> digits() {
         std::vector<int> found;
         for (const ISudokuItem* item : calculatorBoard().getAllSudokuItem())
@@ -66,15 +82,6 @@ protected:
         tasks::finishAll();
         step();
         return showsText(tip);
-    }
-
-    /// Two cells that must differ, by the variant's own rule alone if it has one.
-    std::pair<Cell, Cell> rivals() {
-        for (const Cell a : AllCells)
-            for (const Cell b : calculatorBoard().rules().relatedCells(a))
-                if (a.x != b.x && a.y != b.y && (a.x / 3 != b.x / 3 || a.y / 3 != b.y / 3))
-                    return {a, b};
-        return {{0, 0}, {0, 5}};
     }
 };
 
@@ -93,7 +100,7 @@ TEST_P(ClassicCalculatorOfVariant, TellsSeveralNoneAndOneAnswerAndPlaysThePuzzle
     tapButton(&keypad().clearButton());
     EXPECT_EQ(std::ranges::count(digits(), 0), CellCount);
 
-    const auto [one, other] = rivals();
+    const auto [one, other] = test::rivalCells(calculatorBoard().rules());
     type(one, 4);
     type(other, 4);
     EXPECT_TRUE(solvingSays(texts().getTextOfTipNoAnswer()));
@@ -102,16 +109,8 @@ TEST_P(ClassicCalculatorOfVariant, TellsSeveralNoneAndOneAnswerAndPlaysThePuzzle
     EXPECT_EQ(calculatorBoard().getSudokuItem(other)->getNumber(), 0);
     tapButton(&keypad().clearButton());
 
-    PuzzleData made;
-    const auto request = SudokuMgr::getInstance()->generateSudoku({variant, SudokuDifficulty::Medium},
-                                                                  [&made](const PuzzleData& data) { made = data; });
-    tasks::finishAll();
-    step();
-    ASSERT_FALSE(made.empty());
+    const PuzzleData made = typeNewPuzzle(variant, SudokuDifficulty::Medium);
     const std::vector<int> puzzle = unpackValues<std::int32_t>(made.puzzle);
-    for (const Cell cell : AllCells)
-        if (const int given = puzzle.at(cell.bufferIndex()); given != 0)
-            type(cell, given);
     EXPECT_TRUE(solvingSays(texts().getTextOfTipCalculateCompleted()));
     EXPECT_EQ(digits(), unpackValues<std::int32_t>(made.answer));
     EXPECT_EQ(keypad().solveButton().getString(), texts().getTextOfStartGame());
@@ -147,15 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Each, ClassicCalculatorOfVariant,
 TEST_F(ClassicCalculator, ATypedDigitWithdrawsTheOfferToPlay) {
     launchClassic();
     openCalculator(SudokuType::Standard);
-    PuzzleData made;
-    const auto request = SudokuMgr::getInstance()->generateSudoku({SudokuType::Standard, SudokuDifficulty::Easy},
-                                                                  [&made](const PuzzleData& data) { made = data; });
-    tasks::finishAll();
-    step();
-    const std::vector<int> puzzle = unpackValues<std::int32_t>(made.puzzle);
-    for (const Cell cell : AllCells)
-        if (const int given = puzzle.at(cell.bufferIndex()); given != 0)
-            type(cell, given);
+    const std::vector<int> puzzle =
+        unpackValues<std::int32_t>(typeNewPuzzle(SudokuType::Standard, SudokuDifficulty::Easy).puzzle);
     ASSERT_TRUE(solvingSays(texts().getTextOfTipCalculateCompleted()));
     ASSERT_TRUE(classicPage<SudokuCalculatorLayer>()->getCalculator()->isPlayOffered());
 
@@ -179,15 +171,7 @@ TEST_F(ClassicCalculator, APuzzlePlayedFromItIsNotContinuedNorIsAGameLeftBefore)
     expectMainMenuOnTop();
 
     openCalculator(SudokuType::Standard);
-    PuzzleData made;
-    const auto request = SudokuMgr::getInstance()->generateSudoku({SudokuType::Standard, SudokuDifficulty::Easy},
-                                                                  [&made](const PuzzleData& data) { made = data; });
-    tasks::finishAll();
-    step();
-    const std::vector<int> puzzle = unpackValues<std::int32_t>(made.puzzle);
-    for (const Cell cell : AllCells)
-        if (const int given = puzzle.at(cell.bufferIndex()); given != 0)
-            type(cell, given);
+    typeNewPuzzle(SudokuType::Standard, SudokuDifficulty::Easy);
     ASSERT_TRUE(solvingSays(texts().getTextOfTipCalculateCompleted()));
     tapButton(&keypad().solveButton());
     waitForClassicGame();

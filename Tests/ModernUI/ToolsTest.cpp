@@ -17,6 +17,7 @@
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/Tools/ToolScreen.h"
 #include "Tests/Support/Game/GameHarness.h"
+#include "Tests/Support/Game/RivalCells.h"
 #include "Tests/Support/Reference/VariantSolver.h"
 
 #include <gmock/gmock.h>
@@ -117,17 +118,7 @@ protected:
     }
 };
 
-class CalculatorOfVariant : public Calculator, public testing::WithParamInterface<SudokuType> {
-protected:
-    /// Two cells that must differ, by the variant's own rule alone if it has one.
-    std::pair<Cell, Cell> rivals() {
-        for (const Cell a : AllCells)
-            for (const Cell b : toolBoard().rules().relatedCells(a))
-                if (a.x != b.x && a.y != b.y && (a.x / 3 != b.x / 3 || a.y / 3 != b.y / 3))
-                    return {a, b};
-        return {{0, 0}, {0, 5}};
-    }
-};
+class CalculatorOfVariant : public Calculator, public testing::WithParamInterface<SudokuType> {};
 
 TEST_P(CalculatorOfVariant, TellsSeveralNoneAndOneAnswer) {
     open(GetParam());
@@ -136,7 +127,7 @@ TEST_P(CalculatorOfVariant, TellsSeveralNoneAndOneAnswer) {
     EXPECT_EQ(reference::findAnswers({GetParam(), digits(), {}, {}}), std::vector(1, digits()));
     tapClear();
 
-    const auto [one, other] = rivals();
+    const auto [one, other] = test::rivalCells(toolBoard().rules());
     type(one, 4);
     type(other, 4);
     EXPECT_TRUE(solvingSays(texts().getTextOfTipNoAnswer()));
