@@ -3,7 +3,6 @@
 #include "ClassicUI/ClassicGameKit.h"
 #include "Core/ConfigStringMgr.h"
 #include "Core/Grid/Grid.h"
-#include "Generator/SudokuMgr.h"
 #include "SudokuUI/Controls/PanelKeyboard.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "Tests/Support/Reference/ReferenceSolver.h"
@@ -30,37 +29,6 @@ ISudokuLayer& ClassicBoardTest::makeBoard(SudokuType type) {
     startBoard(type);
     EXPECT_TRUE(runUntil([this] { return board->isSudokuLayerCreateCompleted(); }));
     return *board;
-}
-
-ISudokuLayer& ClassicBoardTest::makeGame(SudokuType type, SudokuDifficulty difficulty) {
-    puzzle = {};
-    const GenerationTicket ticket =
-        SudokuMgr::getInstance()->generateSudoku({type, difficulty}, [this](const PuzzleData& made) { puzzle = made; });
-    EXPECT_TRUE(runUntil([this] { return !puzzle.empty(); }));
-    EXPECT_TRUE(makeBoard(type).setSudokuData(puzzle.puzzle, puzzle.answer, puzzle.extra));
-    return *board;
-}
-
-ISudokuLayer& ClassicBoardTest::makeStandard(std::initializer_list<Cell> givens) {
-    std::vector<int> clues(CellCount);
-    for (const Cell cell : givens)
-        clues[cell.bufferIndex()] = patternDigit(cell);
-    puzzle = {
-        packValues<std::int32_t>(clues), packValues<std::int32_t>(AllCells | std::views::transform(patternDigit)), {}};
-    EXPECT_TRUE(makeBoard(SudokuType::Standard).setSudokuData(puzzle.puzzle, puzzle.answer));
-    return *board;
-}
-
-std::vector<Cell> ClassicBoardTest::openCells() const {
-    std::vector<Cell> cells = board->layout().cells();
-    std::erase_if(cells, [this](Cell cell) { return item(cell).getSudokuItemType() != SudokuItemType::Player; });
-    return cells;
-}
-
-void ClassicBoardTest::enter(Cell cell, std::initializer_list<int> keys) {
-    board->selectItem(cell);
-    for (const int key : keys)
-        board->inputKey(key);
 }
 
 ISudokuGame& ClassicBoardTest::startGame(SudokuType type, SudokuDifficulty difficulty) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Generator/PuzzleData.h"
-#include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/Kits/LookKits.h"
 #include "Tests/ClassicUI/ClassicLook.h"
+#include "Tests/Support/Game/BoardSteps.h"
 
 namespace tilvaro {
 class ISudokuGame;
@@ -21,25 +20,15 @@ private:
 };
 
 /// Classic boards alone on the screen, in the middle of it, and the classic game screen without a page around it.
-class ClassicBoardTest : public ClassicLook, public ClassicKit {
+class ClassicBoardTest : public ClassicLook, public ClassicKit, public BoardSteps {
 public:
-    explicit ClassicBoardTest(ThemeMode mode = ThemeMode::Dark) : ClassicLook(mode) {}
+    explicit ClassicBoardTest(ThemeMode mode = ThemeMode::Dark)
+        : ClassicLook(mode), BoardSteps(static_cast<Harness&>(*this)) {}
 
     /// A board whose build has been started; it replaces the last one and becomes `board`.
     ISudokuLayer& startBoard(SudokuType type);
-    /// A built, empty board.
-    ISudokuLayer& makeBoard(SudokuType type);
-    /// A built board with a fresh puzzle of its type.
-    ISudokuLayer& makeGame(SudokuType type, SudokuDifficulty difficulty = SudokuDifficulty::Easy);
-    /// A standard board with the givens of `givens` and no others, whose answer is `patternDigit`.
-    ISudokuLayer& makeStandard(std::initializer_list<Cell> givens = {});
-    static constexpr int patternDigit(Cell cell) { return (cell.x + 3 * cell.y + cell.y / 3) % 9 + 1; }
-
-    ISudokuItem& item(Cell cell) const { return *board->getSudokuItem(cell); }
-    engine::Vec2 centerOf(Cell cell) const { return Harness::centerOf(item(cell)); }
-    std::vector<Cell> openCells() const;
-    /// Selects the cell and presses the keys.
-    void enter(Cell cell, std::initializer_list<int> keys);
+    ISudokuLayer& makeBoard(SudokuType type) override;
+    using BoardSteps::centerOf;
 
     /// A game screen of the type, filling the screen as a game page would, loaded with a fresh puzzle and playing.
     ISudokuGame& playGame(SudokuType type, SudokuDifficulty difficulty = SudokuDifficulty::Easy);
@@ -47,10 +36,7 @@ public:
     ISudokuGame& playPuzzle(std::string_view givens);
     void tapKey(int code);
 
-    ISudokuLayer* board = nullptr;
     ISudokuGame* game = nullptr;
-    PuzzleData puzzle;
-    int completions = 0;
 
 private:
     ISudokuGame& startGame(SudokuType type, SudokuDifficulty difficulty);

@@ -2,13 +2,12 @@
 
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
-#include "Generator/SudokuMgr.h"
 
 namespace tilvaro::test {
 
 using namespace engine;
 
-BoardTest::BoardTest(TestLook kind) : look(kind) {
+BoardTest::BoardTest(TestLook kind) : BoardSteps(harness), look(kind) {
     ThemeMgr::setupCommonResources();
     ThemeMgr::setupLookResources(AppTheme::Modern);
     stage().setClearColor({253, 248, 230});
@@ -24,37 +23,6 @@ ISudokuLayer& BoardTest::makeBoard(SudokuType type) {
     board->createLayerLaszy({});
     EXPECT_TRUE(harness.runUntil([this] { return board->isSudokuLayerCreateCompleted(); }));
     return *board;
-}
-
-ISudokuLayer& BoardTest::makeGame(SudokuType type, SudokuDifficulty difficulty) {
-    puzzle = {};
-    const GenerationTicket ticket =
-        SudokuMgr::getInstance()->generateSudoku({type, difficulty}, [this](const PuzzleData& made) { puzzle = made; });
-    EXPECT_TRUE(harness.runUntil([this] { return !puzzle.empty(); }));
-    EXPECT_TRUE(makeBoard(type).setSudokuData(puzzle.puzzle, puzzle.answer, puzzle.extra));
-    return *board;
-}
-
-ISudokuLayer& BoardTest::makeStandard(std::initializer_list<Cell> givens) {
-    std::vector<int> clues(CellCount);
-    for (const Cell cell : givens)
-        clues[cell.bufferIndex()] = patternDigit(cell);
-    puzzle = {
-        packValues<std::int32_t>(clues), packValues<std::int32_t>(AllCells | std::views::transform(patternDigit)), {}};
-    EXPECT_TRUE(makeBoard(SudokuType::Standard).setSudokuData(puzzle.puzzle, puzzle.answer));
-    return *board;
-}
-
-std::vector<Cell> BoardTest::openCells() const {
-    std::vector<Cell> cells = board->layout().cells();
-    std::erase_if(cells, [this](Cell cell) { return item(cell).getSudokuItemType() != SudokuItemType::Player; });
-    return cells;
-}
-
-void BoardTest::enter(Cell cell, std::initializer_list<int> keys) {
-    board->selectItem(cell);
-    for (const int key : keys)
-        board->inputKey(key);
 }
 
 bool BoardTest::restore(const GameRecord& save) {
