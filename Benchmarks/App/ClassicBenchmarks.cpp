@@ -1,9 +1,9 @@
+#include "Benchmarks/App/FrameCost.h"
 #include "Benchmarks/Goal.h"
 #include "ClassicUI/ClassicGameKit.h"
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Settings/SettingMgr.h"
-#include "Engine/Rendering/Renderer.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/Kits/LookKits.h"
@@ -17,6 +17,7 @@ namespace {
 
 using namespace engine;
 
+/// Of the whole process, as building a game screen also asks the worker for its puzzle.
 double cpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
@@ -38,8 +39,7 @@ void classicGameScreens(benchmark::State& state) {
 
     double buildSeconds = 0;
     double buildProcessor = 0;
-    double frameTime = 0;
-    int drawCalls = 0;
+    bench::WorstFrame worst;
     for ([[maybe_unused]] auto iteration : state) {
         for (const SudokuType type : ConfigStringMgr::getFullGameList()) {
             if (!isOfferedIn(type, Look::Classic))
@@ -69,31 +69,16 @@ void classicGameScreens(benchmark::State& state) {
             harness.runUntil([&loaded] { return loaded; });
             game->resumeGame();
             ISudokuLayer& board = *game->getSudokuLayer();
-            Cell last = NoCell;
-            for (const Cell cell : board.layout().cells())
-                if (board.getSudokuItem(cell)->getSudokuItemType() == SudokuItemType::Player) {
-                    board.getSudokuItem(cell)->setCellState(CellState::notes({1, 3, 5, 7, 9}));
-                    last = cell;
-                }
-            board.selectItem(last);
+            board.selectItem(bench::fillWithNotes(board));
             harness.advance(0.5);
-            drawCalls = std::max(drawCalls, harness.draw());
-
-            constexpr int Frames = 200;
-            const Surface surface{.viewport = stage().viewport(), .size = stage().getVisibleSize()};
-            const double frameStart = cpuSeconds();
-            for (int frame = 0; frame < Frames; ++frame) {
-                harness.step();
-                renderer().prepare(harness.scene(), {}, surface);
-            }
-            frameTime = std::max(frameTime, 1000 * (cpuSeconds() - frameStart) / Frames);
+            worst.measure(harness);
         }
     }
     bench::Goals(state)
         .atMost("board built", buildSeconds, 0.5, " s")
         .atMost("processor while building", buildProcessor, 0.5, " s")
-        .atMost("draw calls", drawCalls, 100)
-        .atMost("frame", frameTime, 1, " ms");
+        .atMost("draw calls", worst.drawCalls, 100)
+        .atMost("frame", worst.frameTime, 1, " ms");
 }
 BENCHMARK(classicGameScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 

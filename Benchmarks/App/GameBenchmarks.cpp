@@ -1,3 +1,4 @@
+#include "Benchmarks/App/FrameCost.h"
 #include "Benchmarks/Goal.h"
 #include "ClassicUI/Pages/SudokuSelectLayer.h"
 #include "ClassicUI/Pages/TutorialLayer.h"
@@ -15,7 +16,6 @@
 #include "Tests/Support/Game/GameHarness.h"
 
 #include <sys/resource.h>
-#include <time.h>
 
 #include <chrono>
 
@@ -25,29 +25,18 @@ namespace {
 using namespace engine;
 using test::GameHarness;
 
-/// Of this thread alone, which draws the frames: the worker that makes the next puzzles does not count.
-double frameThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-/// Up to where the driver takes over.
-double millisecondsPerFrame(GameHarness& game) {
-    constexpr int Frames = 200;
-    const Surface surface{.viewport = stage().viewport(), .size = stage().getVisibleSize()};
-    const double start = frameThreadSeconds();
-    for (int frame = 0; frame < Frames; ++frame) {
-        game.step();
-        renderer().prepare(game.scene(), {}, surface);
-    }
-    return 1000 * (frameThreadSeconds() - start) / Frames;
+/// Notes in every open cell of the game on show, and the first of them selected.
+void fillWithNotes(GameHarness& game) {
+    for (const Cell cell : game.unsolvedCells())
+        game.board().getSudokuItem(cell)->setCellState(CellState::notes({1, 3, 5, 7, 9}));
+    game.tapCell(game.unsolvedCells().front());
+    game.settle();
 }
 
 /// From pressing a cell until the screen around it has changed, with nothing else moving.
@@ -92,27 +81,22 @@ BENCHMARK(launchToTheMenu)->MeasureProcessCPUTime()->Iterations(1)->Unit(benchma
 void gamePages(benchmark::State& state) {
     GameHarness game;
     game.launch();
-    int drawCalls = 0;
-    double frameTime = 0;
+    bench::WorstFrame worst;
     int tapFrames = 0;
     for ([[maybe_unused]] auto iteration : state) {
         for (const SudokuType type : ConfigStringMgr::getGameList()) {
             game.startGame(type, SudokuDifficulty::Medium);
-            for (const Cell cell : game.unsolvedCells())
-                game.board().getSudokuItem(cell)->setCellState(CellState::notes({1, 3, 5, 7, 9}));
-            game.tapCell(game.unsolvedCells().front());
-            game.settle();
+            fillWithNotes(game);
             tapFrames = std::max(tapFrames, framesUntilATapShows(game, game.unsolvedCells().back()));
             game.settle();
-            drawCalls = std::max(drawCalls, game.draw());
-            frameTime = std::max(frameTime, millisecondsPerFrame(game));
+            worst.measure(game);
             game.leaveGame();
         }
     }
     bench::Goals(state)
-        .atMost("draw calls", drawCalls, 100)
+        .atMost("draw calls", worst.drawCalls, 100)
         .atMost("frames until a tap shows", tapFrames, 1)
-        .atMost("frame", frameTime, 1, " ms")
+        .atMost("frame", worst.frameTime, 1, " ms")
         .atMost("memory", peakMegabytes(), 250, " MB");
 }
 BENCHMARK(gamePages)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -141,25 +125,20 @@ void paperGamePages(benchmark::State& state) {
     GameHarness game;
     game.launch();
     game.chooseLook(Look::Paper);
-    int drawCalls = 0;
-    double frameTime = 0;
+    bench::WorstFrame worst;
     double buildTime = 0;
     for ([[maybe_unused]] auto iteration : state) {
         for (const SudokuType type : ConfigStringMgr::getGameList()) {
             buildTime = std::max(buildTime, secondsToBuild(game, type));
-            for (const Cell cell : game.unsolvedCells())
-                game.board().getSudokuItem(cell)->setCellState(CellState::notes({1, 3, 5, 7, 9}));
-            game.tapCell(game.unsolvedCells().front());
-            game.settle();
-            drawCalls = std::max(drawCalls, game.draw());
-            frameTime = std::max(frameTime, millisecondsPerFrame(game));
+            fillWithNotes(game);
+            worst.measure(game);
             game.leaveGame();
         }
     }
     bench::Goals(state)
         .atMost("game built", buildTime, 0.5, " s")
-        .atMost("draw calls", drawCalls, 100)
-        .atMost("frame", frameTime, 1, " ms")
+        .atMost("draw calls", worst.drawCalls, 100)
+        .atMost("frame", worst.frameTime, 1, " ms")
         .atMost("memory", peakMegabytes(), 250, " MB");
 }
 BENCHMARK(paperGamePages)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -169,25 +148,20 @@ void classicGamePages(benchmark::State& state) {
     test::ClassicHarness game;
     game.launchClassic();
     const StringMgr& texts = *StringMgr::getInstance();
-    int drawCalls = 0;
-    double frameTime = 0;
+    bench::WorstFrame worst;
     for ([[maybe_unused]] auto iteration : state) {
         for (const SudokuType type : SudokuSelectLayer::getSudokuList()) {
             game.startClassicGame(type, SudokuDifficulty::Medium);
-            for (const Cell cell : game.unsolvedCells())
-                game.board().getSudokuItem(cell)->setCellState(CellState::notes({1, 3, 5, 7, 9}));
-            game.tapCell(game.unsolvedCells().front());
-            game.settle();
-            drawCalls = std::max(drawCalls, game.draw());
-            frameTime = std::max(frameTime, millisecondsPerFrame(game));
+            fillWithNotes(game);
+            worst.measure(game);
             game.tapTopButton();
             game.tapRow(texts.getTextOfExitGame());
             game.tapRow(texts.getTextOfConfirm());
         }
     }
     bench::Goals(state)
-        .atMost("draw calls", drawCalls, 100)
-        .atMost("frame", frameTime, 1, " ms")
+        .atMost("draw calls", worst.drawCalls, 100)
+        .atMost("frame", worst.frameTime, 1, " ms")
         .atMost("memory", peakMegabytes(), 250, " MB");
 }
 BENCHMARK(classicGamePages)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -199,12 +173,10 @@ void classicBoardPages(benchmark::State& state) {
     game.launchClassic();
     const StringMgr& texts = *StringMgr::getInstance();
     double buildSeconds = 0;
-    int drawCalls = 0;
-    double frameTime = 0;
+    bench::WorstFrame worst;
     const auto measure = [&] {
         game.settle();
-        drawCalls = std::max(drawCalls, game.draw());
-        frameTime = std::max(frameTime, millisecondsPerFrame(game));
+        worst.measure(game);
     };
     for ([[maybe_unused]] auto iteration : state) {
         game.tapTile(texts.getTextOfSudokuGame());
@@ -231,8 +203,8 @@ void classicBoardPages(benchmark::State& state) {
     }
     bench::Goals(state)
         .atMost("preview built", buildSeconds, 0.5, " s")
-        .atMost("draw calls", drawCalls, 100)
-        .atMost("frame", frameTime, 1, " ms");
+        .atMost("draw calls", worst.drawCalls, 100)
+        .atMost("frame", worst.frameTime, 1, " ms");
 }
 BENCHMARK(classicBoardPages)->Iterations(1)->Unit(benchmark::kMillisecond);
 

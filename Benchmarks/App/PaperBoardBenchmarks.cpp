@@ -1,7 +1,7 @@
+#include "Benchmarks/App/FrameCost.h"
 #include "Benchmarks/Goal.h"
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
-#include "Engine/Rendering/Renderer.h"
 #include "Generator/SudokuMgr.h"
 #include "PaperUI/Kit/TextureMgrPaper.h"
 #include "SudokuUI/ISudokuLayer.h"
@@ -9,21 +9,12 @@
 #include "Tests/Support/Engine/Harness.h"
 #include "Tests/Support/Wireframe/WireframeLook.h"
 
-#include <time.h>
-
 #include <chrono>
 
 namespace tilvaro {
 namespace {
 
 using namespace engine;
-
-/// Of this thread alone: the worker that makes the next puzzles does not count.
-double cpuSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
 
 /// Every paper board, built and filled in one process, the first with the paper's digits still to be drawn: how long
 /// each takes to build and show a puzzle, and, with notes in every open cell, its draw calls and our own time a frame.
@@ -36,8 +27,7 @@ void paperBoards(benchmark::State& state) {
     // The look loads these pictures when it starts.
     TextureMgrPaper::getInstance();
     double buildSeconds = 0;
-    int drawCalls = 0;
-    double frameTime = 0;
+    bench::WorstFrame worst;
     for ([[maybe_unused]] auto iteration : state) {
         for (const SudokuType type : ConfigStringMgr::getFullGameList()) {
             PuzzleData puzzle;
@@ -54,29 +44,18 @@ void paperBoards(benchmark::State& state) {
             const std::chrono::duration<double> built = std::chrono::steady_clock::now() - start;
             buildSeconds = std::max(buildSeconds, built.count());
 
-            for (ISudokuItem* item : board->getAllSudokuItem())
-                if (item->getSudokuItemType() == SudokuItemType::Player)
-                    item->setCellState(CellState::notes({1, 3, 5, 7, 9}));
+            bench::fillWithNotes(*board);
             board->highlightArea(true);
             board->selectItem(board->layout().cells()[40]);
             harness.advance(1);
-            drawCalls = std::max(drawCalls, harness.draw());
-
-            constexpr int Frames = 100;
-            const Surface surface{.viewport = stage().viewport(), .size = stage().getVisibleSize()};
-            const double frameStart = cpuSeconds();
-            for (int frame = 0; frame < Frames; ++frame) {
-                harness.step();
-                renderer().prepare(harness.scene(), {}, surface);
-            }
-            frameTime = std::max(frameTime, 1000 * (cpuSeconds() - frameStart) / Frames);
+            worst.measure(harness, 100);
             board->removeFromParent();
         }
     }
     bench::Goals(state)
         .atMost("board built", 1000 * buildSeconds, 150, " ms")
-        .atMost("board's draw calls", drawCalls, 20)
-        .atMost("frame", frameTime, 0.5, " ms");
+        .atMost("board's draw calls", worst.drawCalls, 20)
+        .atMost("frame", worst.frameTime, 0.5, " ms");
 }
 BENCHMARK(paperBoards)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -240,20 +240,7 @@ using BoardPicture = EveryBoardTest;
 
 TEST_P(BoardPicture, AGameUnderWayTakesFewDrawCalls) {
     makeGame(GetParam(), SudokuDifficulty::Medium);
-    board->highlightArea(true);
-    board->highlightSameNumbers(true);
-    board->highlightNotes(true);
-    const std::vector<Cell> open = openCells();
-    for (std::size_t i = 0; i + 2 < open.size(); i += 6) {
-        enter(open[i], {KeyCode::Number + board->getAnswer(open[i])});
-        enter(open[i + 2],
-              {KeyCode::Note + board->getAnswer(open[i + 2]) % 9 + 1, KeyCode::Note + board->getAnswer(open[i + 2])});
-    }
-    enter(open[1], {1, 2, 3, 4, 5, 6, 7, 8, 9});
-    enter(open[3], {board->getAnswer(open[4])});
-    board->selectItem(open.back());
-    board->hint();
-    board->selectItem(open[open.size() / 12 * 6]);
+    playAWhile();
     harness.advance(0.5);
 
     EXPECT_LE(harness.draw(), 30);

@@ -3,7 +3,7 @@
 #include "PaperUI/Drawing/ScratchPaperPaper.h"
 #include "PaperUI/Windows/IXShareLayer.h"
 #include "PaperUI/Windows/IXTipLayer.h"
-#include "Tests/Support/Game/GameHarness.h"
+#include "Tests/Support/Game/ScratchPaperTest.h"
 #include "XUI/Drawing/DrawingBoard.h"
 #include "XUI/Drawing/Magnifier.h"
 #include "XUI/Drawing/ToolPickers.h"
@@ -23,15 +23,6 @@ constexpr std::string_view Undo = "UI/paper/icon-undo-2.png";
 constexpr std::string_view Clear = "UI/paper/icon-clear.png";
 constexpr std::string_view Exit = "UI/paper/icon-exit.png";
 
-/// Three spots on the picture of the board.
-constexpr Vec2 A{375, 1000};
-constexpr Vec2 B{375, 850};
-constexpr Vec2 C{375, 700};
-
-bool same(const Image& a, const Image& b) {
-    return std::ranges::equal(a.pixels(), b.pixels());
-}
-
 bool isDark(Color pixel) {
     return pixel.r + pixel.g + pixel.b < 400;
 }
@@ -40,10 +31,8 @@ bool isRed(Color pixel) {
     return pixel.r > 200 && pixel.g < 60 && pixel.b < 60;
 }
 
-class PaperScratch : public testing::Test, public test::GameHarness {
+class PaperScratch : public test::ScratchPaperTest {
 protected:
-    static const StringMgr& texts() { return *StringMgr::getInstance(); }
-
     void startPaperGame(Language language = Language::English) {
         launch(language);
         chooseLook(Look::Paper);
@@ -55,26 +44,6 @@ protected:
         auto* paper = find<ScratchPaperPaper>();
         check(paper != nullptr, "opening the scratch paper");
         return *paper;
-    }
-
-    void strokeThrough(Vec2 spot) { drag(spot - Vec2{120, 0}, spot + Vec2{120, 0}); }
-
-    /// Taps an option of the open picker: row 0 is its upper one.
-    void choose(int row, int column) {
-        std::vector<ToolOption*> options = findAll<ToolOption>();
-        std::ranges::sort(options, {},
-                          [](const Node* item) { return std::pair(-centerOf(*item).y, centerOf(*item).x); });
-        tap(options.at(3 * row + column));
-    }
-
-    /// The letters of the spots that are inked red.
-    std::string redSpots() {
-        const Image screen = screenshot();
-        std::string letters;
-        for (const auto& [letter, spot] : {std::pair{'A', A}, {'B', B}, {'C', C}})
-            if (screen.at(static_cast<int>(spot.x), screen.height() - static_cast<int>(spot.y)) == colors::Red)
-                letters += letter;
-        return letters;
     }
 
     int papersInScene() {

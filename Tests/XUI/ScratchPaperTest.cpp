@@ -8,7 +8,7 @@
 #include "ModernUI/Tools/ToolPage.h"
 #include "ModernUI/Widgets/LoadingUIModern.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
-#include "Tests/Support/Game/GameHarness.h"
+#include "Tests/Support/Game/ScratchPaperTest.h"
 #include "XUI/Drawing/DrawingBoard.h"
 #include "XUI/Drawing/Magnifier.h"
 #include "XUI/Drawing/ToolPickers.h"
@@ -27,23 +27,12 @@ constexpr std::string_view Clear = "icon-clear-with-shadow.png";
 constexpr std::string_view Exit = "icon-exit-with-shadow.png";
 constexpr std::string_view Share = "btn-share-3.png";
 
-/// Three spots on the picture of the board.
-constexpr Vec2 A{375, 1000};
-constexpr Vec2 B{375, 850};
-constexpr Vec2 C{375, 700};
-
 int countPixels(const Image& picture, const std::function<bool(Color)>& matches) {
     return static_cast<int>(std::ranges::count_if(picture.pixels(), matches));
 }
 
-bool same(const Image& a, const Image& b) {
-    return std::ranges::equal(a.pixels(), b.pixels());
-}
-
-class Scratch : public testing::Test, public test::GameHarness {
+class Scratch : public test::ScratchPaperTest {
 protected:
-    static const StringMgr& texts() { return *StringMgr::getInstance(); }
-
     void openPaper() {
         tapName("icon-drawingboard.png");
         ASSERT_TRUE(find<ScratchPaper>());
@@ -53,26 +42,6 @@ protected:
         launch(language);
         startGame(type);
         openPaper();
-    }
-
-    void strokeThrough(Vec2 spot) { drag(spot - Vec2{120, 0}, spot + Vec2{120, 0}); }
-
-    /// Taps an option of the open picker: row 0 is its upper one.
-    void choose(int row, int column) {
-        std::vector<ToolOption*> options = findAll<ToolOption>();
-        std::ranges::sort(options, {},
-                          [](const Node* item) { return std::pair(-centerOf(*item).y, centerOf(*item).x); });
-        tap(options.at(3 * row + column));
-    }
-
-    /// The letters of the spots that are inked red.
-    std::string redSpots() {
-        const Image screen = screenshot();
-        std::string letters;
-        for (const auto& [letter, spot] : {std::pair{'A', A}, {'B', B}, {'C', C}})
-            if (screen.at(static_cast<int>(spot.x), screen.height() - static_cast<int>(spot.y)) == colors::Red)
-                letters += letter;
-        return letters;
     }
 
     /// Hidden ones too.

@@ -1,6 +1,7 @@
 #include "Tests/Support/Game/BoardSteps.h"
 
 #include "Generator/SudokuMgr.h"
+#include "SudokuUI/KeyCode.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,24 @@ void BoardSteps::enter(Cell cell, std::initializer_list<int> keys) {
     board->selectItem(cell);
     for (const int key : keys)
         board->inputKey(key);
+}
+
+std::vector<Cell> BoardSteps::playAWhile() {
+    board->highlightArea(true);
+    board->highlightSameNumbers(true);
+    board->highlightNotes(true);
+    const std::vector<Cell> open = openCells();
+    for (std::size_t i = 0; i + 2 < open.size(); i += 6) {
+        enter(open[i], {KeyCode::Number + board->getAnswer(open[i])});
+        enter(open[i + 2],
+              {KeyCode::Note + board->getAnswer(open[i + 2]) % 9 + 1, KeyCode::Note + board->getAnswer(open[i + 2])});
+    }
+    enter(open[1], {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    enter(open[3], {board->getAnswer(open[4])});
+    board->selectItem(open.back());
+    board->hint();
+    board->selectItem(open[open.size() / 12 * 6]);
+    return open;
 }
 
 } // namespace tilvaro::test

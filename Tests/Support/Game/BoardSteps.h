@@ -31,6 +31,9 @@ public:
     std::vector<Cell> openCells() const;
     /// Selects the cell and presses the keys.
     void enter(Cell cell, std::initializer_list<int> keys);
+    /// With every highlight on, enters numbers, notes, a cell of all notes, an error and a hint, as a game under way
+    /// shows them, and selects an open cell towards the middle. Answers the cells that were open.
+    std::vector<Cell> playAWhile();
 
     ISudokuLayer* board = nullptr;
     PuzzleData puzzle;
