@@ -157,7 +157,7 @@ void SudokuRingPaper::showHub(const ISudokuItem* item) {
     const auto* cell = dynamic_cast<const SudokuRingItemPaper*>(item);
     _hubNumber->setText(cell && cell->getNumber() != 0 ? std::to_string(cell->getNumber()) : "");
     if (cell)
-        _hubNumber->setTextColor(cell->getNumberLabel().getTextColor());
+        _hubNumber->setTextColor(cell->numberLabel().getTextColor());
     for (int digit = 1; digit <= GridSize; ++digit)
         _hubNotes[digit - 1]->setText(cell && cell->isNoteShow(digit) ? std::to_string(digit) : "");
 }
