@@ -124,7 +124,8 @@ protected:
         return RingGeometry::SectorAngle * (static_cast<float>(_cell.x) + static_cast<float>(index % 3 + 1) / 4);
     }
 
-    /// Shows the notes that the cell holds, if `shown`, each label made on first use, and the marker under the marked one.
+    /// Shows the notes that the cell holds, if `shown`, each label made on first use, and the marker under the marked
+    /// one.
     void refreshNotes(bool shown) {
         if (_marker)
             _marker->setVisible(false);
