@@ -124,8 +124,7 @@ protected:
         return RingGeometry::SectorAngle * (static_cast<float>(_cell.x) + static_cast<float>(index % 3 + 1) / 4);
     }
 
-    /// Shows the notes that the cell holds, if `shown`, each label made on first use, and the marker under the marked
-    /// one.
+    /// Shows the cell's notes, if `shown`, each label made on first use, with the marker under the marked note.
     void refreshNotes(bool shown) {
         if (_marker)
             _marker->setVisible(false);
