@@ -25,6 +25,7 @@ protected:
     virtual void initUI() = 0;
     /// The back button in the page colours, placed in `parent` by its lower-left corner.
     CommonButton* addBackButton(engine::Node& parent, engine::Vec2 corner);
+    /// Tells the exit callback the page.
     void leave();
 
     engine::Size _size;
