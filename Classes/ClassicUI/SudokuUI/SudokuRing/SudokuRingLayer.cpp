@@ -78,7 +78,7 @@ void SudokuRingLayer::drawPicture() {
                                              ISudokuItemClassic::playerColor(), hub + slot * (HubSide / 7));
         _hubNotes[index]->setVisible(false);
     }
-    commitShaderData();
+    shadeCells();
 }
 
 ISudokuItem* SudokuRingLayer::createCell(Cell /*cell*/) {
@@ -86,30 +86,16 @@ ISudokuItem* SudokuRingLayer::createCell(Cell /*cell*/) {
 }
 
 void SudokuRingLayer::onCellAdded(ISudokuItem& item, Cell cell) {
-    auto& ringItem = dynamic_cast<SudokuRingItem&>(item);
-    ringItem.setCoordinate(cell);
-    ringItem.setRenderUpdateCallback([this](Node*) { commitShaderData(); });
-}
-
-void SudokuRingLayer::selectNumber(int digit, bool force) {
-    RingBoard::selectNumber(digit, force);
-    commitShaderData();
+    placeCell(dynamic_cast<SudokuRingItem&>(item), cell);
 }
 
 void SudokuRingLayer::selectCurItem(Cell cell) {
-    if (ISudokuItem* item = getSudokuItem(cell)) {
+    if (ISudokuItem* item = getSudokuItem(cell))
         item->highLightItem(true);
-        item->setCurItem(true);
-    }
-    commitShaderData();
+    ShadedRingBoard::selectCurItem(cell);
 }
 
-void SudokuRingLayer::cancelSelect() {
-    RingBoard::cancelSelect();
-    commitShaderData();
-}
-
-void SudokuRingLayer::commitShaderData() {
+void SudokuRingLayer::shadeCells() {
     if (!_effect)
         return;
     for (const Cell cell : AllCells) {

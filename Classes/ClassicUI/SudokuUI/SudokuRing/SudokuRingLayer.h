@@ -2,7 +2,7 @@
 
 #include "ClassicUI/SudokuUI/ISudokuLayerClassic.h"
 #include "ClassicUI/SudokuUI/SudokuRing/SudokuRingItem.h"
-#include "SudokuUI/SudokuRing/RingBoard.h"
+#include "SudokuUI/SudokuRing/ShadedRingBoard.h"
 
 namespace engine {
 class Effect;
@@ -14,17 +14,16 @@ namespace tilvaro {
 
 /// The classic ring: one picture of the disc, which a shader shades by the cells' states, with a thin line of the
 /// accent along the inner edge of the current cell. The hub repeats the selected cell's number, or its notes.
-class SudokuRingLayer : public RingBoard<ISudokuLayerClassic> {
+class SudokuRingLayer : public ShadedRingBoard<ISudokuLayerClassic> {
 public:
     /// The values that the shader is given for each cell.
     enum Shade { Plain = 0, Highlighted = 1, Current = 2 };
 
-    SudokuRingLayer() : RingBoard(ClassicRing) {}
+    SudokuRingLayer() : ShadedRingBoard(ClassicRing) {}
 
-    void selectNumber(int digit, bool force) override;
+    /// The current cell also counts as highlighted.
     void selectCurItem(Cell cell) override;
     void cancelSelectCurItem() override {}
-    void cancelSelect() override;
 
     /// What the shader was last given, cell (x, y) at x + 9y.
     const std::array<int, CellCount>& shades() const { return _shades; }
@@ -41,10 +40,9 @@ protected:
     void drawPicture() override;
     ISudokuItem* createCell(Cell cell) override;
     void onCellAdded(ISudokuItem& item, Cell cell) override;
+    void shadeCells() override;
 
 private:
-    void commitShaderData();
-
     engine::Sprite* _disc = nullptr;
     engine::Effect* _effect = nullptr;
     engine::Label* _hubNumber = nullptr;

@@ -51,67 +51,29 @@ void main() {
 
 } // namespace
 
-bool SudokuRingLayerModern::createLayerLaszy(NodeCallback created) {
-    ISudokuLayer::createLayerLaszy(std::move(created)); // NOLINT(bugprone-parent-virtual-call): no grid of tiles
-    if (!_disc)
-        buildDisc();
-    for (const Cell cell : AllCells)
-        if (!getSudokuItem(cell))
-            addCell(cell);
-    finishCreation();
-    return true;
-}
+SudokuRingLayerModern::SudokuRingLayerModern() : WholeRingBoard(ModernRing, DiscScale) {}
 
-void SudokuRingLayerModern::buildDisc() {
-    _disc = add<Node>();
-    _disc->setContentSize(ModernRing.discSize());
-    _disc->setAnchor(anchor::Center);
-    _disc->setPosition(getContentSize().center());
-    _disc->setScale(DiscScale);
-
-    _disc->add<Sprite>("ring-sudoku-base-shadow.png")->setPosition(ModernRing.center());
-    auto* picture = _disc->add<Sprite>("ring-sudoku-base.webp");
+void SudokuRingLayerModern::drawDisc(Node& disc) {
+    disc.add<Sprite>("ring-sudoku-base-shadow.png")->setPosition(ModernRing.center());
+    auto* picture = disc.add<Sprite>("ring-sudoku-base.webp");
     picture->setPosition(ModernRing.center());
     _effect = picture->setShader(Shader::get(DiscShader));
     _effect->setUniform("u_mark", ColorMgrModern::Input);
 
-    _hubNumber = addDigitLabel(*_disc, HubNumberSize, ModernRing.center());
+    _hubNumber = addDigitLabel(disc, HubNumberSize, ModernRing.center());
     for (int index = 0; index < GridSize; ++index) {
         const Vec2 slot{index % 3 - 1, index / 3 - 1};
-        _hubNotes[index] = addDigitLabel(*_disc, HubNoteSize, ModernRing.center() + slot * HubNotePitch);
+        _hubNotes[index] = addDigitLabel(disc, HubNoteSize, ModernRing.center() + slot * HubNotePitch);
         _hubNotes[index]->setColor(ColorMgrModern::Input);
     }
 }
 
-void SudokuRingLayerModern::addCell(Cell cell) {
-    auto* item = _disc->add<SudokuRingItemModern>();
-    item->setCoordinate(cell);
-    item->setRenderUpdateCallback([this](Node*) { onRenderUpdate(); });
-    setSudokuItem(cell, *item);
-}
-
-void SudokuRingLayerModern::selectNumber(int digit, bool force) {
-    ISudokuLayerModern::selectNumber(digit, force);
-    commitShaderData();
-}
-
-void SudokuRingLayerModern::selectCurItem(Cell cell) {
-    if (ISudokuItem* item = getSudokuItem(cell))
-        item->setCurItem(true);
-    commitShaderData();
-}
-
-void SudokuRingLayerModern::cancelSelect() {
-    RingBoard::cancelSelect();
-    commitShaderData();
-}
-
-void SudokuRingLayerModern::commitShaderData() {
+void SudokuRingLayerModern::shadeCells() {
     if (!_effect)
         return;
     std::array<int, CellCount> shades{};
     for (const Cell cell : AllCells)
-        if (const auto* item = dynamic_cast<SudokuRingItemModern*>(getSudokuItem(cell))) {
+        if (const SudokuRingItemModern* item = ringItem(cell)) {
             const bool highlighted = item->isItemHighLight() || item->isItemSelected() || item->isBlinking();
             shades[cell.x + GridSize * cell.y] = item->isCurItem() ? Current : highlighted ? Highlighted : Plain;
         }
@@ -119,7 +81,7 @@ void SudokuRingLayerModern::commitShaderData() {
 }
 
 void SudokuRingLayerModern::showHub(const ISudokuItem* cell) {
-    if (!_disc)
+    if (!_hubNumber)
         return;
     const auto* item = dynamic_cast<const SudokuRingItemModern*>(cell);
     _hubNumber->setText(item && item->getNumber() != 0 ? std::to_string(item->getNumber()) : "");

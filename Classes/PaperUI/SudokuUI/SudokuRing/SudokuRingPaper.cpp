@@ -54,92 +54,39 @@ void main() {
 
 } // namespace
 
-bool SudokuRingPaper::createLayerLaszy(NodeCallback created) {
-    ISudokuLayer::createLayerLaszy(std::move(created)); // NOLINT(bugprone-parent-virtual-call): no square grid
-    if (!_disc)
-        buildDisc();
-    for (const Cell cell : AllCells)
-        if (!getSudokuItem(cell))
-            addCell(cell);
-    finishCreation();
-    return true;
-}
+SudokuRingPaper::SudokuRingPaper() : WholeRingBoard(PaperRing, DiscScale) {}
 
-void SudokuRingPaper::buildDisc() {
-    _disc = add<Node>();
-    _disc->setContentSize(PaperRing.discSize());
-    _disc->setAnchor(anchor::Center);
-    _disc->setPosition(getContentSize().center());
-    _disc->setScale(DiscScale);
-
-    _overlay = _disc->add<Sprite>(RingPicture);
+void SudokuRingPaper::drawDisc(Node& disc) {
+    _overlay = disc.add<Sprite>(RingPicture);
     _overlay->setPosition(PaperRing.center());
     _overlay->setContentSize(PaperRing.discSize());
     _overlay->setBlend(Blend::Straight);
     _overlay->setShader(Shader::get(OverlayFragment));
-    _rings = _disc->add<Sprite>(RingPicture);
+    _rings = disc.add<Sprite>(RingPicture);
     _rings->setPosition(PaperRing.center());
     _rings->setContentSize(PaperRing.discSize());
-    commitShaderData();
+    shadeCells();
 
     const Vec2 hub = PaperRing.center();
-    _hubNumber = _disc->add<Label>("", FontMgrPaper::NumberFont, HubNumberSize);
+    _hubNumber = disc.add<Label>("", FontMgrPaper::NumberFont, HubNumberSize);
     _hubNumber->setPosition(hub + PaperDigits::lift(FontMgrPaper::NumberFont, HubNumberSize));
     // 1 to 3 along the bottom, 7 to 9 along the top.
     for (int index = 0; index < GridSize; ++index) {
         const Vec2 slot{index % 3 - 1, index / 3 - 1};
-        auto* note = _disc->add<Label>("", FontMgrPaper::NoteFont, HubNoteSize);
+        auto* note = disc.add<Label>("", FontMgrPaper::NoteFont, HubNoteSize);
         note->setPosition(hub + slot * (HubSide * 2 / 7) + PaperDigits::lift(FontMgrPaper::NoteFont, HubNoteSize));
         note->setTextColor(palette().input);
         _hubNotes[index] = note;
     }
 }
 
-void SudokuRingPaper::addCell(Cell cell) {
-    auto* item = _disc->add<SudokuRingItemPaper>();
-    item->setCoordinate(cell);
-    item->setRenderUpdateCallback([this](Node*) { commitShaderData(); });
-    setSudokuItem(cell, *item);
-}
-
-void SudokuRingPaper::onItemMoveIn(Node* item) {
-    RingBoard::onItemMoveIn(item);
-    commitShaderData();
-}
-
-void SudokuRingPaper::selectNumber(int digit, bool force) {
-    RingBoard::selectNumber(digit, force);
-    commitShaderData();
-}
-
-void SudokuRingPaper::selectArea(Cell cell) {
-    // The board's own marks the cells; the shader shows them, and there are no bands to draw.
-    ISudokuLayer::selectArea(cell); // NOLINT(bugprone-parent-virtual-call)
-}
-
-void SudokuRingPaper::selectCurItem(Cell cell) {
-    if (ISudokuItem* item = getSudokuItem(cell))
-        item->setCurItem(true);
-    commitShaderData();
-}
-
-void SudokuRingPaper::cancelSelect() {
-    RingBoard::cancelSelect();
-    commitShaderData();
-}
-
-void SudokuRingPaper::showSelectAreaFrame(std::span<const Cell> cells, Color color) {
-    ISudokuLayer::showSelectAreaFrame(cells, color); // NOLINT(bugprone-parent-virtual-call)
-    commitShaderData();
-}
-
-void SudokuRingPaper::commitShaderData() {
+void SudokuRingPaper::shadeCells() {
     if (!_overlay)
         return;
     std::array<int, CellCount> shades{};
     Cell current = NoCell;
     for (const Cell cell : AllCells)
-        if (const auto* item = dynamic_cast<SudokuRingItemPaper*>(getSudokuItem(cell))) {
+        if (const SudokuRingItemPaper* item = ringItem(cell)) {
             const bool highlighted = item->isItemHighLight() || item->isItemSelected() || item->isBlinking();
             shades[cell.x + GridSize * cell.y] = highlighted ? Highlighted : Plain;
             if (item->isCurItem())
@@ -152,12 +99,12 @@ void SudokuRingPaper::commitShaderData() {
 }
 
 void SudokuRingPaper::showHub(const ISudokuItem* item) {
-    if (!_disc)
+    if (!_hubNumber)
         return;
     const auto* cell = dynamic_cast<const SudokuRingItemPaper*>(item);
     _hubNumber->setText(cell && cell->getNumber() != 0 ? std::to_string(cell->getNumber()) : "");
     if (cell)
-        _hubNumber->setTextColor(cell->getNumberLabel().getTextColor());
+        _hubNumber->setTextColor(cell->numberLabel().getTextColor());
     for (int digit = 1; digit <= GridSize; ++digit)
         _hubNotes[digit - 1]->setText(cell && cell->isNoteShow(digit) ? std::to_string(digit) : "");
 }
