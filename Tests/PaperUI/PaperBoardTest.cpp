@@ -270,12 +270,14 @@ TEST_F(PaperBoard, AHintStepShowsItsMarkers) {
     item(open[12]).setSudokuItemMode(SudokuItemMode::Number);
     item(open[12]).setNumberBaseShow(NumberBase::RuledOut, true, ColorMgrPaper::Error, true);
     board->showSelectAreaFrame(boxRegions()[4], ColorMgrPaper::Hint);
-    board->drawChains(
-        std::array{ChainLink{{open[2], 5}, {open[20], 5}, true}, ChainLink{{open[20], 5}, {open[30], 5}, false}});
     EXPECT_TRUE(shows(ColorMgrPaper::Hint, open[2]));
     EXPECT_TRUE(shows(ColorMgrPaper::Hint, open[9]));
     EXPECT_TRUE(shows(ColorMgrPaper::Error, open[12]));
+    // The links may cross any cell of the random puzzle, so they are drawn for the picture only.
+    board->drawChains(
+        std::array{ChainLink{{open[2], 5}, {open[20], 5}, true}, ChainLink{{open[20], 5}, {open[30], 5}, false}});
     harness.saveScreenshot("paper-board-hint-step");
+    board->clearDrawChain();
 
     item(open[12]).setNumberBaseShow(NumberBase::None, false, colors::White, true);
     EXPECT_FALSE(shows(ColorMgrPaper::Error, open[12]));
