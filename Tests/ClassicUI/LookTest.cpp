@@ -1,6 +1,7 @@
 // Sheets of the classic kit and pictures as the look shows them, in each mode. With TILVARO_SCREENSHOTS set they are
 // saved, to be looked at; the checks keep the plainest of their promises.
 
+#include "ClassicUI/SudokuUI/Controls/ToolbarLayer.h"
 #include "ClassicUI/Widgets/ButtonEx.h"
 #include "ClassicUI/Widgets/ClassicStyle.h"
 #include "ClassicUI/Widgets/CommonButton.h"
@@ -252,16 +253,7 @@ TEST_P(ClassicSheets, TheGamePicturesReadAtTheirSize) {
     board->add<Sprite>("keyboard.png")->setPosition({60, 76});
     board->getChildren().back()->setColor(toolbar);
     auto* keys = board->add<DrawNode>();
-    const std::array<Rect, 10> rects{{{38, 75, 4, 4},
-                                      {48, 75, 4, 4},
-                                      {58, 75, 4, 4},
-                                      {68, 75, 4, 4},
-                                      {78, 75, 4, 4},
-                                      {43, 65, 4, 4},
-                                      {53, 65, 4, 4},
-                                      {63, 65, 4, 4},
-                                      {73, 65, 4, 4},
-                                      {48, 55, 24, 4}}};
+    const std::array<Rect, 10>& rects = KeyboardButton::keys();
     for (std::size_t key = 0; key < rects.size(); ++key)
         keys->drawSolidRect(rects[key], key == 6 ? classic::accentColor() : toolbar);
     Node* undo = addButton(544, texts().getTextOfUndo());

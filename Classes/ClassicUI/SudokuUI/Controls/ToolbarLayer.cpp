@@ -203,6 +203,10 @@ void UndoButton::showPressed() {
 
 // The keypad button.
 
+const std::array<Rect, 10>& KeyboardButton::keys() {
+    return KeyboardKeys;
+}
+
 KeyboardButton::KeyboardButton()
     : ToolButton(StringMgr::getInstance()->getTextOfChangeKeyboard(), 0.7F),
       _keys(panel().add<DrawNode>()),

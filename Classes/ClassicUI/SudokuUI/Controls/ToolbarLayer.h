@@ -4,6 +4,8 @@
 #include "SudokuUI/Controls/HintBudget.h"
 #include "SudokuUI/Controls/IToolbarLayer.h"
 
+#include <array>
+
 namespace engine {
 class DrawNode;
 class Label;
@@ -87,6 +89,9 @@ class KeyboardButton : public ToolButton {
 public:
     static KeyboardButton* create() { return engine::make<KeyboardButton>(); }
     KeyboardButton();
+
+    /// The keys of the pictured keyboard, in the button's points; the picture frames each of them.
+    static const std::array<engine::Rect, 10>& keys();
 
 protected:
     void showRest() override;
