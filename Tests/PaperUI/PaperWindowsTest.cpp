@@ -47,6 +47,7 @@ protected:
 TEST_F(PaperWindows, APopWindowClosesByALongDragOfItsStripAndTellsItsOwnerOnce) {
     EXPECT_EQ(IXPopWindow::createWindow(SudokuPadTheme::Modern, WindowSize), nullptr);
     IXPopWindow& window = openWindow();
+    const Retained<IXPopWindow> kept = &window; // to be asked after it has gone
     EXPECT_EQ(panelY(window), 0);
 
     dragStrip(433);
