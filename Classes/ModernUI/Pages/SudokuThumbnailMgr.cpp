@@ -10,7 +10,6 @@
 
 #include <fstream>
 #include <ranges>
-#include <utility>
 
 namespace tilvaro {
 
@@ -114,8 +113,6 @@ void SudokuThumbnailMgr::startProduction(float interval) {
 void SudokuThumbnailMgr::run_for_generate_thumbcache3() {
     if (_waiting.empty()) {
         unschedule(ProductionTimer);
-        for (const std::string& name : std::exchange(_drawingOnly, {}))
-            textures::forget(name);
         return;
     }
     if (!SudokuMgr::getInstance()->isSudokuMgrReady())
@@ -147,11 +144,13 @@ void SudokuThumbnailMgr::load(SudokuType type) {
 }
 
 void SudokuThumbnailMgr::render(SudokuType type) {
+    // The pictures that only this board needs are let go once it has been captured, so that drawing every variant's
+    // thumbnail does not keep every variant's pictures.
     const std::vector<std::string> held = textures::cachedNames();
-    const auto noteNewPictures = [this, &held] {
-        for (std::string& name : textures::cachedNames())
+    const auto forgetNewPictures = [&held] {
+        for (const std::string& name : textures::cachedNames())
             if (!std::ranges::binary_search(held, name))
-                _drawingOnly.insert(std::move(name));
+                textures::forget(name);
     };
     ISudokuLayerModern* board = ISudokuLayerModern::createSudokuLayer(type);
     if (!board)
@@ -162,7 +161,7 @@ void SudokuThumbnailMgr::render(SudokuType type) {
     const PuzzleData data = getSudokuData(type);
     const bool filled = !data.empty() && board->setSudokuData(data.puzzle, data.answer, data.extra);
     const Image picture = capture(*board, ThumbnailWidth / board->getContentSize().width);
-    noteNewPictures();
+    forgetNewPictures();
     _textures.emplace(type, make<Texture>(picture));
     // An empty board will do for now, but the next launch should try again.
     if (filled)

@@ -7,7 +7,6 @@
 #include <deque>
 #include <map>
 #include <set>
-#include <string>
 
 namespace tilvaro {
 
@@ -50,9 +49,6 @@ private:
     std::map<SudokuType, engine::Retained<engine::Texture>> _textures;
     std::set<SudokuType> _requested;
     std::deque<SudokuType> _waiting;
-    /// The pictures loaded only to draw thumbnails, let go once the last waiting one is drawn: drawing them one by one
-    /// should neither keep every variant's pictures nor load a picture again for each variant.
-    std::set<std::string> _drawingOnly;
 };
 
 } // namespace tilvaro
