@@ -128,6 +128,15 @@ Vec2 ISudokuLayer::placeInBoxes(Cell place, float cellSide, float border, float 
     return {offset(place.x, getContentSize().width), offset(place.y, getContentSize().height)};
 }
 
+Color ISudokuLayer::frameColorOf(ColorId role) const {
+    return role == ColorId::White ? colors::White : _palette.colorOf(role);
+}
+
+void ISudokuLayer::showCellError(Cell cell, bool wrong) {
+    if (ISudokuItem* item = getSudokuItem(cell))
+        item->setItemError(wrong);
+}
+
 void ISudokuLayer::enableTouch(bool enable) {
     TouchLayer::enableTouch(enable, true);
     _touchMask->setTouchRect(getBounds());

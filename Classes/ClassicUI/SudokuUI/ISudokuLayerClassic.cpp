@@ -185,28 +185,18 @@ void ISudokuLayerClassic::removeLitMarks() {
         mark.node->removeFromParent();
 }
 
-Region ISudokuLayerClassic::areaOf(Cell cell) const {
-    Region area;
-    if (!layout().contains(cell))
-        return area;
-    const Cell own = layout().cells()[layout().indexOf(cell)];
-    for (const Region& unit : layout().units())
-        if (std::ranges::find(unit, own) != unit.end())
-            area.insert(area.end(), unit.begin(), unit.end());
-    return area;
-}
-
-void ISudokuLayerClassic::selectArea(Cell cell) {
-    if (!isHighlightArea())
-        return;
-    for (ISudokuItem* item : itemsAt(areaOf(cell)))
-        item->selectItem(true);
+void ISudokuLayerClassic::showArea(Cell cell) {
+    for (ISudokuItem* item : itemsAt(litArea(cell)))
+        if (auto* classicItem = dynamic_cast<ISudokuItemClassic*>(item))
+            classicItem->showInArea(true);
     for (const int mark : marksAt(cell))
         lightMark(mark, true);
 }
 
-void ISudokuLayerClassic::cancelSelect() {
-    ISudokuLayer::cancelSelect();
+void ISudokuLayerClassic::hideSelection() {
+    for (ISudokuItem* item : getAllSudokuItem())
+        if (auto* classicItem = dynamic_cast<ISudokuItemClassic*>(item))
+            classicItem->showInArea(false);
     if (!keepsMarksLit())
         for (int mark = 0; mark < litMarkCount(); ++mark)
             lightMark(mark, false);

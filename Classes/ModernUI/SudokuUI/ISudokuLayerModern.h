@@ -44,15 +44,6 @@ public:
 
     engine::Vec2 coordinate2Pixel(Cell place) const override;
 
-    void cancelSelect() override;
-    void selectArea(Cell cell) override;
-    void showSelectAreaFrame(std::span<const Cell> cells, engine::Color color) override;
-    /// Outlines the cells in white, or takes the outline away.
-    void showSelectFrame(std::span<const Cell> cells, bool show);
-
-    /// Where a note was struck, a red mark lights up as the note fades, and then fades too.
-    void eraseRelativeCandidates(Cell cell, int digit) override;
-
     void drawChain(const ChainLink& link) override;
     void drawChains(std::span<const ChainLink> links) override;
     void clearDrawChain() override;
@@ -81,6 +72,12 @@ protected:
     virtual bool createSudokuItems();
     void placeCurItemMark(const ISudokuItem& item) override;
     void showDraggedCells(std::span<const Cell> cells) override;
+    void hideSelection() override;
+    /// Outlines the area in white.
+    void showArea(Cell cell) override;
+    void drawAreaFrame(std::span<const Cell> cells, engine::Color color) override;
+    /// Where a note was struck, a red mark lights up as the note fades, and then fades too.
+    void showStruckNotes(std::span<ISudokuItem* const> items, int digit) override;
 
     /// Gives the cages or pieces coloured tiles, such that neighbours differ, and a fine edge for those who
     /// cannot tell the colours apart.

@@ -27,13 +27,10 @@ public:
         return true;
     }
 
-    void selectArea(Cell cell) override { ISudokuLayer::selectArea(cell); } // NOLINT(bugprone-parent-virtual-call)
-    void showSelectAreaFrame(std::span<const Cell> cells, engine::Color color) override {
-        ISudokuLayer::showSelectAreaFrame(cells, color); // NOLINT(bugprone-parent-virtual-call)
-        this->shadeCells();
-    }
-
 protected:
+    void showArea(Cell /*cell*/) override {}
+    void drawAreaFrame(std::span<const Cell> /*cells*/, engine::Color /*color*/) override {}
+
     const engine::Node* discNode() const override { return _disc; }
     /// Null before the disc is built.
     engine::Node* disc() const { return _disc; }
