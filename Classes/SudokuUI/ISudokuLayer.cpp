@@ -64,7 +64,7 @@ bool ISudokuLayer::createLayerLaszy(NodeCallback created) {
     _createdCallback = std::move(created);
     _created = false;
     clearAllSudokuRecord();
-    return true;
+    return buildItems();
 }
 
 void ISudokuLayer::setSudokuItem(Cell cell, ISudokuItem& item) {

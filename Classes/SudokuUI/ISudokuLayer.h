@@ -32,15 +32,16 @@ public:
     // Building: ISudokuLayer.cpp
 
     bool init();
-    /// Builds the cells and then calls `created`, before it returns or some frames later.
-    virtual bool createLayerLaszy(engine::NodeCallback created);
+    /// Builds the cells, with an empty history, and then calls `created`, before it returns or some frames later.
+    /// False when the look has no cells for the board.
+    bool createLayerLaszy(engine::NodeCallback created);
     bool isSudokuLayerCreateCompleted() const { return _created; }
     void setCallbackInterface(ItemCallback itemClicked, engine::NodeCallback completed);
 
     /// The type whose rules the board plays by: `Standard` for the collections.
     virtual SudokuType getSudokuType() const = 0;
     /// Stores the type that was asked for. To be called before the cells are built.
-    virtual void setSudokuType(SudokuType type);
+    void setSudokuType(SudokuType type);
     const VariantRules& rules() const { return _rules; }
     const BoardLayout& layout() const { return _rules.layout(); }
 
@@ -219,6 +220,9 @@ protected:
 
     /// Enters a cell that the look has made and added to its nodes, and wires its touches to the board.
     void setSudokuItem(Cell cell, ISudokuItem& item);
+    /// Makes and enters the cells that are missing, and then calls `finishCreation`, at once or some frames later
+    /// (`buildSteps`). False when there are none to be had.
+    virtual bool buildItems() = 0;
     /// For a look that builds over several frames.
     StepQueue& buildSteps() { return _buildSteps; }
     /// The look calls this once all cells exist.

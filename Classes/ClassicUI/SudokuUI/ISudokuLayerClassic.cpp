@@ -59,8 +59,7 @@ Rect ISudokuLayerClassic::boundsOf(Cell cell) const {
     return {coordinate2Pixel(layout().placeOf(cell)), Size{CellSide, CellSide}};
 }
 
-bool ISudokuLayerClassic::createLayerLaszy(NodeCallback created) {
-    ISudokuLayer::createLayerLaszy(std::move(created));
+bool ISudokuLayerClassic::buildItems() {
     buildSteps().cancel();
     if (!getAllSudokuItem().empty()) {
         finishCreation();

@@ -22,8 +22,6 @@ public:
     static constexpr int MarkZOrder = 200;
     static constexpr int LitMarkZOrder = 201;
 
-    bool createLayerLaszy(engine::NodeCallback created) override;
-
     /// A finger that slides across the board takes the selection with it.
     void onItemMoveIn(engine::Node* item) override;
 
@@ -56,6 +54,8 @@ protected:
     void hideSelection() override;
 
     // The steps of the build.
+
+    bool buildItems() override;
 
     /// Draws the cell bases and then what the variant adds to them, before any cell exists.
     virtual void drawPicture();

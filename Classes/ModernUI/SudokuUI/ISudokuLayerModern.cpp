@@ -79,8 +79,7 @@ void ISudokuLayerModern::showStruckNotes(std::span<ISudokuItem* const> items, in
                              })}));
 }
 
-bool ISudokuLayerModern::createLayerLaszy(NodeCallback created) {
-    ISudokuLayer::createLayerLaszy(std::move(created));
+bool ISudokuLayerModern::buildItems() {
     if (getAllSudokuItem().empty() && !createSudokuItems())
         return false;
     finishCreation();

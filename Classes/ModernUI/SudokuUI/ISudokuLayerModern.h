@@ -34,7 +34,6 @@ public:
     /// The standard board for a type that has none of its own.
     static ISudokuLayerModern* createSudokuLayer(SudokuType type);
 
-    bool createLayerLaszy(engine::NodeCallback created) override;
     void showBackground(bool show) { _background->setVisible(show); }
 
     /// The batch for the tiles with that picture, made on first use.
@@ -68,6 +67,8 @@ protected:
     ISudokuLayerModern() : ISudokuLayer({BoardSide, BoardSide}, Look::Modern) {}
 
     void initUI() override;
+    /// Builds the cells at once.
+    bool buildItems() override;
     /// False when there are no cells to be had for the board's type.
     virtual bool createSudokuItems();
     void placeCurItemMark(const ISudokuItem& item) override;

@@ -129,8 +129,7 @@ DynamicCircle* IXSudokuLayer::getCurrentCircle() const {
     return dynamic_cast<DynamicCircle*>(_curItemMark);
 }
 
-bool IXSudokuLayer::createLayerLaszy(NodeCallback created) {
-    ISudokuLayer::createLayerLaszy(std::move(created));
+bool IXSudokuLayer::buildItems() {
     if (getAllSudokuItem().empty()) {
         fitGrid();
         initSudokuGrid();

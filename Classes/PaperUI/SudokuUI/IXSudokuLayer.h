@@ -27,8 +27,6 @@ public:
     /// The paper board for a type, still without cells; null for a type that the paper look has no board for.
     static IXSudokuLayer* createSudokuLayer(SudokuType type);
 
-    bool createLayerLaszy(engine::NodeCallback created) override;
-
     /// The batch of the cells' washes, made on first use.
     engine::SpriteBatch* getItemBaseBatchNode();
 
@@ -66,6 +64,8 @@ protected:
     IXSudokuLayer() : ISudokuLayer({BoardSide, BoardSide}, Look::Paper) {}
 
     void initUI() override;
+    /// Builds the cells at once.
+    bool buildItems() override;
     /// The page under the grid.
     virtual void initBackground();
     /// The lines of the grid, once the board knows its layout.

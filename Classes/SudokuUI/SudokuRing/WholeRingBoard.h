@@ -13,8 +13,9 @@ class WholeRingBoard : public ShadedRingBoard<Board> {
 public:
     WholeRingBoard(RingGeometry geometry, float discScale) : ShadedRingBoard<Board>(geometry), _discScale(discScale) {}
 
-    bool createLayerLaszy(engine::NodeCallback created) override {
-        ISudokuLayer::createLayerLaszy(std::move(created)); // NOLINT(bugprone-parent-virtual-call): no grid of tiles
+protected:
+    /// Not the base's grid of tiles.
+    bool buildItems() override {
         if (!_disc)
             addDisc();
         for (const Cell cell : AllCells)
@@ -27,7 +28,6 @@ public:
         return true;
     }
 
-protected:
     void showArea(Cell /*cell*/) override {}
     void drawAreaFrame(std::span<const Cell> /*cells*/, engine::Color /*color*/) override {}
 

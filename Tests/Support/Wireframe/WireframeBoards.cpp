@@ -60,8 +60,7 @@ void WireBoard::initUI() {
     _background->setColor(Paper);
 }
 
-bool WireBoard::createLayerLaszy(NodeCallback created) {
-    ISudokuLayer::createLayerLaszy(std::move(created));
+bool WireBoard::buildItems() {
     if (!traitsOf(getSudokuType()))
         return false;
     addCells();

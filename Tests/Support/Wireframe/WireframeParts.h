@@ -70,12 +70,12 @@ class WireBoard : public ISudokuLayer {
 public:
     static constexpr float Side = 640;
 
-    bool createLayerLaszy(engine::NodeCallback created) override;
     engine::Vec2 coordinate2Pixel(Cell place) const override;
 
 protected:
     WireBoard();
 
+    bool buildItems() override;
     void initUI() override;
     float cellSide() const;
     /// Makes and enters the cells that are missing.
