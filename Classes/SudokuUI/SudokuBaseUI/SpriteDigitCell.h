@@ -17,6 +17,8 @@ void showAtOnce(engine::Sprite& sprite, bool show);
 void fadeIn(engine::Sprite& sprite, engine::Color color);
 /// Fades the sprite out and then hides it.
 void fadeOut(engine::Sprite& sprite);
+/// Shows or hides a marker in that colour, fading it or at once.
+void showMarker(engine::Sprite& marker, bool show, engine::Color color, bool animate);
 
 /// A number comes in as the animation says: fading in, or shrinking to its size from far larger.
 void animateArrival(engine::Sprite& number, NumberAnimation animation);
@@ -172,17 +174,8 @@ protected:
     }
 
     void drawNoteBase(int digit, bool animate) override {
-        engine::Sprite& marker = noteBaseSprite(digit);
-        const bool show = this->isNoteBaseShow(digit);
-        const engine::Color color = markerColor(this->getNoteBaseColor(digit));
-        if (!animate) {
-            cellsprites::showAtOnce(marker, show);
-            marker.setColor(color);
-        } else if (show) {
-            cellsprites::fadeIn(marker, color);
-        } else {
-            cellsprites::fadeOut(marker);
-        }
+        cellsprites::showMarker(noteBaseSprite(digit), this->isNoteBaseShow(digit),
+                                markerColor(this->getNoteBaseColor(digit)), animate);
     }
 
 private:
@@ -210,16 +203,8 @@ private:
             _numberBase->setOpacity(0);
             _numberBaseType = type;
         }
-        if (!_numberBase)
-            return;
-        if (!animate) {
-            cellsprites::showAtOnce(*_numberBase, show);
-            _numberBase->setColor(color);
-        } else if (show) {
-            cellsprites::fadeIn(*_numberBase, color);
-        } else {
-            cellsprites::fadeOut(*_numberBase);
-        }
+        if (_numberBase)
+            cellsprites::showMarker(*_numberBase, show, color, animate);
     }
 
     void placeSprites() {
