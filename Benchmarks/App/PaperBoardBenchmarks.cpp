@@ -3,7 +3,7 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Generator/SudokuMgr.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"

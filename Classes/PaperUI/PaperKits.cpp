@@ -1,8 +1,8 @@
 #include "PaperUI/PaperKits.h"
 
 #include "Engine/Scene/Stage.h"
+#include "PaperUI/Controls/XUIBase.h"
 #include "PaperUI/Drawing/ScratchPaperPaper.h"
-#include "PaperUI/Kit/XUIBase.h"
 #include "PaperUI/Pages/GamePageLayersPaper.h"
 #include "PaperUI/Pages/PopSettingLayerPaper.h"
 #include "PaperUI/Pages/ResultLayerPaper.h"

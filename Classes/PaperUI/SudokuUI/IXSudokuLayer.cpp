@@ -2,7 +2,7 @@
 
 #include "Core/Looks/ShaderDataMgr.h"
 #include "Engine/Rendering/DrawNode.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 #include "PaperUI/SudokuUI/DynamicCircle.h"
 #include "PaperUI/SudokuUI/PaperDigits.h"

@@ -3,7 +3,7 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Controls/XUIBase.h"
 #include "PaperUI/Windows/IXWindow.h"
 #include "SharedUI/Lettering.h"
 #include "Toolkit/Callback.h"

@@ -1,7 +1,7 @@
 #include "PaperUI/Windows/IXMessageBoxInPage.h"
 
 #include "Engine/Scene/Stage.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/Windows/IXPopWindow.h"
 #include "SharedUI/RuledText.h"
 #include "Toolkit/Feedback.h"

@@ -1,7 +1,7 @@
 #include "PaperUI/Windows/IXPopWindow.h"
 
 #include "Engine/Rendering/Sprite.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 #include "Toolkit/Callback.h"
 

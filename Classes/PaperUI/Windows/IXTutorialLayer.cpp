@@ -2,8 +2,8 @@
 
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
-#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Controls/XUIBase.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/Windows/IXPopWindow.h"
 #include "SudokuUI/Tutorial/ITutorial.h"
 #include "Toolkit/Feedback.h"

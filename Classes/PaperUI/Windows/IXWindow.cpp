@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Widget.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 #include "PaperUI/Windows/PaperSheet.h"
 

@@ -3,7 +3,7 @@
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
-#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Controls/XUIBase.h"
 #include "PaperUI/Windows/IXDialogLayer.h"
 #include "PaperUI/Windows/IXMessageBoxInPage.h"
 #include "PaperUI/Windows/IXTipLayer.h"

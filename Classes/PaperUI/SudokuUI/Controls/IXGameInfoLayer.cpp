@@ -3,7 +3,7 @@
 #include "Core/Common/CommonFunc.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 #include "Toolkit/Callback.h"
 #include "Toolkit/Feedback.h"

@@ -4,7 +4,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Widget.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "Toolkit/Feedback.h"
 
 namespace tilvaro {
