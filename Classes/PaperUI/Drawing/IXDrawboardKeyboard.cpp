@@ -67,10 +67,6 @@ const PickerStyle& paperPickerStyle() {
     return style;
 }
 
-IXDrawboardKeyboard* IXDrawboardKeyboard::createKeyboard(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? make<IXDrawboardKeyboard>() : nullptr;
-}
-
 IXDrawboardKeyboard::IXDrawboardKeyboard() : _container(add<Layer>()) {
     const float visibleWidth = stage().getVisibleSize().width;
     Layer::setContentSize({visibleWidth, Bar.height});

@@ -63,7 +63,7 @@ bool HintLayerPaper::init() {
 
 bool HintLayerPaper::initUI() {
     const Size size = getContentSize();
-    _window = IXPopWindow::createWindow(Pad, size);
+    _window = IXPopWindow::createWindow(size);
     addChild(_window);
     _window->_exitCallback = [this](Node*) { applyAndRemove(); };
     Node& container = *_window->getWindowContainer();

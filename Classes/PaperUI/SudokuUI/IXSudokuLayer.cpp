@@ -246,7 +246,7 @@ SpriteBatch* IXSudokuLayer::getItemBaseBatchNode() {
 }
 
 PaperCellBase* IXSudokuLayer::makeItem(Cell /*cell*/) {
-    IXSudokuItem* item = IXSudokuItem::createSudokuItem(getSudokuType(), SudokuPadTheme::Paper);
+    IXSudokuItem* item = IXSudokuItem::createSudokuItem(getSudokuType());
     if (item)
         item->setSudokuNumberBatchNode(_digits);
     return item;

@@ -34,16 +34,12 @@ constexpr float WindowMiddle = 0.55F;
 
 } // namespace
 
-IXDialogLayer* IXDialogLayer::createDialog(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? make<IXDialogLayer>() : nullptr;
-}
-
 IXDialogLayer::IXDialogLayer() {
     const StringMgr& texts = *StringMgr::getInstance();
     const Size visible = stage().getVisibleSize();
     add<ColorLayer>(colors::Black.withAlpha(Dimming), visible);
 
-    _window = IXWindow::createWindow(SudokuPadTheme::Paper, Dialog);
+    _window = IXWindow::createWindow(Dialog);
     _window->setPosition({(visible.width - Dialog.width) / 2, WindowMiddle * visible.height - Dialog.height / 2});
     addChild(_window);
     Node& content = *_window->getWindowContainer();

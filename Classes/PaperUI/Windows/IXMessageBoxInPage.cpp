@@ -17,13 +17,9 @@ constexpr float BottomMargin = 120;
 
 } // namespace
 
-IXMessageBoxInPage* IXMessageBoxInPage::createMsgBox(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? make<IXMessageBoxInPage>() : nullptr;
-}
-
 IXMessageBoxInPage::IXMessageBoxInPage()
-    : _window(IXPopWindow::createWindow(SudokuPadTheme::Paper, {stage().getVisibleSize().width,
-                                                                LeastShareOfScreen * stage().getVisibleSize().height})),
+    : _window(IXPopWindow::createWindow(
+          {stage().getVisibleSize().width, LeastShareOfScreen * stage().getVisibleSize().height})),
       _text(make<RuledText>(Size{TextWidth, 0}, colors::Black, FontSize,
                             FontMgrPaper::getInstance()->getTextFontName())) {
     addChild(_window);

@@ -29,9 +29,7 @@ DragSheet::Options optionsFor(Size size) {
 
 } // namespace
 
-IXPopWindow* IXPopWindow::createWindow(SudokuPadTheme theme, Size size) {
-    if (theme != SudokuPadTheme::Paper)
-        return nullptr;
+IXPopWindow* IXPopWindow::createWindow(Size size) {
     auto* window = make<IXPopWindow>(size);
     window->show();
     return window;

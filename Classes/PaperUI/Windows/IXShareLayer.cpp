@@ -57,13 +57,9 @@ Sprite* createCard() {
 } // namespace
 
 IXShareLayer* IXShareLayer::open(Node& board, const SharedPuzzle& puzzle) {
-    IXShareLayer* page = createLayer(SudokuPadTheme::Paper, puzzle);
+    IXShareLayer* page = createLayer(puzzle);
     page->present(capture(board, PictureScale));
     return page;
-}
-
-IXShareLayer* IXShareLayer::createLayer(SudokuPadTheme theme, const SharedPuzzle& puzzle) {
-    return theme == SudokuPadTheme::Paper ? make<IXShareLayer>(puzzle) : nullptr;
 }
 
 IXShareLayer::IXShareLayer(const SharedPuzzle& puzzle)

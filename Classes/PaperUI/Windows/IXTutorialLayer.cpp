@@ -54,7 +54,7 @@ IXTutorialLayer::IXTutorialLayer(Size size, SudokuType type) : _type(type) {
 void IXTutorialLayer::initUI() {
     const StringMgr& texts = *StringMgr::getInstance();
     const auto [width, height] = getContentSize();
-    _window = IXPopWindow::createWindow(SudokuPadTheme::Paper, getContentSize());
+    _window = IXPopWindow::createWindow(getContentSize());
     addChild(_window);
     _window->_exitCallback = [this](Node*) { runExitCallback(); };
     Node& container = *_window->getWindowContainer();

@@ -18,10 +18,6 @@ constexpr float LightLift = 210 + 45;
 
 } // namespace
 
-IXWindow* IXWindow::createWindow(SudokuPadTheme theme, Size size) {
-    return theme == SudokuPadTheme::Paper ? make<IXWindow>(size) : nullptr;
-}
-
 IXWindow::IXWindow(Size size) {
     Layer::setContentSize(size);
     auto* panel = add<Panel>(size);

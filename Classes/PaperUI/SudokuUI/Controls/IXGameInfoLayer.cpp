@@ -35,8 +35,8 @@ Button* addButton(Node& parent, const std::string& icon, Vec2 alignment, Vec2 pl
 
 } // namespace
 
-IXGameInfoLayer* IXGameInfoLayer::createGameInfoLayer(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? GameInfoLayerPaper::create() : nullptr;
+IXGameInfoLayer* IXGameInfoLayer::createGameInfoLayer() {
+    return GameInfoLayerPaper::create();
 }
 
 bool IXGameInfoLayer::init() {
