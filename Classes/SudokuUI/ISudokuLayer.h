@@ -23,7 +23,7 @@ public:
     using ItemCallback = std::function<void(ISudokuItem*, Cell)>;
 
     /// The look's board for that type, still without cells; null if there is none.
-    static ISudokuLayer* createSudokuLayer(SudokuType type, AppTheme theme, SudokuPadTheme pad);
+    static ISudokuLayer* createSudokuLayer(SudokuType type, Look look);
 
     // Building: ISudokuLayer.cpp
 

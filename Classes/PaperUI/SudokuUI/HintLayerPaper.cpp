@@ -75,7 +75,7 @@ bool HintLayerPaper::initUI() {
         ->setPosition({size.width - ShadowFromRight.x, ShadowFromRight.y});
 
     const Vec2 boardCorner{size.width / 2 - AreaSide / 2, size.height - TitleHeight - AreaSide};
-    if (!createBoard(container, boardCorner, Pad, BoardSide, LabelGrey))
+    if (!createBoard(container, boardCorner, Look::Paper, BoardSide, LabelGrey))
         return false;
     // The board's page reaches below it, and the text begins under that.
     _text = container.add<RuledText>(Size{AreaSide, lowestDrawn(*_board, container)}, XColorMgr::getOrignColor(Pad),

@@ -74,7 +74,7 @@ void IXTutorialLayer::initUI() {
     title->setShrinkToFit({TutorialArea.width, 0});
 
     // The tutorial shows the paper look's board.
-    _tutorial = ITutorial::createTutorialLayer(_type, TutorialArea, AppTheme::Modern, SudokuPadTheme::Paper);
+    _tutorial = ITutorial::createTutorialLayer(_type, TutorialArea, Look::Paper);
     if (_tutorial) {
         _tutorial->setPosition({width / 2 - TutorialArea.width / 2, 0});
         area->addChild(_tutorial);
