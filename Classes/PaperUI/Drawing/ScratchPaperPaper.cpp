@@ -26,7 +26,7 @@ ScratchPaperPaper::ScratchPaperPaper() : _window(IXPopWindow::createWindow(getPa
     addChild(_window);
     _window->_exitCallback = [this](Node*) { showPaper(false); };
     Node& container = *_window->getWindowContainer();
-    addCanvas(container, SudokuPadTheme::Paper, ToolbarRoom);
+    addCanvas(container, Look::Paper, DrawingBoard::Rules::UnderTheBoard, ToolbarRoom);
     _toolbar = IXDrawboardKeyboard::createKeyboard();
     _toolbar->setPositionY(getBottomHeight());
     container.addChild(_toolbar);
