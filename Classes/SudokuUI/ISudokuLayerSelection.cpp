@@ -108,22 +108,11 @@ Region ISudokuLayer::areaOf(Cell cell) const {
     case SudokuType::Killer:
     case SudokuType::Jigsaw: area = regionAround(cell); break;
     // Rows and columns are rings and sectors, which cross only at the cell.
-    case SudokuType::Ring: area = unitsThrough(cell); break;
+    case SudokuType::Ring: area = layout().unitsThrough(cell); break;
     default: area = crossThrough(cell);
     }
     // The masked cells of the 8x8 board take no part in it.
     std::erase_if(area, [this](Cell inArea) { return _rules.isMasked(inArea); });
-    return area;
-}
-
-Region ISudokuLayer::unitsThrough(Cell cell) const {
-    Region area;
-    if (!layout().contains(cell))
-        return area;
-    const Cell own = layout().cells()[layout().indexOf(cell)];
-    for (const Region& unit : layout().units())
-        if (std::ranges::find(unit, own) != unit.end())
-            area.insert(area.end(), unit.begin(), unit.end());
     return area;
 }
 

@@ -111,7 +111,7 @@ protected:
     ISudokuLayer& makeBoard(test::TestLook look, SudokuType type, const PuzzleData& puzzle,
                             const GameRecord* save = nullptr) {
         _look.use(look);
-        ISudokuLayer* board = ISudokuLayer::createSudokuLayer(type, AppTheme::Modern, SudokuPadTheme::Modern);
+        ISudokuLayer* board = ISudokuLayer::createSudokuLayer(type, Look::Modern);
         EXPECT_NE(board, nullptr);
         scene().addChild(board);
         board->createLayerLaszy({});

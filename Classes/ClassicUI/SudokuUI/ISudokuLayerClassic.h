@@ -47,7 +47,7 @@ protected:
     void initUI() override;
     /// The cells that the look lights around a selected one, besides those of the board's area: the rows, columns and
     /// boxes that hold it, in each of its grids.
-    virtual Region litArea(Cell cell) const { return unitsThrough(cell); }
+    virtual Region litArea(Cell cell) const { return layout().unitsThrough(cell); }
     /// Lights the cells of `litArea` and the marks of `marksAt`.
     void showArea(Cell cell) override;
     /// Puts out the marks too, unless the variant keeps them.
