@@ -23,12 +23,16 @@ TEST_F(Platform, CountsLaunchesUpTo501) {
     EXPECT_TRUE(PlatformSupport::getInstance()->isFirstLaunch());
     EXPECT_FALSE(PlatformSupport::getInstance()->isPrivacyAgreed());
     relaunch();
+    EXPECT_TRUE(PlatformSupport::getInstance()->isFirstLaunch()) << "a count that was never saved";
+    ASSERT_TRUE(PlatformSupport::getInstance()->saveDataToDisk());
+    relaunch();
     EXPECT_EQ(PlatformSupport::getInstance()->getRunningTimes(), 2);
 
     DataBaseSupport::getInstance()->setKeyValue("app_running_times", "499");
     for (const int expected : {500, 501, 501}) {
         relaunch();
         EXPECT_EQ(PlatformSupport::getInstance()->getRunningTimes(), expected);
+        ASSERT_TRUE(PlatformSupport::getInstance()->saveDataToDisk());
     }
 }
 

@@ -47,12 +47,13 @@ bool openStoreLink(const std::string& link, std::string_view subject) {
 } // namespace
 
 void PlatformSupport::initPlatformInfo() {
-    if (DataBaseSupport::getInstance()->hasMissedData()) {
+    DataBaseSupport& database = *DataBaseSupport::getInstance();
+    if (database.hasMissedData()) {
         return; // An unread count is no first launch.
     }
+    // The launch stores the count together with what a first launch sets.
     if (getRunningTimes() < LastCountedLaunch) {
         _runningTimes.setInt(getRunningTimes() + 1);
-        _runningTimes.saveData();
     }
 }
 
