@@ -48,6 +48,17 @@ refuses display "$game"
 export DISPLAY=:$(cat "$home/display")
 refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 MESA_GL_VERSION_OVERRIDE=2.1 "$game"
 
+# An icon too large for one request to the X server is made smaller, and said so.
+icon=$home/prefix/share/tilvaro/icon-app.png
+mv "$icon" "$home/icon-app.png"
+rsvg-convert -w 2400 -h 2400 "$home/prefix/share/icons/hicolor/scalable/apps/tilvaro.svg" -o "$icon"
+"$game" 2>"$home/log" &
+eventually xdotool search --name '^Tilvaro$'
+kill -s TERM $!
+wait $! || fail "exit status $? with an icon of 2400 x 2400 pixels"
+grep -q "window icon icon-app.png has 2400 x 2400 pixels" "$home/log" || fail "no word about the large icon"
+mv "$home/icon-app.png" "$icon"
+
 # Clicks Play and then Easy, at shares of the window, and takes the focus away so that the game saves.
 starts_a_game() {
     local window WIDTH HEIGHT
