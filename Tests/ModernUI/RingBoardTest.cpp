@@ -70,21 +70,14 @@ TEST_F(RingBoard, TheCurrentCellIsFramedAndADragShadesTheCellsItCrosses) {
 }
 
 TEST_F(RingBoard, ADragShadesTheSameCellsHoweverFewPointsOfItsWayArrive) {
-    const auto lit = [this] {
-        Region cells;
-        for (const Cell cell : AllCells)
-            if (item(cell).isItemHighLight())
-                cells.push_back(cell);
-        return cells;
-    };
     // A chord, which dips into the inner rings on its way.
     harness.drag(pointAt(10, 356), pointAt(170, 356), 200);
-    const Region slow = lit();
+    const Region slow = litCells();
     EXPECT_GT(slow.size(), 8U);
     for (const int steps : {1, 2, 5, 200}) {
         harness.tap(pointAt(0, 0));
         harness.drag(pointAt(10, 356), pointAt(170, 356), steps);
-        EXPECT_EQ(lit(), slow) << steps << " steps";
+        EXPECT_EQ(litCells(), slow) << steps << " steps";
     }
 }
 

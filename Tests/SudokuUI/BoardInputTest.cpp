@@ -184,22 +184,15 @@ TEST_P(BoardInput, TouchesSelectAndDeselect) {
 TEST_P(BoardInput, ADragLightsTheSameCellsHoweverFewPointsOfItsWayArrive) {
     // Givens on the way, where a quick drag used to leave gaps between the points that reached the board.
     makeStandard({{1, 2}, {3, 3}, {5, 4}, {6, 4}});
-    const auto lit = [this] {
-        Region cells;
-        for (const Cell cell : AllCells)
-            if (item(cell).isItemHighLight())
-                cells.push_back(cell);
-        return cells;
-    };
     const Vec2 from = centerOf({0, 2}) + Vec2{-20, 10};
     const Vec2 to = centerOf({8, 5}) + Vec2{15, -25};
     harness.drag(from, to, 60);
-    const Region slow = lit();
+    const Region slow = litCells();
     const Cell end = board->getSelectedCell();
     for (const int steps : {1, 2, 3, 7, 60, 1}) {
         harness.tap(centerOf(Other));
         harness.drag(from, to, steps);
-        EXPECT_EQ(lit(), slow) << steps << " steps";
+        EXPECT_EQ(litCells(), slow) << steps << " steps";
         EXPECT_EQ(board->getSelectedCell(), end) << steps << " steps";
     }
     if (look.look() == TestLook::Classic) {
