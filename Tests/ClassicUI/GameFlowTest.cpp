@@ -404,6 +404,20 @@ TEST_F(ClassicGame, ASolvedGameOpensTheResultPageAndIsRecorded) {
     EXPECT_EQ(root().getSolveCount(), 2);
 }
 
+TEST_F(ClassicGame, AGameFinishedByAHintKeepsThatHint) {
+    launchClassic();
+    startClassicGame();
+    solve(1);
+    tapCell(unsolvedCells().front());
+    tapHint();
+    const ResultLayer& result = solveAndWaitForResult();
+    EXPECT_EQ(result.getValueLabel(ResultLayer::Item::Hints)->getText(), "1");
+    const std::optional<Bytes> stored =
+        SudokuRecordDB::getInstance()->getSudokuRecordData(SudokuType::Standard, SudokuDifficulty::Easy, 1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(GameRecord::parse(*stored).value().hintsUsed, 1);
+}
+
 TEST_F(ClassicGame, ANewGameFromTheResultPageLeadsBackToTheMenu) {
     launchClassic();
     startClassicGame();

@@ -208,6 +208,8 @@ private:
 
     std::unique_ptr<LiveHintBoard> _hintBoard;
     int _useHint = 0;
+    bool _givingHint = false;      ///< Inside `onHint`, which ends a game that it completes only once it has counted.
+    bool _completedByHint = false; ///< The board was completed inside `onHint`.
 
     bool _bHighlightArea = false;
     bool _bHighlightSameNumbers = false;

@@ -125,6 +125,10 @@ void ISudokuGame::onGameOver() {
 }
 
 void ISudokuGame::onSudokuCompleted() {
+    if (_givingHint) {
+        _completedByHint = true;
+        return;
+    }
     if (std::exchange(_ended, true))
         return;
     onSudokuCompletedBeforeAnimation();
