@@ -288,7 +288,7 @@ TEST_F(ClassicGame, AGameOfTenHintsComesBackWhole) {
     startClassicGame();
     for (int hint = 0; hint < 10; ++hint) {
         // The stock of three fills up again, one hint every two minutes.
-        while (sudokuGame().getToolbar()->getHintCount() == 0)
+        while (sudokuGame().getHintBudget().getHintCount() == 0)
             passSeconds(10);
         tapCell(unsolvedCells().front());
         tapHint();

@@ -188,7 +188,7 @@ TEST_F(PaperLook, AHintIsExplainedStepByStepAndAppliedWhicheverWayItsPanelCloses
     const std::vector<CellState> afterBack = cells();
     EXPECT_NE(afterBack, before) << "closing applies the hint";
     EXPECT_EQ(gamePage().getUseHint(), 1);
-    EXPECT_EQ(controller().getToolbar()->getHintCount(), 2);
+    EXPECT_EQ(controller().getHintBudget().getHintCount(), 2);
 
     // Without reading to its end, a drag down closes it too.
     const HintLayerPaper& dragged = openHint();

@@ -12,7 +12,7 @@
 namespace tilvaro {
 
 void ISudokuGame::onHint() {
-    const int inStock = _toolbar->getHintCount();
+    const int inStock = _hints.getHintCount();
     if (inStock < 1) {
         refuse(StringMgr::getInstance()->getTextOfTipNotReady());
         return;
@@ -30,10 +30,15 @@ void ISudokuGame::onHint() {
     if (given) {
         if (_useHint < MaxCount)
             ++_useHint;
-        _toolbar->setHintCount(inStock - 1);
+        _hints.setHintCount(inStock - 1);
     }
     if (std::exchange(_completedByHint, false))
         onSudokuCompleted();
+}
+
+void ISudokuGame::showHints() {
+    if (_toolbar)
+        _toolbar->showHints(_hints);
 }
 
 bool ISudokuGame::offersLogicHints() const {
