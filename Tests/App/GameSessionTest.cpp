@@ -301,7 +301,7 @@ TEST_P(Games, AGeneratedGameOutlivesTheProgramAlsoAfterARestartButATypedOneDoesN
     tapText(texts().getTextOfNewGame());
     ASSERT_TRUE(find<IXResultLayer>());
     tapText(texts().getTextOfRestartLevel());
-    EXPECT_TRUE(showsText(gamePage().getTitle()));
+    EXPECT_TRUE(showsText(page<ILayer>()->getTitle()));
     solve(2);
 
     relaunch();

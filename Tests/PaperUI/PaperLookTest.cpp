@@ -280,7 +280,8 @@ TEST_F(PaperLook, ThePagesOverThePaperGameHaveTheTopBarBack) {
     const auto rootBarShows = [this] { return findByName("btn-back.png") != nullptr; };
     EXPECT_FALSE(rootBarShows()) << "the game's own bar serves";
     // The game's own tutorial is a paper window over everything; a page of the modern look is opened over it here.
-    LayerMgr::getInstance()->openPage(pages::createTutorial(gamePage().getContentSize(), SudokuType::Standard));
+    LayerMgr::getInstance()->openPage(
+        pages::createTutorial(LayerMgr::getInstance()->getPageSize(), SudokuType::Standard));
     settle();
     EXPECT_TRUE(rootBarShows()) << "the tutorial has a way back";
     tapName("btn-back.png");

@@ -260,7 +260,7 @@ TEST_P(GameController, ADamagedSaveIsRefusedAndChangesNothing) {
 
 TEST_P(GameController, ASwitchSetWhileLoadingTakesEffect) {
     const Grid puzzle = parseGrid(EasyPuzzle).value();
-    openPage().loadLevelByInput(puzzle, puzzle, report("loaded"));
+    openPage().loadLevelByInput(blockOf(puzzle), blockOf(puzzle), report("loaded"));
     game().highlightSameNumbers(true);
     game().showNumberCount(true);
     ASSERT_TRUE(waitFor("loaded"));
@@ -407,7 +407,7 @@ TEST_P(GameController, SolvingStopsTheClockAndLeavesTwoPicturesAndAResult) {
     EXPECT_THAT(events, ElementsAre("loaded", "solved"));
     const int spent = page->getSpentTime();
     bool handled = false;
-    page->onBack(handled);
+    layer().onBack(handled);
     EXPECT_FALSE(shows(texts().getTextOfExitConfirmTitle()));
     ASSERT_TRUE(waitFor("completed"));
 
@@ -442,7 +442,7 @@ TEST_P(GameController, ASwitchOfTheGameMenuActsAtOnceAndRestartingAsksFirst) {
     const Cell cell = openCells().front();
     enter(cell, 4);
     bool handled = false;
-    page->onMore(handled);
+    layer().onMore(handled);
     screen.advance(0.5);
     SettingMgr::getInstance()->setShowNumberCount(false);
     screen.find<IXPopSettingLayer>()->_numberCountCallback(nullptr);
@@ -461,11 +461,11 @@ TEST_P(GameController, BackAsksFirstAndLeavesOnlyOnce) {
     bool handled = false;
     for (const std::string& answer : {texts().getTextOfCancel(), texts().getTextOfConfirm()}) {
         EXPECT_THAT(events, ElementsAre("loaded"));
-        page->onBack(handled);
+        layer().onBack(handled);
         screen.advance(0.5);
         tapText(answer);
     }
-    page->onBack(handled);
+    layer().onBack(handled);
     EXPECT_FALSE(shows(texts().getTextOfExitConfirmTitle()));
     EXPECT_THAT(events, ElementsAre("loaded", "left"));
 }

@@ -129,7 +129,7 @@ TEST_P(HintPanel, AHintWhoseGameHasGoneIsDropped) {
     play();
     openPanel();
     readToTheEnd();
-    page->removeFromParent();
+    layer().removeFromParent();
     apply();
     EXPECT_FALSE(panel());
     EXPECT_TRUE(screen.logLines().empty());
