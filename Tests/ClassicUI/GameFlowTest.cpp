@@ -429,6 +429,24 @@ TEST_F(ClassicGame, ANewGameFromTheResultPageLeadsBackToTheMenu) {
     EXPECT_TRUE(isGameRunning());
 }
 
+TEST_F(ClassicGame, ANewGameFromTheResultPageThatIsGivenUpLeavesTheSolvedOneToRestart) {
+    launchClassic();
+    startClassicGame();
+    GameLayer& solved = classicGamePage();
+    solveAndWaitForResult();
+    tapText(texts().getTextOfNewGame());
+    ASSERT_TRUE(classicGamePage().isLoading());
+    tapTopButton();
+    ASSERT_NE(classicPage<ResultLayer>(), nullptr);
+    EXPECT_THAT(root().getPages(), SizeIs(3));
+
+    tapText(texts().getTextOfRestartLevel());
+    EXPECT_EQ(&classicGamePage(), &solved);
+    EXPECT_FALSE(unsolvedCells().empty());
+    EXPECT_TRUE(isGameRunning());
+    EXPECT_TRUE(root().saveGame());
+}
+
 TEST_F(ClassicGame, CancellingTheContinuedGameLeavesTheMenu) {
     launchClassic();
     startClassicGame();
