@@ -3,7 +3,7 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Generator/SudokuMgr.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
@@ -36,7 +36,7 @@ void paperBoards(benchmark::State& state) {
             harness.runUntil([&puzzle] { return !puzzle.empty(); }, 60);
 
             const auto start = std::chrono::steady_clock::now();
-            ISudokuLayer* board = ISudokuLayer::createSudokuLayer(type, AppTheme::Modern, SudokuPadTheme::Modern);
+            ISudokuLayer* board = ISudokuLayer::createSudokuLayer(type, Look::Modern);
             harness.scene().addChild(board);
             board->createLayerLaszy({});
             harness.runUntil([board] { return board->isSudokuLayerCreateCompleted(); });

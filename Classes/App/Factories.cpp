@@ -38,21 +38,20 @@ Result* ask(Kit* kit, Result* (Kit::*make)(Arguments...), std::type_identity_t<A
 
 // The game screen.
 
-ISudokuLayer* ISudokuLayer::createSudokuLayer(SudokuType type, AppTheme theme, SudokuPadTheme pad) {
-    return ask(kits::game(lookOf(theme, pad)), &GameKit::createBoard, type);
+ISudokuLayer* ISudokuLayer::createSudokuLayer(SudokuType type, Look look) {
+    return ask(kits::game(look), &GameKit::createBoard, type);
 }
 
-ISudokuKeyboard* ISudokuKeyboard::createKeyboard(AppTheme theme, SudokuPadTheme pad, SudokuType type) {
-    return ask(kits::game(lookOf(theme, pad)), &GameKit::createKeyboard, type);
+ISudokuKeyboard* ISudokuKeyboard::createKeyboard(Look look, SudokuType type) {
+    return ask(kits::game(look), &GameKit::createKeyboard, type);
 }
 
-IToolbarLayer* IToolbarLayer::createToolbarLayer(SudokuType type) {
-    return ask(kits::game(), &GameKit::createToolbar, type);
+IToolbarLayer* IToolbarLayer::createToolbarLayer(Look look, SudokuType type) {
+    return ask(kits::game(look), &GameKit::createToolbar, type);
 }
 
-IGameInfoLayer* IGameInfoLayer::createGameInfoLayer(AppTheme theme, SudokuPadTheme pad, SudokuType type,
-                                                    SudokuGameMode mode) {
-    return ask(kits::game(lookOf(theme, pad)), &GameKit::createInfoBar, type, mode);
+IGameInfoLayer* IGameInfoLayer::createGameInfoLayer(Look look, SudokuType type, SudokuGameMode mode) {
+    return ask(kits::game(look), &GameKit::createInfoBar, type, mode);
 }
 
 ICalculatorKeyboard* ICalculatorKeyboard::createKeyboard(SudokuType type) {

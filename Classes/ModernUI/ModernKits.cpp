@@ -46,11 +46,11 @@ ISudokuLayer* ModernGameKit::createTrainingBoard(SudokuType type, SudokuSkillTyp
 }
 
 ISudokuKeyboard* ModernGameKit::createKeyboard(SudokuType type) {
-    return ISudokuKeyboard::createKeyboardModern(type);
+    return createModernKeyboard(type);
 }
 
-ISudokuKeyboard* ISudokuKeyboard::createKeyboardModern(SudokuType type) {
-    const std::optional maximum = getMaxKeyNumCount(type);
+ISudokuKeyboard* createModernKeyboard(SudokuType type) {
+    const std::optional maximum = ISudokuKeyboard::getMaxKeyNumCount(type);
     if (!maximum)
         return nullptr;
     ISudokuKeyboard* keyboard =
@@ -60,11 +60,7 @@ ISudokuKeyboard* ISudokuKeyboard::createKeyboardModern(SudokuType type) {
 }
 
 ICalculatorKeyboard* ModernGameKit::createCalculatorKeyboard(SudokuType type) {
-    return ICalculatorKeyboard::createKeyboardModern(type);
-}
-
-ICalculatorKeyboard* ICalculatorKeyboard::createKeyboardModern(SudokuType type) {
-    const std::optional maximum = getMaxKeyNumCount(type);
+    const std::optional maximum = ICalculatorKeyboard::getMaxKeyNumCount(type);
     // Segments are typed on a keypad of the classic look.
     if (!maximum || type == SudokuType::LED)
         return nullptr;
@@ -73,11 +69,7 @@ ICalculatorKeyboard* ICalculatorKeyboard::createKeyboardModern(SudokuType type) 
     return keyboard;
 }
 
-IToolbarLayer* ModernGameKit::createToolbar(SudokuType type) {
-    return IToolbarLayer::createToolbarLayerModern(type);
-}
-
-IToolbarLayer* IToolbarLayer::createToolbarLayerModern(SudokuType /*type*/) {
+IToolbarLayer* ModernGameKit::createToolbar(SudokuType /*type*/) {
     return make<ToolbarLayerModern>();
 }
 

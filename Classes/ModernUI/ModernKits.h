@@ -27,6 +27,9 @@ public:
     TutorialLayout tutorialLayout() const override;
 };
 
+/// The modern keypad for a type; null for a type that cannot be played.
+ISudokuKeyboard* createModernKeyboard(SudokuType type);
+
 /// The modern look's windows around a game.
 class ModernPageKit : public PageKit {
 public:

@@ -1,8 +1,8 @@
 #include "PaperUI/PaperKits.h"
 
 #include "Engine/Scene/Stage.h"
+#include "PaperUI/Controls/XUIBase.h"
 #include "PaperUI/Drawing/ScratchPaperPaper.h"
-#include "PaperUI/Kit/XUIBase.h"
 #include "PaperUI/Pages/GamePageLayersPaper.h"
 #include "PaperUI/Pages/PopSettingLayerPaper.h"
 #include "PaperUI/Pages/ResultLayerPaper.h"
@@ -41,11 +41,11 @@ ICalculatorKeyboard* PaperGameKit::createCalculatorKeyboard(SudokuType type) {
 }
 
 IToolbarLayer* PaperGameKit::createToolbar(SudokuType /*type*/) {
-    return IXToolbarLayer::createToolbar(SudokuPadTheme::Paper);
+    return IXToolbarLayer::createToolbar();
 }
 
 IGameInfoLayer* PaperGameKit::createInfoBar(SudokuType type, SudokuGameMode /*mode*/) {
-    IGameInfoLayer* bar = IXGameInfoLayer::createGameInfoLayer(SudokuPadTheme::Paper);
+    IGameInfoLayer* bar = IXGameInfoLayer::createGameInfoLayer();
     if (bar)
         bar->setSudokuType(type);
     return bar;
@@ -62,27 +62,27 @@ IXHintLayer* PaperGameKit::createHintPanel() {
 // Windows.
 
 void PaperGameKit::askYesNo(const std::string& question, std::function<void(bool yes)> reply) {
-    XUIBase::askYesNo(SudokuPadTheme::Paper, question, std::move(reply));
+    XUIBase::askYesNo(question, std::move(reply));
 }
 
 void PaperGameKit::showTip(const std::string& text, Node* parent, float heightRatio) {
-    XUIBase::showTips(SudokuPadTheme::Paper, text, parent, heightRatio);
+    XUIBase::showTips(text, parent, heightRatio);
 }
 
 void PaperGameKit::showDialog(const std::string& title, const std::string& content, NodeCallback onOK,
                               NodeCallback onCancel) {
-    XUIBase::showDialog(SudokuPadTheme::Paper, title, content, std::move(onOK), std::move(onCancel));
+    XUIBase::showDialog(title, content, std::move(onOK), std::move(onCancel));
 }
 
 void PaperGameKit::showMessage(const std::string& text) {
-    if (IXMessageBoxInPage* box = IXMessageBoxInPage::createMsgBox(SudokuPadTheme::Paper)) {
+    if (IXMessageBoxInPage* box = IXMessageBoxInPage::createMsgBox()) {
         stage().getRunningScene()->addChild(box);
         box->addText(text);
     }
 }
 
 void PaperGameKit::showDifficultyInfo(SudokuType type, SudokuGameMode mode, SudokuDifficulty difficulty) {
-    XUIBase::showDifficultyInfo(SudokuPadTheme::Paper, type, mode, difficulty);
+    XUIBase::showDifficultyInfo(type, mode, difficulty);
 }
 
 TutorialLayout PaperGameKit::tutorialLayout() const {

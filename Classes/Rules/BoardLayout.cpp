@@ -68,6 +68,17 @@ int BoardLayout::indexOf(Cell address) const {
     return _indexBySlot[slotOf(address)];
 }
 
+Region BoardLayout::unitsThrough(Cell address) const {
+    Region cells;
+    const int index = indexOf(address);
+    if (index < 0)
+        return cells;
+    for (const Region& unit : _units)
+        if (std::ranges::find(unit, _cells[index]) != unit.end())
+            cells.insert(cells.end(), unit.begin(), unit.end());
+    return cells;
+}
+
 std::vector<Cell> BoardLayout::addressesOf(Cell address) const {
     std::vector<Cell> addresses;
     std::ranges::copy_if(_addresses, std::back_inserter(addresses),

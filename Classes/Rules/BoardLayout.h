@@ -56,6 +56,9 @@ public:
     /// The rows, columns and boxes, their cells by their own addresses. Each 9x9 grid has 27: row i at 2i, column i
     /// at 2i + 1, the boxes from 18. For the windmill see `windmill::units`.
     const std::vector<Region>& units() const { return _units; }
+    /// The cells of every unit that holds the cell, unit after unit, by their own addresses; none for an address that
+    /// the board does not contain.
+    Region unitsThrough(Cell address) const;
 
 private:
     BoardLayout() = default;

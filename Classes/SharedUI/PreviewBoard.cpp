@@ -12,7 +12,7 @@ constexpr std::string_view SampleTimer = "sample";
 }
 
 PreviewBoard::PreviewBoard(SudokuType type, Size area, Look look)
-    : _type(type), _board(ISudokuLayer::createSudokuLayer(type, themeOf(look), padThemeOf(look))) {
+    : _type(type), _board(ISudokuLayer::createSudokuLayer(type, look)) {
     Node::setContentSize(area);
     addChild(_board);
     _board->createLayerLaszy([](Node*) {});

@@ -23,7 +23,7 @@ public:
     using ItemCallback = std::function<void(ISudokuItem*, Cell)>;
 
     /// The look's board for that type, still without cells; null if there is none.
-    static ISudokuLayer* createSudokuLayer(SudokuType type, AppTheme theme, SudokuPadTheme pad);
+    static ISudokuLayer* createSudokuLayer(SudokuType type, Look look);
 
     // Building: ISudokuLayer.cpp
 
@@ -70,8 +70,6 @@ public:
     bool setResultData(const GameRecord& record);
     /// Takes the record's data without showing it.
     bool analyzeResultData(const GameRecord& record);
-    /// Always false: saved games are restored by the game, which has a clock and hints to restore as well.
-    bool setSaveData(const GameRecord& /*record*/) { return false; }
 
     // The game stamps its type, difficulty, mode, level and counters into these.
 
@@ -79,11 +77,6 @@ public:
     virtual GameRecord getSudokuData() const;
     GameRecord getSaveData(int hintsUsed, int hintsLeft, int refillSeconds) const;
     GameRecord getResultData() const;
-    // Records have no padding, so the aligned forms are the plain ones.
-    GameRecord getSaveDataAlign8(int hintsUsed, int hintsLeft, int refillSeconds) const {
-        return getSaveData(hintsUsed, hintsLeft, refillSeconds);
-    }
-    GameRecord getResultDataAlign8() const { return getResultData(); }
 
     /// The digits that the player has typed, as a puzzle block; empty when the calculator cannot serve this board.
     virtual Bytes getCalcData() const;

@@ -29,7 +29,7 @@ protected:
     /// Made in place of the modern look's board, as the tests do.
     ISudokuLayer& makeBoard(test::TestLook look, const PuzzleData& puzzle) {
         _look.use(look);
-        ISudokuLayer* board = ISudokuLayer::createSudokuLayer(GetParam(), AppTheme::Modern, SudokuPadTheme::Modern);
+        ISudokuLayer* board = ISudokuLayer::createSudokuLayer(GetParam(), Look::Modern);
         EXPECT_NE(board, nullptr);
         scene().addChild(board);
         board->createLayerLaszy({});

@@ -51,15 +51,12 @@ TEST_F(ClassicBoards, TakeNoTapUntilTheyAreBuilt) {
 TEST_F(ClassicBoards, ComeFromTheFactoryForTheTypesOfAStandardGridAndNoneForOthers) {
     for (const SudokuType type :
          {SudokuType::Standard, SudokuType::Hardest, SudokuType::Sudoku17, SudokuType::Training}) {
-        ISudokuLayer* made = ISudokuLayer::createSudokuLayer(type, AppTheme::Classic, SudokuPadTheme::Paper);
+        ISudokuLayer* made = ISudokuLayer::createSudokuLayer(type, Look::Classic);
         ASSERT_NE(dynamic_cast<SudokuLayer*>(made), nullptr) << static_cast<int>(type);
         EXPECT_EQ(made->getSudokuType(), SudokuType::Standard);
     }
     for (const int type : {32, 38, -1})
-        EXPECT_EQ(
-            ISudokuLayer::createSudokuLayer(static_cast<SudokuType>(type), AppTheme::Classic, SudokuPadTheme::Modern),
-            nullptr)
-            << type;
+        EXPECT_EQ(ISudokuLayer::createSudokuLayer(static_cast<SudokuType>(type), Look::Classic), nullptr) << type;
 }
 
 TEST_F(ClassicBoards, LayTheirCellsOutInBoxesWithThickerGapsBetweenThem) {

@@ -16,7 +16,7 @@ ClassicKit::ClassicKit() : _replacement(Look::Classic, std::make_shared<ClassicG
 ISudokuLayer& ClassicBoardTest::startBoard(SudokuType type) {
     scene().removeAllChildren();
     game = nullptr;
-    board = ISudokuLayer::createSudokuLayer(type, AppTheme::Classic, SudokuPadTheme::Modern);
+    board = ISudokuLayer::createSudokuLayer(type, Look::Classic);
     EXPECT_NE(board, nullptr);
     scene().addChild(board);
     board->setPosition((stage().getVisibleSize() - board->getContentSize()).center());

@@ -20,7 +20,7 @@ inline ISudokuLayer* boardOf(SudokuType type) {
         return nullptr;
     ISudokuLayer*& board = boards[type];
     if (!board) {
-        board = ISudokuLayer::createSudokuLayer(type, AppTheme::Modern, SudokuPadTheme::Modern);
+        board = ISudokuLayer::createSudokuLayer(type, Look::Modern);
         engine::stage().getRunningScene()->addChild(board);
         board->createLayerLaszy({});
         while (!board->isSudokuLayerCreateCompleted())

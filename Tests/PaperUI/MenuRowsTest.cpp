@@ -72,12 +72,8 @@ TEST_F(PaperMenus, AListHangsItsRowsFromItsTopInTheOrderAdded) {
     EXPECT_EQ(list->getScrollView().getScrollOffset(), 0);
 }
 
-TEST_F(PaperMenus, ARowTellsATapFromADragAndIsPaperOnly) {
-    EXPECT_EQ(IXMenuItem::createMenuItem(SudokuPadTheme::Modern, Icon, "Row"), nullptr);
-    EXPECT_EQ(IXMenuSwitchItem::create(SudokuPadTheme::Modern, Icon, "Row"), nullptr);
-    EXPECT_EQ(IXSwitch::createSwitch(SudokuPadTheme::Modern), nullptr);
-
-    IXMenuItem* row = IXMenuItem::createMenuItem(SudokuPadTheme::Paper, Icon, "Row");
+TEST_F(PaperMenus, ARowTellsATapFromADrag) {
+    IXMenuItem* row = IXMenuItem::createMenuItem(Icon, "Row");
     scene().addChild(row);
     row->setPosition({0, 300});
     EXPECT_EQ(row->getContentSize(), Size(stage().getVisibleSize().width, 112));
@@ -93,7 +89,7 @@ TEST_F(PaperMenus, ARowTellsATapFromADragAndIsPaperOnly) {
 }
 
 TEST_F(PaperMenus, ASwitchFlipsOnATapThatEndsOnIt) {
-    IXSwitch* control = IXSwitch::createSwitch(SudokuPadTheme::Paper);
+    IXSwitch* control = IXSwitch::createSwitch();
     scene().addChild(control);
     control->setPosition({300, 600});
     EXPECT_EQ(control->getContentSize(), Size(100, 60));
@@ -122,7 +118,7 @@ TEST_F(PaperMenus, ASwitchFlipsOnATapThatEndsOnIt) {
 }
 
 TEST_F(PaperMenus, OnlyTheSwitchOfASwitchRowTakesTouches) {
-    IXMenuSwitchItem* row = IXMenuSwitchItem::create(SudokuPadTheme::Paper, Icon, "Sound");
+    IXMenuSwitchItem* row = IXMenuSwitchItem::create(Icon, "Sound");
     scene().addChild(row);
     row->setPosition({0, 500});
     std::vector<bool> states;
@@ -149,17 +145,16 @@ TEST_F(PaperMenus, LookLikeAPaperMenu) {
     auto* list = scene().add<MenuListCtl>();
     list->setMenuListSize({stage().getVisibleSize().width, 1000});
     list->setPosition({0, 200});
-    list->addItem(IXMenuItem::createMenuItem(SudokuPadTheme::Paper, "btn-restart.png", "Restart"), {});
+    list->addItem(IXMenuItem::createMenuItem("btn-restart.png", "Restart"), {});
     for (const char* icon : {"btn-sound.png", "btn-vibrate.png", "highlight-area.png"}) {
-        IXMenuSwitchItem* row = IXMenuSwitchItem::create(SudokuPadTheme::Paper, icon, icon);
+        IXMenuSwitchItem* row = IXMenuSwitchItem::create(icon, icon);
         row->setSwitchState(icon[4] == 's');
         list->addItem(row, {});
     }
-    IXMenuSwitchItem* noted =
-        IXMenuSwitchItem::create(SudokuPadTheme::Paper, "auto-remove-candidates.png", "Remove notes automatically");
+    IXMenuSwitchItem* noted = IXMenuSwitchItem::create("auto-remove-candidates.png", "Remove notes automatically");
     noted->setExtentText("For the keypad with a row for notes");
     list->addItem(noted, {});
-    list->addItem(IXMenuItem::createMenuItem(SudokuPadTheme::Paper, "btn-tutorial-2.png", "How to play"), {});
+    list->addItem(IXMenuItem::createMenuItem("btn-tutorial-2.png", "How to play"), {});
     advance(0.5);
     saveScreenshot("paper-menu");
     const Image screen = screenshot();

@@ -21,8 +21,7 @@ constexpr const char* Click = "defaultSound.mp3";
 class PaperControls : public test::PaperFixture {
 protected:
     IXToolbarLayer& addToolbar() {
-        // The pad is not looked at.
-        IXToolbarLayer* toolbar = IXToolbarLayer::createToolbar(SudokuPadTheme::Modern);
+        IXToolbarLayer* toolbar = IXToolbarLayer::createToolbar();
         scene().addChild(toolbar);
         toolbar->setPosition({0, 300});
         toolbar->setCallbackInterface(report("undo"), report("keypad"), report("hint"), report("erase"));
@@ -30,7 +29,7 @@ protected:
     }
 
     IXGameInfoLayer& addInfoBar() {
-        IXGameInfoLayer* bar = IXGameInfoLayer::createGameInfoLayer(SudokuPadTheme::Paper);
+        IXGameInfoLayer* bar = IXGameInfoLayer::createGameInfoLayer();
         scene().addChild(bar);
         bar->setPosition({0, 800});
         bar->_difficultyCallback = report("difficulty");
@@ -116,7 +115,6 @@ TEST_F(PaperControls, TheHintButtonShowsItsStockAndRefillsItOverTime) {
 }
 
 TEST_F(PaperControls, TheInfoBarTellsTheTimeAndAnswersATapOnTheStartOfItsText) {
-    EXPECT_EQ(IXGameInfoLayer::createGameInfoLayer(SudokuPadTheme::Modern), nullptr);
     IXGameInfoLayer& bar = addInfoBar();
     EXPECT_EQ(bar.getContentSize().height, 64);
     const Label& clock = *bar.getCenterText();

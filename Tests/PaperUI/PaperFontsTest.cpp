@@ -2,7 +2,7 @@
 #include "Core/Looks/ThemeMgr.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
 

@@ -3,8 +3,8 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
-#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Controls/XUIBase.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/Windows/IXDialogLayer.h"
 #include "PaperUI/Windows/IXLoadingUI.h"
 #include "PaperUI/Windows/IXMessageBoxInPage.h"
@@ -163,8 +163,7 @@ TEST_P(PaperPopUpsIn, TheDifficultyIsExplainedOnRuledPaperThatGrowsWithItsText) 
     pressBack();
     EXPECT_FALSE(find<IXMessageBoxInPage>());
 
-    XUIBase::showDifficultyInfo(SudokuPadTheme::Paper, SudokuType::Standard, SudokuGameMode::Practise,
-                                SudokuDifficulty::Expert);
+    XUIBase::showDifficultyInfo(SudokuType::Standard, SudokuGameMode::Practise, SudokuDifficulty::Expert);
     const IXMessageBoxInPage& expert = waitFor<IXMessageBoxInPage>();
     EXPECT_EQ(expert.text().getParagraphs().size(), 64U);
     EXPECT_FLOAT_EQ(expert.window().getSheetHeight(), stage().getSafeArea().maxY()) << "up to the top, then it scrolls";
@@ -177,12 +176,8 @@ TEST_P(PaperPopUpsIn, TheDifficultyIsExplainedOnRuledPaperThatGrowsWithItsText) 
     EXPECT_FALSE(find<IXMessageBoxInPage>());
 
     // Only ordinary standard games are graded by technique.
-    XUIBase::showDifficultyInfo(SudokuPadTheme::Paper, SudokuType::Killer, SudokuGameMode::Practise,
-                                SudokuDifficulty::Easy);
-    XUIBase::showDifficultyInfo(SudokuPadTheme::Paper, SudokuType::Standard, SudokuGameMode::Training,
-                                SudokuDifficulty::Easy);
-    XUIBase::showDifficultyInfo(SudokuPadTheme::Modern, SudokuType::Standard, SudokuGameMode::Practise,
-                                SudokuDifficulty::Easy);
+    XUIBase::showDifficultyInfo(SudokuType::Killer, SudokuGameMode::Practise, SudokuDifficulty::Easy);
+    XUIBase::showDifficultyInfo(SudokuType::Standard, SudokuGameMode::Training, SudokuDifficulty::Easy);
     step();
     EXPECT_FALSE(find<IXMessageBoxInPage>());
 }
@@ -274,8 +269,7 @@ TEST_F(PaperPopUps, AQuestionIsAnsweredOnceWhicheverWayAndTheDialogGoes) {
 
 TEST_F(PaperPopUps, ADialogWithoutItsCancelButtonStillCancelsByATouchBesideIt) {
     startPaperGame();
-    IXDialogLayer* dialog = IXDialogLayer::createDialog(SudokuPadTheme::Paper);
-    EXPECT_EQ(IXDialogLayer::createDialog(SudokuPadTheme::Modern), nullptr);
+    IXDialogLayer* dialog = IXDialogLayer::createDialog();
     scene().addChild(dialog);
     std::vector<std::string> answers;
     dialog->setCallbackInterface([&](Node*) { answers.push_back("ok"); }, [&](Node*) { answers.push_back("no"); });

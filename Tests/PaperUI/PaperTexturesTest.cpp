@@ -1,7 +1,7 @@
 #include "Core/Looks/PictureScramble.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/Image.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
 

@@ -21,7 +21,7 @@ protected:
 
     /// A bar along the bottom of the screen that notes what it reports.
     IXDrawboardKeyboard& addBar() {
-        IXDrawboardKeyboard* bar = IXDrawboardKeyboard::createKeyboard(SudokuPadTheme::Paper);
+        IXDrawboardKeyboard* bar = IXDrawboardKeyboard::createKeyboard();
         scene().addChild(bar);
         for (const auto& [callback, name] :
              std::initializer_list<std::pair<NodeCallback*, const char*>>{{&bar->_callbackBrushMode, "pen"},
@@ -45,7 +45,6 @@ protected:
 };
 
 TEST_F(PaperToolParts, TheToolBarTellsEachToolAndTurnsThePickersInAndOut) {
-    EXPECT_EQ(IXDrawboardKeyboard::createKeyboard(SudokuPadTheme::Modern), nullptr);
     IXDrawboardKeyboard& bar = addBar();
     for (const char* tool : {"UI/paper/icon-undo-2.png", "UI/paper/icon-clear.png", "UI/paper/icon-exit.png"})
         tap(findByName(tool));
@@ -97,9 +96,8 @@ TEST_F(PaperToolParts, APickerStaysOnTheScreenAndPointsAtItsTool) {
 }
 
 TEST_F(PaperToolParts, ATipRisesRestsFadesAndGoesAndStartsAfreshWhenShownAgain) {
-    EXPECT_EQ(IXTipLayer::createTipLayer(SudokuPadTheme::Modern), nullptr);
     // Kept, to be asked after it has removed itself.
-    const Retained<IXTipLayer> tip = IXTipLayer::createTipLayer(SudokuPadTheme::Paper);
+    const Retained<IXTipLayer> tip = IXTipLayer::createTipLayer();
     scene().addChild(tip);
     tip->setOrgPosition({375, 600});
     tip->showTips("First");

@@ -22,7 +22,7 @@ constexpr const char* Click = "defaultSound.mp3";
 class PaperWindows : public test::PaperFixture {
 protected:
     IXPopWindow& openWindow() {
-        IXPopWindow* window = IXPopWindow::createWindow(SudokuPadTheme::Paper, WindowSize);
+        IXPopWindow* window = IXPopWindow::createWindow(WindowSize);
         scene().addChild(window);
         window->_exitCallback = [this](Node* sender) {
             exits.push_back(sender);
@@ -45,7 +45,6 @@ protected:
 };
 
 TEST_F(PaperWindows, APopWindowClosesByALongDragOfItsStripAndTellsItsOwnerOnce) {
-    EXPECT_EQ(IXPopWindow::createWindow(SudokuPadTheme::Modern, WindowSize), nullptr);
     IXPopWindow& window = openWindow();
     const Retained<IXPopWindow> kept = &window; // to be asked after it has gone
     EXPECT_EQ(panelY(window), 0);

@@ -1,6 +1,6 @@
 #include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/Image.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"

@@ -139,7 +139,7 @@ TEST_P(GameController, AHeldKeyHighlightsItsDigitInsteadOfEnteringIt) {
 }
 
 TEST_F(ModernGameController, TheLEDKeypadShowsItsCountsAsOneFigure) {
-    screen.scene().addChild(ISudokuKeyboard::createKeyboardModern(SudokuType::LED));
+    screen.scene().addChild(ISudokuKeyboard::createKeyboard(Look::Modern, SudokuType::LED));
     auto& keypad = *screen.find<PanelKeyboard>();
     const auto figuresWithCount = [&](int count) {
         keypad.setKeyNumCount(3, count);

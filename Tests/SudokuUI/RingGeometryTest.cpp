@@ -1,12 +1,23 @@
 #include "SudokuUI/SudokuRing/RingGeometry.h"
 
+#include "Engine/Rendering/Sprite.h"
+#include "SudokuUI/SudokuRing/RingShading.h"
+#include "Tests/Support/Engine/Harness.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace tilvaro::test {
 namespace {
 
+using namespace engine;
+
+/// The three looks' discs.
+constexpr std::array Discs{RingGeometry{33, 38}, RingGeometry{27, 36}, RingGeometry{40, 30}};
+
 TEST(RingGeometry, FindsTheCellUnderAPointOnEveryLooksDisc) {
-    for (const RingGeometry disc : {RingGeometry{33, 38}, RingGeometry{27, 36}, RingGeometry{40, 30}}) {
+    for (const RingGeometry disc : Discs) {
         const float rim = disc.radius();
         struct Case {
             float bearing;
@@ -26,6 +37,39 @@ TEST(RingGeometry, FindsTheCellUnderAPointOnEveryLooksDisc) {
         }
         for (const Cell cell : AllCells)
             EXPECT_EQ(disc.cellAt(disc.middleOf(cell)), cell);
+    }
+}
+
+TEST(RingShading, PutsEachTexelInTheCellThatTheGeometryFindsThere) {
+    // Paints each texel with the number of its cell, counted from 1.
+    constexpr std::string_view CellNumbers = R"(
+void main() {
+    fragColor = vec4(float(ringCell(ringPlace(ringOffset(v_texCoord))) + 1) / 255.0, 0.0, 0.0, 1.0);
+})";
+    engine::test::Harness harness;
+    for (const RingGeometry disc : Discs) {
+        auto* picture = harness.scene().add<Sprite>(make<Texture>(Image(1, 1, colors::White)));
+        picture->setContentSize(disc.discSize());
+        picture->setPosition(stage().getVisibleSize().center());
+        shadeRingDisc(*picture, disc, CellNumbers);
+        const Vec2 corner = picture->getPosition() - disc.center();
+        const auto numberAt = [&](float bearing, float distance) {
+            return static_cast<int>(harness.pixelAt(corner + disc.pointAt(bearing, distance)).r);
+        };
+
+        for (const Cell cell : AllCells) {
+            const float inner = disc.hubRadius() + disc.ringWidth() * static_cast<float>(cell.y);
+            // Inside the cell, near its corners and in its middle.
+            for (const auto& [along, out] :
+                 {std::pair{0.5F, 0.5F}, {0.1F, 0.1F}, {0.9F, 0.1F}, {0.1F, 0.9F}, {0.9F, 0.9F}})
+                EXPECT_EQ(numberAt(RingGeometry::SectorAngle * (static_cast<float>(cell.x) + along),
+                                   inner + disc.ringWidth() * out),
+                          1 + cell.x + GridSize * cell.y)
+                    << disc.hubRadius() << "/" << disc.ringWidth() << ": " << cell.x << ", " << cell.y;
+        }
+        EXPECT_EQ(numberAt(0, 0), 0) << "the hub";
+        EXPECT_EQ(numberAt(200, disc.hubRadius() - 2), 0);
+        picture->removeFromParent();
     }
 }
 

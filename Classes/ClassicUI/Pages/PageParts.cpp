@@ -52,7 +52,7 @@ ShareLayer* shareBoard(Node& page, ISudokuLayer& board) {
 }
 
 StagedBoard* StagedBoard::create(SudokuType type, Size area) {
-    ISudokuLayer* board = ISudokuLayer::createSudokuLayer(type, AppTheme::Classic, SudokuPadTheme::Modern);
+    ISudokuLayer* board = ISudokuLayer::createSudokuLayer(type, Look::Classic);
     return board ? make<StagedBoard>(*board, area) : nullptr;
 }
 

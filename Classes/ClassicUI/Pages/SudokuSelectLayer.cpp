@@ -24,7 +24,7 @@ constexpr std::array Difficulties{SudokuDifficulty::Easy, SudokuDifficulty::Medi
                                   SudokuDifficulty::Expert};
 
 ISudokuLayer* createPreviewBoard(SudokuType type) {
-    return ISudokuLayer::createSudokuLayer(type, AppTheme::Classic, SudokuPadTheme::Modern);
+    return ISudokuLayer::createSudokuLayer(type, Look::Classic);
 }
 
 } // namespace

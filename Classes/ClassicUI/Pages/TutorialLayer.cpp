@@ -123,8 +123,7 @@ void TutorialLayer::showSudokuPage(SudokuType type) {
     }
     if (_tutorials.contains(type))
         return;
-    ITutorial* tutorial =
-        ITutorial::createTutorialLayer(type, _tutorialSize, AppTheme::Classic, SudokuPadTheme::Modern);
+    ITutorial* tutorial = ITutorial::createTutorialLayer(type, _tutorialSize, Look::Classic);
     if (!tutorial)
         return;
     _tutorialContainer->addChild(tutorial, 1);

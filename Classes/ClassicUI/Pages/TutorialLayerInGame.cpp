@@ -34,8 +34,7 @@ bool TutorialLayerInGame::init(Size size, SudokuType type) {
 
 void TutorialLayerInGame::initUI() {
     const float extra = std::max(_size.height - MaxTutorialHeight, 0.F);
-    _tutorial = ITutorial::createTutorialLayer(_type, {_size.width, _size.height - extra}, AppTheme::Classic,
-                                               SudokuPadTheme::Modern);
+    _tutorial = ITutorial::createTutorialLayer(_type, {_size.width, _size.height - extra}, Look::Classic);
     if (!_tutorial)
         return;
     addChild(_tutorial, -1);

@@ -185,17 +185,6 @@ void ISudokuLayerClassic::removeLitMarks() {
         mark.node->removeFromParent();
 }
 
-Region ISudokuLayerClassic::areaOf(Cell cell) const {
-    Region area;
-    if (!layout().contains(cell))
-        return area;
-    const Cell own = layout().cells()[layout().indexOf(cell)];
-    for (const Region& unit : layout().units())
-        if (std::ranges::find(unit, own) != unit.end())
-            area.insert(area.end(), unit.begin(), unit.end());
-    return area;
-}
-
 void ISudokuLayerClassic::selectArea(Cell cell) {
     if (!isHighlightArea())
         return;

@@ -52,7 +52,7 @@ protected:
 
     void initUI() override;
     /// The rows, columns and boxes that hold the cell, in each of its grids.
-    Region areaOf(Cell cell) const override;
+    Region areaOf(Cell cell) const override { return layout().unitsThrough(cell); }
 
     // The steps of the build.
 

@@ -15,6 +15,8 @@ public:
     static constexpr engine::Color Key{0, 0, 0};
     static constexpr engine::Color KeyNumberCount{165, 165, 165};
     static constexpr engine::Color KeyNote{103, 103, 103};
+    /// The wash behind the chosen width of the pen.
+    static constexpr engine::Color BrushMark{255, 243, 200};
 };
 
 } // namespace tilvaro

@@ -30,6 +30,7 @@ const PickerStyle& pickerStyle() {
         .penColors = {colors::Red, colors::Blue, colors::White},
         .colorScale = 0.8F,
         .widthMark = "base-rectangle-3.png",
+        .widthMarkColor = style::Cream,
         .widthIcons = {"line-light.png", "line-medium.png", "line-heavy.png"},
         .eraserColor = style::Cream,
     };
@@ -81,7 +82,7 @@ void ScratchPaper::initUI() {
     const Size page = getPageSize();
     _sheet = add<DragSheet>(DragSheet::Options{.size = page, .gripHeight = TopHeight, .dimsScreen = false});
     _sheet->setDismissCallback([this] { putAway(); });
-    addCanvas(_sheet->panel(), SudokuPadTheme::Modern, ToolbarSize.height);
+    addCanvas(_sheet->panel(), Look::Modern, DrawingBoard::Rules::AlongTheBottom, ToolbarSize.height);
 
     auto* share = _sheet->panel().add<Button>("btn-share-3.png");
     share->setName("btn-share-3.png");

@@ -54,7 +54,7 @@ void TutorialLayerModern::initUI() {
         ->setShrinkToFit({TutorialSize.width, 0});
 
     // This page shows the modern board in the paper look too.
-    _tutorial = ITutorial::createTutorialLayer(_type, TutorialSize, AppTheme::Modern, SudokuPadTheme::Modern);
+    _tutorial = ITutorial::createTutorialLayer(_type, TutorialSize, Look::Modern);
     if (_tutorial) {
         _tutorial->setPosition({(width - TutorialSize.width) / 2, tutorialY});
         addChild(_tutorial);

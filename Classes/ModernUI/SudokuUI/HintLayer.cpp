@@ -64,7 +64,7 @@ bool HintLayer::initUI() {
     _text = _sheet->panel().add<RuledText>(Size{AreaSide, boardCorner.y}, ColorMgrModern::Text);
     _text->setPosition({boardCorner.x, 0});
     addButtons();
-    return createBoard(_sheet->panel(), boardCorner, SudokuPadTheme::Modern, BoardSide, ColorMgrModern::Given);
+    return createBoard(_sheet->panel(), boardCorner, Look::Modern, BoardSide, ColorMgrModern::Given);
 }
 
 void HintLayer::addButtons() {

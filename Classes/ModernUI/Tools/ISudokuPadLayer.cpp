@@ -1,5 +1,6 @@
 #include "ModernUI/Tools/ISudokuPadLayer.h"
 
+#include "ModernUI/ModernKits.h"
 #include "ModernUI/Tools/SudokuPadToolLayer.h"
 #include "SudokuUI/Controls/ISudokuKeyboard.h"
 #include "SudokuUI/ISudokuLayer.h"
@@ -22,7 +23,7 @@ bool ISudokuPadLayer::buildControls() {
     tools->_undo = [this](Node*) { onUndo(); };
     tools->_autoCandidatesCallback = [this](Node*) { onAutoCandidates(); };
 
-    _keyboard = ISudokuKeyboard::createKeyboardModern(_sudokuType);
+    _keyboard = createModernKeyboard(_sudokuType);
     if (!_keyboard)
         return false;
     addPart(*_keyboard, KeyboardZOrder);

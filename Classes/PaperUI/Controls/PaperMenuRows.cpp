@@ -50,9 +50,7 @@ void addRule(Node& row, float raise) {
 
 } // namespace
 
-IXMenuItem* IXMenuItem::createMenuItem(SudokuPadTheme theme, const char* icon, const char* text) {
-    if (theme != SudokuPadTheme::Paper)
-        return nullptr;
+IXMenuItem* IXMenuItem::createMenuItem(const char* icon, const char* text) {
     IXMenuItem* row = create();
     row->initItem(icon, text);
     return row;
@@ -108,9 +106,7 @@ void IXMenuItem::onTouchCancelled(const Touch& /*touch*/) {
     setZOrder(0);
 }
 
-IXMenuSwitchItem* IXMenuSwitchItem::create(SudokuPadTheme theme, const char* icon, const char* text) {
-    if (theme != SudokuPadTheme::Paper)
-        return nullptr;
+IXMenuSwitchItem* IXMenuSwitchItem::create(const char* icon, const char* text) {
     IXMenuSwitchItem* row = create();
     row->initItem(icon, text);
     return row;
@@ -126,7 +122,7 @@ void IXMenuSwitchItem::initItem(const char* icon, const char* text) {
     const Size size = getContentSize();
     _title = addTitle(*this, _text, IXSwitch::Size.width);
     addIcon(*this, _icon);
-    _switch = IXSwitch::createSwitch(SudokuPadTheme::Paper);
+    _switch = IXSwitch::createSwitch();
     _switch->setPosition({size.width - IXSwitch::Size.width - Margin, size.height / 2 - IXSwitch::Size.height / 2});
     addChild(_switch);
     _switch->setChangeCallback([this](Node*, bool) { runClickCallback(); });

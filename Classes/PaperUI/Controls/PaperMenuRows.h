@@ -19,8 +19,7 @@ class IXMenuItem : public IMenuItem {
 public:
     static constexpr float Height = 112;
 
-    /// For the paper pad only; null for any other.
-    static IXMenuItem* createMenuItem(SudokuPadTheme theme, const char* icon, const char* text);
+    static IXMenuItem* createMenuItem(const char* icon, const char* text);
     static IXMenuItem* create() { return engine::make<IXMenuItem>(); }
 
     void initItem(const char* icon, const char* text);
@@ -47,7 +46,7 @@ private:
 /// A row with an icon, a title and a switch. Only the switch takes touches; each flip runs the row's click callback.
 class IXMenuSwitchItem : public IMenuItem {
 public:
-    static IXMenuSwitchItem* create(SudokuPadTheme theme, const char* icon, const char* text);
+    static IXMenuSwitchItem* create(const char* icon, const char* text);
     static IXMenuSwitchItem* create() { return engine::make<IXMenuSwitchItem>(); }
 
     void initItem(const char* icon, const char* text);

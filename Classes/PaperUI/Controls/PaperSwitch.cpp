@@ -23,8 +23,8 @@ Switch* build(Switch* control) {
 
 } // namespace
 
-IXSwitch* IXSwitch::createSwitch(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? build(create()) : nullptr;
+IXSwitch* IXSwitch::createSwitch() {
+    return build(create());
 }
 
 SwitchCtl* SwitchCtl::createSwitchType1() {

@@ -15,8 +15,7 @@ public:
 
     static constexpr engine::Size Size{100, 60};
 
-    /// For the paper pad only; null for any other.
-    static IXSwitch* createSwitch(SudokuPadTheme theme);
+    static IXSwitch* createSwitch();
     static IXSwitch* create() { return engine::make<IXSwitch>(); }
 
     IXSwitch();

@@ -60,15 +60,12 @@ const PickerStyle& paperPickerStyle() {
         .penColors = {colors::Red, colors::Blue, colors::Green},
         .colorScale = 0.65F,
         .widthMark = "UI/paper/brush-base.png",
+        .widthMarkColor = ColorMgrPaper::BrushMark,
         .widthIcons = {"UI/paper/brush-light.png", "UI/paper/brush-medium.png", "UI/paper/brush-heavy.png"},
         // Pencil grey, as white discs would not show on the white panel.
         .eraserColor = ColorMgrPaper::KeyNote,
     };
     return style;
-}
-
-IXDrawboardKeyboard* IXDrawboardKeyboard::createKeyboard(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? make<IXDrawboardKeyboard>() : nullptr;
 }
 
 IXDrawboardKeyboard::IXDrawboardKeyboard() : _container(add<Layer>()) {

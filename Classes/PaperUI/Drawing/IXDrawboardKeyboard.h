@@ -28,8 +28,7 @@ public:
     static constexpr engine::Size BarSize{702, 120};
     static constexpr engine::Size ButtonSize{124, 120};
 
-    /// For the paper pad only; null for any other.
-    static IXDrawboardKeyboard* createKeyboard(SudokuPadTheme theme);
+    static IXDrawboardKeyboard* createKeyboard() { return engine::make<IXDrawboardKeyboard>(); }
 
     IXDrawboardKeyboard();
 

@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr SudokuPadTheme Pad = SudokuPadTheme::Paper;
 /// The bar is higher: it covers the lowest points of the canvas.
 constexpr float ToolbarRoom = 100;
 
@@ -22,13 +21,13 @@ void ScratchPaperPaper::open(Node& screen, Node& board, const SharedPuzzle& puzz
     ScratchPaperKeeper::open<ScratchPaperPaper>(screen, board, puzzle);
 }
 
-ScratchPaperPaper::ScratchPaperPaper() : _window(IXPopWindow::createWindow(Pad, getPageSize())) {
+ScratchPaperPaper::ScratchPaperPaper() : _window(IXPopWindow::createWindow(getPageSize())) {
     ILayer::setContentSize(getPageSize());
     addChild(_window);
     _window->_exitCallback = [this](Node*) { showPaper(false); };
     Node& container = *_window->getWindowContainer();
-    addCanvas(container, Pad, ToolbarRoom);
-    _toolbar = IXDrawboardKeyboard::createKeyboard(Pad);
+    addCanvas(container, Look::Paper, DrawingBoard::Rules::UnderTheBoard, ToolbarRoom);
+    _toolbar = IXDrawboardKeyboard::createKeyboard();
     _toolbar->setPositionY(getBottomHeight());
     container.addChild(_toolbar);
     connectTools();

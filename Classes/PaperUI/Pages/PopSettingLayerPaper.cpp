@@ -12,7 +12,7 @@ using namespace engine;
 
 void PopSettingLayerPaper::initUI() {
     const Size window{stage().getVisibleSize().width, WindowHeight};
-    _window = IXPopWindow::createWindow(SudokuPadTheme::Paper, window);
+    _window = IXPopWindow::createWindow(window);
     addChild(_window);
     _window->_exitCallback = [this](Node*) { notify(_closeCallback, this); };
     _list = _window->getWindowContainer()->add<MenuListCtl>();
@@ -20,14 +20,13 @@ void PopSettingLayerPaper::initUI() {
 }
 
 void PopSettingLayerPaper::addMenuRow(const std::string& icon, const std::string& text, NodeCallback onTap) {
-    IXMenuItem* row = IXMenuItem::createMenuItem(SudokuPadTheme::Paper, icon.c_str(), text.c_str());
+    IXMenuItem* row = IXMenuItem::createMenuItem(icon.c_str(), text.c_str());
     row->setName(icon);
     _list->addItem(row, std::move(onTap));
 }
 
 void PopSettingLayerPaper::addSwitchRow(SettingSwitch setting, NodeCallback onFlipped) {
-    IXMenuSwitchItem* row =
-        IXMenuSwitchItem::create(SudokuPadTheme::Paper, setting.getIcon().c_str(), setting.getText().c_str());
+    IXMenuSwitchItem* row = IXMenuSwitchItem::create(setting.getIcon().c_str(), setting.getText().c_str());
     row->setName(setting.getIcon());
     row->setSwitchState(setting.isOn());
     if (const std::string note = setting.getNote(); !note.empty())

@@ -3,9 +3,9 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
-#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Controls/XUIBase.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 #include "SharedUI/Lettering.h"
 

@@ -1,7 +1,7 @@
 #include "PaperUI/Shaders/PaperSprites.h"
 
 #include "Engine/Scene/Stage.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 
 namespace tilvaro {
 

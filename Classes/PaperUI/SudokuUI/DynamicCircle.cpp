@@ -1,6 +1,6 @@
 #include "PaperUI/SudokuUI/DynamicCircle.h"
 
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 
 namespace tilvaro {
 

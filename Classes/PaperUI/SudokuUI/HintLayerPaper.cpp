@@ -6,9 +6,9 @@
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
-#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Controls/XUIBase.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "PaperUI/Windows/IXPopWindow.h"
 #include "SharedUI/RuledText.h"
 #include "SudokuUI/ISudokuLayer.h"
@@ -63,7 +63,7 @@ bool HintLayerPaper::init() {
 
 bool HintLayerPaper::initUI() {
     const Size size = getContentSize();
-    _window = IXPopWindow::createWindow(Pad, size);
+    _window = IXPopWindow::createWindow(size);
     addChild(_window);
     _window->_exitCallback = [this](Node*) { applyAndRemove(); };
     Node& container = *_window->getWindowContainer();
@@ -75,7 +75,7 @@ bool HintLayerPaper::initUI() {
         ->setPosition({size.width - ShadowFromRight.x, ShadowFromRight.y});
 
     const Vec2 boardCorner{size.width / 2 - AreaSide / 2, size.height - TitleHeight - AreaSide};
-    if (!createBoard(container, boardCorner, Pad, BoardSide, LabelGrey))
+    if (!createBoard(container, boardCorner, Look::Paper, BoardSide, LabelGrey))
         return false;
     // The board's page reaches below it, and the text begins under that.
     _text = container.add<RuledText>(Size{AreaSide, lowestDrawn(*_board, container)}, XColorMgr::getOrignColor(Pad),

@@ -16,8 +16,8 @@ constexpr std::array NotePlaces{6, 7, 8, 3, 4, 5, 0, 1, 2};
 
 } // namespace
 
-IXSudokuItem* IXSudokuItem::createSudokuItem(SudokuType /*type*/, SudokuPadTheme pad) {
-    return pad == SudokuPadTheme::Paper ? make<SudokuItemPaper>() : nullptr;
+IXSudokuItem* IXSudokuItem::createSudokuItem(SudokuType /*type*/) {
+    return make<SudokuItemPaper>();
 }
 
 // Numbers and notes are drawn from different parts of the one texture of ink digits.

@@ -9,8 +9,8 @@ namespace tilvaro {
 /// them. Its digits are sprites in the board's batch of `PaperDigits`, beside the cell and not in it.
 class IXSudokuItem : public SpriteDigitCell<PaperCellBase> {
 public:
-    /// The paper look's cell, whatever the type; null for a look that is not paper.
-    static IXSudokuItem* createSudokuItem(SudokuType type, SudokuPadTheme pad);
+    /// The paper look's cell, whatever the type.
+    static IXSudokuItem* createSudokuItem(SudokuType type);
 
     /// The board calls this once, when it takes the cell in.
     void setSudokuNumberBatchNode(engine::SpriteBatch* digits) { _digits = digits; }

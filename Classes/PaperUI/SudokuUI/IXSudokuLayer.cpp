@@ -2,7 +2,7 @@
 
 #include "Core/Looks/ShaderDataMgr.h"
 #include "Engine/Rendering/DrawNode.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 #include "PaperUI/SudokuUI/DynamicCircle.h"
 #include "PaperUI/SudokuUI/PaperDigits.h"
@@ -246,7 +246,7 @@ SpriteBatch* IXSudokuLayer::getItemBaseBatchNode() {
 }
 
 PaperCellBase* IXSudokuLayer::makeItem(Cell /*cell*/) {
-    IXSudokuItem* item = IXSudokuItem::createSudokuItem(getSudokuType(), SudokuPadTheme::Paper);
+    IXSudokuItem* item = IXSudokuItem::createSudokuItem(getSudokuType());
     if (item)
         item->setSudokuNumberBatchNode(_digits);
     return item;

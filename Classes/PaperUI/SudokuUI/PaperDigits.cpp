@@ -3,7 +3,7 @@
 #include "Core/Grid/Cell.h"
 #include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "SudokuUI/TextureMgr.h"
 
 #include <map>

@@ -19,11 +19,7 @@ ISudokuLayer* createPaperTrainingBoard(SudokuType type, SudokuSkillType skill) {
 }
 
 ISudokuKeyboard* createPaperKeyboard(SudokuType type) {
-    return ISudokuKeyboard::createKeyboardX(type);
-}
-
-ISudokuKeyboard* ISudokuKeyboard::createKeyboardX(SudokuType type) {
-    const std::optional maximum = getMaxKeyNumCount(type);
+    const std::optional maximum = ISudokuKeyboard::getMaxKeyNumCount(type);
     if (!maximum)
         return nullptr;
     ISudokuKeyboard* keyboard = type == SudokuType::LED

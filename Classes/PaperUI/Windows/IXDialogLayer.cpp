@@ -3,7 +3,7 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Controls/XUIBase.h"
 #include "PaperUI/Windows/IXWindow.h"
 #include "SharedUI/Lettering.h"
 #include "Toolkit/Callback.h"
@@ -34,16 +34,12 @@ constexpr float WindowMiddle = 0.55F;
 
 } // namespace
 
-IXDialogLayer* IXDialogLayer::createDialog(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? make<IXDialogLayer>() : nullptr;
-}
-
 IXDialogLayer::IXDialogLayer() {
     const StringMgr& texts = *StringMgr::getInstance();
     const Size visible = stage().getVisibleSize();
     add<ColorLayer>(colors::Black.withAlpha(Dimming), visible);
 
-    _window = IXWindow::createWindow(SudokuPadTheme::Paper, Dialog);
+    _window = IXWindow::createWindow(Dialog);
     _window->setPosition({(visible.width - Dialog.width) / 2, WindowMiddle * visible.height - Dialog.height / 2});
     addChild(_window);
     Node& content = *_window->getWindowContainer();

@@ -18,8 +18,7 @@ class IXDialogLayer : public ILayer {
 public:
     static constexpr engine::Size DialogSize{550, 320};
 
-    /// For the paper pad only; null for any other.
-    static IXDialogLayer* createDialog(SudokuPadTheme theme);
+    static IXDialogLayer* createDialog() { return engine::make<IXDialogLayer>(); }
 
     IXDialogLayer();
 

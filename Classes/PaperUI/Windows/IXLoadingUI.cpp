@@ -5,7 +5,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 
 #include <numeric>
 

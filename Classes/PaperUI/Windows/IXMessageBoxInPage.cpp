@@ -1,7 +1,7 @@
 #include "PaperUI/Windows/IXMessageBoxInPage.h"
 
 #include "Engine/Scene/Stage.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/Windows/IXPopWindow.h"
 #include "SharedUI/RuledText.h"
 #include "Toolkit/Feedback.h"
@@ -17,13 +17,9 @@ constexpr float BottomMargin = 120;
 
 } // namespace
 
-IXMessageBoxInPage* IXMessageBoxInPage::createMsgBox(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? make<IXMessageBoxInPage>() : nullptr;
-}
-
 IXMessageBoxInPage::IXMessageBoxInPage()
-    : _window(IXPopWindow::createWindow(SudokuPadTheme::Paper, {stage().getVisibleSize().width,
-                                                                LeastShareOfScreen * stage().getVisibleSize().height})),
+    : _window(IXPopWindow::createWindow(
+          {stage().getVisibleSize().width, LeastShareOfScreen * stage().getVisibleSize().height})),
       _text(make<RuledText>(Size{TextWidth, 0}, colors::Black, FontSize,
                             FontMgrPaper::getInstance()->getTextFontName())) {
     addChild(_window);

@@ -19,8 +19,8 @@ public:
     static constexpr float TextWidth = 702;
     static constexpr float FontSize = 28;
 
-    /// For the paper pad only; null for any other. It is already sliding in.
-    static IXMessageBoxInPage* createMsgBox(SudokuPadTheme theme);
+    /// It is already sliding in.
+    static IXMessageBoxInPage* createMsgBox() { return engine::make<IXMessageBoxInPage>(); }
 
     IXMessageBoxInPage();
 

@@ -1,7 +1,7 @@
 #include "PaperUI/Windows/IXPopWindow.h"
 
 #include "Engine/Rendering/Sprite.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 #include "Toolkit/Callback.h"
 
@@ -29,9 +29,7 @@ DragSheet::Options optionsFor(Size size) {
 
 } // namespace
 
-IXPopWindow* IXPopWindow::createWindow(SudokuPadTheme theme, Size size) {
-    if (theme != SudokuPadTheme::Paper)
-        return nullptr;
+IXPopWindow* IXPopWindow::createWindow(Size size) {
     auto* window = make<IXPopWindow>(size);
     window->show();
     return window;

@@ -15,8 +15,8 @@ public:
     /// The strip along the top edge by which it is dragged.
     static constexpr float StripHeight = 64;
 
-    /// For the paper pad only; null for any other. The window is already sliding in.
-    static IXPopWindow* createWindow(SudokuPadTheme theme, engine::Size size);
+    /// The window is already sliding in.
+    static IXPopWindow* createWindow(engine::Size size);
 
     explicit IXPopWindow(engine::Size size);
 

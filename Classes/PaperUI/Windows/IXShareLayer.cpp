@@ -4,8 +4,8 @@
 #include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
-#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Controls/XUIBase.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 #include "PaperUI/Windows/PaperSheet.h"
 #include "SharedUI/Lettering.h"
@@ -57,13 +57,9 @@ Sprite* createCard() {
 } // namespace
 
 IXShareLayer* IXShareLayer::open(Node& board, const SharedPuzzle& puzzle) {
-    IXShareLayer* page = createLayer(SudokuPadTheme::Paper, puzzle);
+    IXShareLayer* page = createLayer(puzzle);
     page->present(capture(board, PictureScale));
     return page;
-}
-
-IXShareLayer* IXShareLayer::createLayer(SudokuPadTheme theme, const SharedPuzzle& puzzle) {
-    return theme == SudokuPadTheme::Paper ? make<IXShareLayer>(puzzle) : nullptr;
 }
 
 IXShareLayer::IXShareLayer(const SharedPuzzle& puzzle)

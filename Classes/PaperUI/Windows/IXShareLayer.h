@@ -12,8 +12,8 @@ public:
     /// Takes a picture of `board` at once and shows it over the running scene, in place of any share page that is
     /// open; so a page closed at once leaves nothing to arrive later.
     static IXShareLayer* open(engine::Node& board, const SharedPuzzle& puzzle);
-    /// For the paper pad only; null for any other. The page has no picture yet, for the caller to add.
-    static IXShareLayer* createLayer(SudokuPadTheme theme, const SharedPuzzle& puzzle);
+    /// The page has no picture yet, for the caller to add.
+    static IXShareLayer* createLayer(const SharedPuzzle& puzzle) { return engine::make<IXShareLayer>(puzzle); }
 
     explicit IXShareLayer(const SharedPuzzle& puzzle);
 

@@ -18,10 +18,6 @@ constexpr float RestTime = 1;
 
 } // namespace
 
-IXTipLayer* IXTipLayer::createTipLayer(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? make<IXTipLayer>() : nullptr;
-}
-
 IXTipLayer::IXTipLayer() {
     const Size band{stage().getVisibleSize().width, BandHeight};
     setCascadeOpacity(true);

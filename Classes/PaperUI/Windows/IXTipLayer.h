@@ -15,8 +15,7 @@ class IXTipLayer : public engine::Node {
 public:
     static constexpr float BandHeight = 90;
 
-    /// For the paper pad only; null for any other.
-    static IXTipLayer* createTipLayer(SudokuPadTheme theme);
+    static IXTipLayer* createTipLayer() { return engine::make<IXTipLayer>(); }
 
     IXTipLayer();
 

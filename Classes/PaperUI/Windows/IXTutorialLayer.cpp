@@ -2,8 +2,8 @@
 
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
-#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Controls/XUIBase.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/Windows/IXPopWindow.h"
 #include "SudokuUI/Tutorial/ITutorial.h"
 #include "Toolkit/Feedback.h"
@@ -54,7 +54,7 @@ IXTutorialLayer::IXTutorialLayer(Size size, SudokuType type) : _type(type) {
 void IXTutorialLayer::initUI() {
     const StringMgr& texts = *StringMgr::getInstance();
     const auto [width, height] = getContentSize();
-    _window = IXPopWindow::createWindow(SudokuPadTheme::Paper, getContentSize());
+    _window = IXPopWindow::createWindow(getContentSize());
     addChild(_window);
     _window->_exitCallback = [this](Node*) { runExitCallback(); };
     Node& container = *_window->getWindowContainer();
@@ -74,7 +74,7 @@ void IXTutorialLayer::initUI() {
     title->setShrinkToFit({TutorialArea.width, 0});
 
     // The tutorial shows the paper look's board.
-    _tutorial = ITutorial::createTutorialLayer(_type, TutorialArea, AppTheme::Modern, SudokuPadTheme::Paper);
+    _tutorial = ITutorial::createTutorialLayer(_type, TutorialArea, Look::Paper);
     if (_tutorial) {
         _tutorial->setPosition({width / 2 - TutorialArea.width / 2, 0});
         area->addChild(_tutorial);

@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Widget.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 #include "PaperUI/Windows/PaperSheet.h"
 
@@ -17,10 +17,6 @@ constexpr float LightInterval = 0.05F;
 constexpr float LightLift = 210 + 45;
 
 } // namespace
-
-IXWindow* IXWindow::createWindow(SudokuPadTheme theme, Size size) {
-    return theme == SudokuPadTheme::Paper ? make<IXWindow>(size) : nullptr;
-}
 
 IXWindow::IXWindow(Size size) {
     Layer::setContentSize(size);

@@ -13,8 +13,7 @@ class IXWindow : public TouchLayer {
 public:
     static constexpr float BandHeight = 76;
 
-    /// For the paper pad only; null for any other.
-    static IXWindow* createWindow(SudokuPadTheme theme, engine::Size size);
+    static IXWindow* createWindow(engine::Size size) { return engine::make<IXWindow>(size); }
 
     explicit IXWindow(engine::Size size);
 

@@ -1,9 +1,8 @@
 // The paper look's small windows, as its screens and its kit show them.
 
-#include "Core/Looks/ThemeMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
-#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Controls/XUIBase.h"
 #include "PaperUI/Windows/IXDialogLayer.h"
 #include "PaperUI/Windows/IXMessageBoxInPage.h"
 #include "PaperUI/Windows/IXTipLayer.h"
@@ -28,19 +27,16 @@ NodeCallback thenClose(NodeCallback callback, const std::shared_ptr<bool>& answe
     };
 }
 
-IXDialogLayer* addDialog(SudokuPadTheme theme) {
-    IXDialogLayer* dialog = IXDialogLayer::createDialog(theme);
-    if (dialog)
-        stage().getRunningScene()->addChild(dialog);
-    return dialog;
+IXDialogLayer& addDialog() {
+    return *stage().getRunningScene()->add<IXDialogLayer>();
 }
 
 } // namespace
 
-void XUIBase::showTips(SudokuPadTheme theme, const std::string& text, Node* parent, float heightRatio) {
-    IXTipLayer* tip = IXTipLayer::createTipLayer(theme);
-    if (!tip || !parent)
+void XUIBase::showTips(const std::string& text, Node* parent, float heightRatio) {
+    if (!parent)
         return;
+    IXTipLayer* tip = IXTipLayer::createTipLayer();
     parent->addChild(tip, std::numeric_limits<int>::max());
     const Vec2 place = parent->getContentSize().at({0.5, heightRatio});
     tip->setPosition(place);
@@ -50,46 +46,33 @@ void XUIBase::showTips(SudokuPadTheme theme, const std::string& text, Node* pare
 
 void XUIBase::showDialog(const std::string& title, const std::string& content, NodeCallback onOK,
                          NodeCallback onCancel) {
-    showDialog(ThemeMgr::getInstance()->getSudokuPadTheme(), title, content, std::move(onOK), std::move(onCancel));
-}
-
-void XUIBase::showDialog(SudokuPadTheme theme, const std::string& title, const std::string& content, NodeCallback onOK,
-                         NodeCallback onCancel) {
-    IXDialogLayer* dialog = addDialog(theme);
-    if (!dialog)
-        return;
-    dialog->setTitle(title);
-    dialog->setContent(content);
+    IXDialogLayer& dialog = addDialog();
+    dialog.setTitle(title);
+    dialog.setContent(content);
     const auto answered = std::make_shared<bool>(false);
-    dialog->setCallbackInterface(thenClose(std::move(onOK), answered), thenClose(std::move(onCancel), answered));
+    dialog.setCallbackInterface(thenClose(std::move(onOK), answered), thenClose(std::move(onCancel), answered));
 }
 
-void XUIBase::askYesNo(SudokuPadTheme theme, const std::string& question, std::function<void(bool yes)> reply) {
-    IXDialogLayer* dialog = addDialog(theme);
-    if (!dialog)
-        return;
+void XUIBase::askYesNo(const std::string& question, std::function<void(bool yes)> reply) {
+    IXDialogLayer& dialog = addDialog();
     const StringMgr& texts = *StringMgr::getInstance();
     // The question comes from a hint that would fill in every note.
-    dialog->setTitle(texts.getTextOfHint());
-    dialog->setContent(question);
-    dialog->setOKButtonTitle(texts.getTextOfYes());
-    dialog->setCancelButtonTitle(texts.getTextOfNo());
+    dialog.setTitle(texts.getTextOfHint());
+    dialog.setContent(question);
+    dialog.setOKButtonTitle(texts.getTextOfYes());
+    dialog.setCancelButtonTitle(texts.getTextOfNo());
     const auto answered = std::make_shared<bool>(false);
     const auto answer = [&reply, &answered](bool yes) {
         return thenClose([reply, yes](Node*) { reply(yes); }, answered);
     };
-    dialog->setCallbackInterface(answer(true), answer(false));
+    dialog.setCallbackInterface(answer(true), answer(false));
 }
 
-void XUIBase::showDifficultyInfo(SudokuPadTheme theme, SudokuType type, SudokuGameMode mode,
-                                 SudokuDifficulty difficulty, int /*level*/) {
+void XUIBase::showDifficultyInfo(SudokuType type, SudokuGameMode mode, SudokuDifficulty difficulty, int /*level*/) {
     const std::vector<std::string> paragraphs = UIBase::getDifficultyInfo(type, mode, difficulty);
     if (paragraphs.empty())
         return;
-    IXMessageBoxInPage* box = IXMessageBoxInPage::createMsgBox(theme);
-    if (!box)
-        return;
-    stage().getRunningScene()->addChild(box);
+    IXMessageBoxInPage* box = stage().getRunningScene()->add<IXMessageBoxInPage>();
     for (const std::string& paragraph : paragraphs)
         box->addText(paragraph);
     box->showPage();

@@ -2,7 +2,7 @@
 
 #include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Scene/Stage.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 
 namespace tilvaro {

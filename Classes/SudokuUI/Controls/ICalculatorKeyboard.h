@@ -16,7 +16,6 @@ public:
 
     /// The current look's keypad for that type; null if there is none.
     static ICalculatorKeyboard* createKeyboard(SudokuType type);
-    static ICalculatorKeyboard* createKeyboardModern(SudokuType type);
 
     /// The most that a key's count can be on a board of that type. Nothing for a type that has no calculator.
     static std::optional<int> getMaxKeyNumCount(SudokuType type);

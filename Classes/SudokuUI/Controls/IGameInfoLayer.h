@@ -10,8 +10,7 @@ namespace tilvaro {
 class IGameInfoLayer : public engine::Layer {
 public:
     /// The look's bar for a game of that type and mode; null for a look that is not built.
-    static IGameInfoLayer* createGameInfoLayer(AppTheme theme, SudokuPadTheme pad, SudokuType type,
-                                               SudokuGameMode mode);
+    static IGameInfoLayer* createGameInfoLayer(Look look, SudokuType type, SudokuGameMode mode);
 
     SudokuType getSudokuType() const { return _sudokuType; }
     virtual void setSudokuType(SudokuType type) { _sudokuType = type; }

@@ -17,9 +17,7 @@ public:
     static inline float _keyboardHeight = 160;
 
     /// The look's keypad for that type; null if there is none.
-    static ISudokuKeyboard* createKeyboard(AppTheme theme, SudokuPadTheme pad, SudokuType type);
-    static ISudokuKeyboard* createKeyboardModern(SudokuType type);
-    static ISudokuKeyboard* createKeyboardX(SudokuType type);
+    static ISudokuKeyboard* createKeyboard(Look look, SudokuType type);
 
     /// The most that a key's count can be on a board of that type. Nothing for a type that has no keypad.
     static std::optional<int> getMaxKeyNumCount(SudokuType type);

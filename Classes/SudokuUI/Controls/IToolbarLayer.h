@@ -11,9 +11,8 @@ class HintBudget;
 /// `HintBudget`, which the game keeps.
 class IToolbarLayer : public engine::Layer {
 public:
-    /// The current look's toolbar, which is the same for every type; null for a look that is not built.
-    static IToolbarLayer* createToolbarLayer(SudokuType type);
-    static IToolbarLayer* createToolbarLayerModern(SudokuType type);
+    /// The look's toolbar, which is the same for every type; null for a look that is not built.
+    static IToolbarLayer* createToolbarLayer(Look look, SudokuType type);
 
     /// Each is called with the toolbar when its button is tapped.
     void setCallbackInterface(engine::NodeCallback undo, engine::NodeCallback switchKeyboard, engine::NodeCallback hint,

@@ -77,7 +77,7 @@ bool ISudokuGame::buildKeyboard() {
     const std::optional maximum = ISudokuKeyboard::getMaxKeyNumCount(_sudokuType);
     if (!maximum)
         return false;
-    _keyboard = ISudokuKeyboard::createKeyboard(ThemeMgr::getInstance()->getCurTheme(), _padTheme, _sudokuType);
+    _keyboard = ISudokuKeyboard::createKeyboard(look(), _sudokuType);
     if (!_keyboard)
         return false;
     _keyboard->setMaxKeyNumCount(*maximum);
@@ -90,7 +90,7 @@ bool ISudokuGame::buildKeyboard() {
 }
 
 bool ISudokuGame::buildToolbar() {
-    _toolbar = IToolbarLayer::createToolbarLayer(_sudokuType);
+    _toolbar = IToolbarLayer::createToolbarLayer(look(), _sudokuType);
     if (!_toolbar)
         return false;
     addPart(*_toolbar);
@@ -101,8 +101,7 @@ bool ISudokuGame::buildToolbar() {
 }
 
 bool ISudokuGame::buildGameInfo() {
-    _gameInfoLayer = IGameInfoLayer::createGameInfoLayer(ThemeMgr::getInstance()->getCurTheme(), _padTheme, _sudokuType,
-                                                         _sudokuGameMode);
+    _gameInfoLayer = IGameInfoLayer::createGameInfoLayer(look(), _sudokuType, _sudokuGameMode);
     if (!_gameInfoLayer)
         return false;
     _contentLayer->addChild(_gameInfoLayer);
@@ -126,12 +125,16 @@ void ISudokuGame::showGameMode() {
     }
 }
 
+Look ISudokuGame::look() const {
+    return lookOf(ThemeMgr::getInstance()->getCurTheme(), _padTheme);
+}
+
 GameKit* ISudokuGame::kit() const {
-    return kits::game(lookOf(ThemeMgr::getInstance()->getCurTheme(), _padTheme));
+    return kits::game(look());
 }
 
 PageKit* ISudokuGame::pageKit() const {
-    return kits::pages(lookOf(ThemeMgr::getInstance()->getCurTheme(), _padTheme));
+    return kits::pages(look());
 }
 
 ISudokuLayer* ISudokuGame::createTrainingBoard() const {
@@ -145,10 +148,8 @@ void ISudokuGame::askToOverwriteNotes(std::function<void(bool)> reply) {
 }
 
 bool ISudokuGame::buildBoard() {
-    _sudokuLayer =
-        _sudokuGameMode == SudokuGameMode::Training
-            ? createTrainingBoard()
-            : ISudokuLayer::createSudokuLayer(_sudokuType, ThemeMgr::getInstance()->getCurTheme(), _padTheme);
+    _sudokuLayer = _sudokuGameMode == SudokuGameMode::Training ? createTrainingBoard()
+                                                               : ISudokuLayer::createSudokuLayer(_sudokuType, look());
     if (!_sudokuLayer)
         return false;
     addPart(*_sudokuLayer);

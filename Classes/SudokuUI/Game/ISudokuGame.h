@@ -147,7 +147,9 @@ protected:
     /// gets that share of the free height below it.
     void stackPartsUpwards(const std::array<float, 4>& gapsBelow);
 
-    /// The kits of the look that the game is shown in; null if that look is not built.
+    /// The look that the game is shown in.
+    Look look() const;
+    /// Its kits; null if that look is not built.
     GameKit* kit() const;
     PageKit* pageKit() const;
 

@@ -69,13 +69,7 @@ public:
 
 protected:
     /// The ring, the sector and the box of the cell.
-    Region areaOf(Cell cell) const override {
-        Region area;
-        for (const Region& unit : this->layout().units())
-            if (std::ranges::find(unit, cell) != unit.end())
-                area.insert(area.end(), unit.begin(), unit.end());
-        return area;
-    }
+    Region areaOf(Cell cell) const override { return this->layout().unitsThrough(cell); }
 
     /// The node in whose points the geometry holds; null until it is built.
     virtual const engine::Node* discNode() const = 0;

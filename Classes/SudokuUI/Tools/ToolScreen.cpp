@@ -37,11 +37,17 @@ bool ToolScreen::createLayerLaszy(SudokuType type, NodeCallback created) {
     return true;
 }
 
-// The paper look has no tools of its own, so it gets the modern board and bar.
+namespace {
+
+/// The paper look has no tools of its own, so it gets the modern board and bar.
+Look toolLook() {
+    return lookOf(ThemeMgr::getInstance()->getCurTheme(), SudokuPadTheme::Modern);
+}
+
+} // namespace
 
 bool ToolScreen::buildBoard() {
-    _sudokuLayer =
-        ISudokuLayer::createSudokuLayer(_sudokuType, ThemeMgr::getInstance()->getCurTheme(), SudokuPadTheme::Modern);
+    _sudokuLayer = ISudokuLayer::createSudokuLayer(_sudokuType, toolLook());
     if (!_sudokuLayer)
         return false;
     addPart(*_sudokuLayer);
@@ -52,8 +58,7 @@ bool ToolScreen::buildBoard() {
 }
 
 bool ToolScreen::buildGameInfo() {
-    _gameInfoLayer = IGameInfoLayer::createGameInfoLayer(ThemeMgr::getInstance()->getCurTheme(), SudokuPadTheme::Modern,
-                                                         _sudokuType, SudokuGameMode::Calculator);
+    _gameInfoLayer = IGameInfoLayer::createGameInfoLayer(toolLook(), _sudokuType, SudokuGameMode::Calculator);
     if (!_gameInfoLayer)
         return false;
     addPart(*_gameInfoLayer);

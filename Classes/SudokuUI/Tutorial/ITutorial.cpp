@@ -1,6 +1,5 @@
 #include "SudokuUI/Tutorial/ITutorial.h"
 
-#include "Core/Looks/ThemeMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Text/Label.h"
 #include "Generator/SudokuMgr.h"
@@ -31,17 +30,16 @@ void reveal(ISudokuItem& item, bool blink) {
 
 // Building.
 
-void ITutorial::initData(SudokuType type, Size size, AppTheme theme, SudokuPadTheme pad) {
+void ITutorial::initData(SudokuType type, Size size, Look look) {
     _type = type;
-    _theme = theme;
-    _pad = pad;
+    _look = look;
     _sample = SudokuMgr::getInstance()->getTutorialSudokuData(type);
     setContentSize(size);
 }
 
 void ITutorial::initUI() {
     // The tutorial of each look lays its board and texts out as the look says.
-    if (const GameKit* kit = kits::game(lookOf(_theme, _pad)))
+    if (const GameKit* kit = kits::game(_look))
         build(kit->tutorialLayout());
 }
 
@@ -59,7 +57,7 @@ void ITutorial::build(const TutorialLayout& layout) {
     _counterLabel = addLabel("Text_counter", layout.counterArea(size));
     _counterLabel->setText(counterText(1, getPageCount()));
 
-    _board = ISudokuLayer::createSudokuLayer(_type, _theme, _pad);
+    _board = ISudokuLayer::createSudokuLayer(_type, _look);
     if (!_board)
         return;
     addChild(_board);

@@ -23,7 +23,7 @@ public:
     using PageAction = std::function<void()>;
 
     /// Null for a type that has no tutorial. The collections get the standard one, over a puzzle of their own.
-    static ITutorial* createTutorialLayer(SudokuType type, engine::Size size, AppTheme theme, SudokuPadTheme pad);
+    static ITutorial* createTutorialLayer(SudokuType type, engine::Size size, Look look);
 
     /// On the last page this runs the completed callback instead.
     void nextPage();
@@ -83,15 +83,14 @@ private:
         PageAction action;
     };
 
-    void initData(SudokuType type, engine::Size size, AppTheme theme, SudokuPadTheme pad);
+    void initData(SudokuType type, engine::Size size, Look look);
     void initUI();
     void build(const TutorialLayout& layout);
     void updateSudokuData();
 
     SudokuType _subject;
     SudokuType _type = SudokuType::Unknown;
-    AppTheme _theme = AppTheme::Modern;
-    SudokuPadTheme _pad{};
+    Look _look = Look::Modern;
     PuzzleData _sample;
     bool _ready = false;
 

@@ -40,10 +40,10 @@ ITutorial* createTutorial(SudokuType type) {
 
 } // namespace
 
-ITutorial* ITutorial::createTutorialLayer(SudokuType type, engine::Size size, AppTheme theme, SudokuPadTheme pad) {
+ITutorial* ITutorial::createTutorialLayer(SudokuType type, engine::Size size, Look look) {
     ITutorial* tutorial = createTutorial(type);
     if (tutorial) {
-        tutorial->initData(type, size, theme, pad);
+        tutorial->initData(type, size, look);
         tutorial->initPageInfo();
         tutorial->initUI();
     }

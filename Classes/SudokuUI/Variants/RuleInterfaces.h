@@ -35,9 +35,6 @@ public:
     virtual ~ISudokuXLayer() = default;
     /// Line 0 runs through the cells (i, i), line 1 is the other diagonal.
     virtual void lightUpXline(int /*line*/, bool /*on*/) {}
-    // No board lights both diagonals at once, or has anything to try out: these two stay empty everywhere.
-    virtual void lightUpXline() {}
-    virtual void testFunc() {}
 };
 
 class ISudokuWindowLayer {

@@ -17,11 +17,11 @@ constexpr float MagnifierMargin = 8;
 
 } // namespace
 
-DrawingBoard::DrawingBoard(SudokuPadTheme look, Size size)
-    : _renderLayer(add<Node>()), _magnifier(add<Magnifier>(paletteOf(lookOf(AppTheme::Modern, look)).text)) {
+DrawingBoard::DrawingBoard(Look look, Rules rules, Size size)
+    : _renderLayer(add<Node>()), _magnifier(add<Magnifier>(paletteOf(look).text)) {
     Node::setContentSize(size);
     _renderLayer->setContentSize(size);
-    addRules(look);
+    addRules(rules, paletteOf(look).text);
 
     _ink = make<Ink>(size);
     _ink->setPosition(size.center());
@@ -37,13 +37,13 @@ DrawingBoard::DrawingBoard(SudokuPadTheme look, Size size)
     enablePainting(true);
 }
 
-void DrawingBoard::addRules(SudokuPadTheme look) {
+void DrawingBoard::addRules(Rules rules, Color color) {
     const Size size = _renderLayer->getContentSize();
-    auto* rules = _renderLayer->add<Sprite>("dashed-line.png");
-    rules->setPositionX(size.width / 2);
-    if (look == SudokuPadTheme::Paper) {
-        rules->setPositionY(size.height - size.width - rules->getContentSize().height / 2);
-        rules->setColor(colors::Black);
+    auto* line = _renderLayer->add<Sprite>("dashed-line.png");
+    line->setPositionX(size.width / 2);
+    if (rules == Rules::UnderTheBoard) {
+        line->setPositionY(size.height - size.width - line->getContentSize().height / 2);
+        line->setColor(color);
         // The picture of the rules is longer than the canvas, whose tools lie below.
         _renderLayer->setClipping(true);
     }

@@ -21,11 +21,15 @@ public:
     /// Light, medium and heavy, for pen and eraser alike. A width is the radius of the tip.
     static constexpr std::array<float, 3> Widths{2, 4, 8};
 
-    static DrawingBoard* createLayer(engine::Size size) { return createLayer(SudokuPadTheme::Modern, size); }
-    static DrawingBoard* createLayer(SudokuPadTheme look, engine::Size size) {
-        return engine::make<DrawingBoard>(look, size);
+    /// Where the ruled line runs: along the bottom edge in its picture's own colour, or in the colour of the look's
+    /// text just below a square picture of the board at the top, with the canvas clipping it.
+    enum class Rules { AlongTheBottom, UnderTheBoard };
+
+    /// Takes its colours from the look's palette.
+    static DrawingBoard* createLayer(Look look, Rules rules, engine::Size size) {
+        return engine::make<DrawingBoard>(look, rules, size);
     }
-    DrawingBoard(SudokuPadTheme look, engine::Size size);
+    DrawingBoard(Look look, Rules rules, engine::Size size);
 
     /// Replaces the picture of the board. The ink stays.
     void setSudokuSprite(engine::Sprite* sprite);
@@ -53,7 +57,7 @@ public:
     void onTouchCancelled(const engine::Touch& /*touch*/) override { finishDraw(); }
 
 private:
-    void addRules(SudokuPadTheme look);
+    void addRules(Rules rules, engine::Color color);
     void showMagnifier(engine::Vec2 point);
     void finishDraw();
 

@@ -1,7 +1,6 @@
 #include "XUI/Drawing/IXScratchPaper.h"
 
 #include "Engine/Scene/Stage.h"
-#include "XUI/Drawing/DrawingBoard.h"
 
 namespace tilvaro {
 
@@ -16,9 +15,9 @@ float IXScratchPaper::getBottomHeight() {
     return stage().getSafeArea().minY() + BannerRoom;
 }
 
-void IXScratchPaper::addCanvas(Node& parent, SudokuPadTheme look, float toolbarHeight) {
+void IXScratchPaper::addCanvas(Node& parent, Look look, DrawingBoard::Rules rules, float toolbarHeight) {
     const float bottom = getBottomHeight() + toolbarHeight;
-    _canvas = DrawingBoard::createLayer(look, getPageSize() - Size{0, bottom + TopHeight});
+    _canvas = DrawingBoard::createLayer(look, rules, getPageSize() - Size{0, bottom + TopHeight});
     _canvas->setPositionY(bottom);
     parent.addChild(_canvas);
 }

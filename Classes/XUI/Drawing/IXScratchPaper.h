@@ -2,14 +2,13 @@
 
 #include "Toolkit/ILayer.h"
 #include "Toolkit/PictureSharing.h"
+#include "XUI/Drawing/DrawingBoard.h"
 
 namespace engine {
 class Sprite;
 }
 
 namespace tilvaro {
-
-class DrawingBoard;
 
 /// The scratch paper of any look: a page that slides over a screen, to work things out in ink on a picture of its
 /// board. Screens open it through a `ScratchPaperKeeper`.
@@ -36,7 +35,7 @@ protected:
     static float getBottomHeight();
 
     /// Fills the page between the top strip and a tool bar of that height with the canvas.
-    void addCanvas(engine::Node& parent, SudokuPadTheme look, float toolbarHeight);
+    void addCanvas(engine::Node& parent, Look look, DrawingBoard::Rules rules, float toolbarHeight);
     DrawingBoard& canvas() const { return *_canvas; }
     const SharedPuzzle& getSudokuInfo() const { return _puzzle; }
 

@@ -1,6 +1,5 @@
 #include "XUI/Drawing/ToolPickers.h"
 
-#include "Core/Looks/ColorMgrModern.h"
 #include "Engine/Scene/Stage.h"
 #include "Toolkit/Callback.h"
 #include "XUI/Drawing/DrawingBoard.h"
@@ -16,8 +15,6 @@ constexpr size_t OptionsInRow = 3;
 constexpr float GapAboveTool = 2;
 constexpr float WidthIconScale = 0.7F;
 constexpr std::array EraserDiscScales{0.4F, 0.6F, 0.8F};
-/// Behind a chosen width of the pen, in both looks.
-constexpr Color WidthMarkColor = ColorMgrModern::KeyLabel;
 
 /// Where `value` stands among the options, or else 0.
 template <class T>
@@ -125,7 +122,7 @@ BrushSelectLayer::BrushSelectLayer(const PickerStyle& style)
     }
     for (size_t i = 0; i < style.widthIcons.size(); ++i) {
         auto* option = make<ToolOption>(style.widthMark, style.widthIcons[i]);
-        option->mark().setColor(WidthMarkColor);
+        option->mark().setColor(style.widthMarkColor);
         option->icon().setScale(WidthIconScale);
         _widthIcons[i] = &option->icon();
         addWidthOption(option, i);

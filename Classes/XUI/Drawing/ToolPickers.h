@@ -33,8 +33,9 @@ struct PickerStyle {
     float colorRowY = 0;
     std::array<engine::Color, 3> penColors;
     float colorScale = 1;
-    /// What lies behind a width of the pen while it is chosen, and the three widths' pictures.
+    /// What lies behind a width of the pen while it is chosen, its colour, and the three widths' pictures.
     std::string widthMark;
+    engine::Color widthMarkColor;
     std::array<std::string, 3> widthIcons;
     /// Of the eraser's discs.
     engine::Color eraserColor;

@@ -29,8 +29,8 @@ IXHintLayer::IXHintLayer() = default;
 
 IXHintLayer::~IXHintLayer() = default;
 
-bool IXHintLayer::createBoard(Node& parent, Vec2 corner, SudokuPadTheme theme, float boardSide, Color labelColor) {
-    _board = ISudokuLayer::createSudokuLayer(SudokuType::Standard, AppTheme::Modern, theme);
+bool IXHintLayer::createBoard(Node& parent, Vec2 corner, Look look, float boardSide, Color labelColor) {
+    _board = ISudokuLayer::createSudokuLayer(SudokuType::Standard, look);
     if (!_board)
         return false;
     auto* area = parent.add<Node>();

@@ -59,8 +59,7 @@ protected:
 
     /// Makes `_board` in the lower right of a square area of `BoardAreaSide` with its lower-left corner at `corner`
     /// of `parent`, `boardSide` wide, and labels its rows, columns and box in the strip left at the left and the top.
-    bool createBoard(engine::Node& parent, engine::Vec2 corner, SudokuPadTheme theme, float boardSide,
-                     engine::Color labelColor);
+    bool createBoard(engine::Node& parent, engine::Vec2 corner, Look look, float boardSide, engine::Color labelColor);
     /// Wires the look's two buttons and hides them until the last step.
     void setButtons(engine::Widget& apply, engine::Widget& restart);
     void enableButtons(bool enable);

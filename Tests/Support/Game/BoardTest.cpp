@@ -16,7 +16,7 @@ BoardTest::BoardTest(TestLook kind) : BoardSteps(harness), look(kind) {
 ISudokuLayer& BoardTest::makeBoard(SudokuType type) {
     if (board)
         board->removeFromParent();
-    board = ISudokuLayer::createSudokuLayer(type, AppTheme::Modern, SudokuPadTheme::Modern);
+    board = ISudokuLayer::createSudokuLayer(type, Look::Modern);
     harness.scene().addChild(board);
     board->setPosition((stage().getVisibleSize() - board->getContentSize()).center());
     board->setCallbackInterface({}, [this](Node*) { ++completions; });

@@ -37,7 +37,7 @@ bool SudokuLogicLayer::init(Size size, SudokuType type) {
 
 bool SudokuLogicLayer::loadLayerLaszy(NodeCallback loaded, NodeCallback cancelled) {
     startLoading(std::move(loaded), std::move(cancelled));
-    _board = ISudokuLayer::createSudokuLayer(SudokuType::Standard, AppTheme::Classic, SudokuPadTheme::Modern);
+    _board = ISudokuLayer::createSudokuLayer(SudokuType::Standard, Look::Classic);
     if (_board) {
         _host->addChild(_board);
         // A puzzle that comes before the cells waits for them.

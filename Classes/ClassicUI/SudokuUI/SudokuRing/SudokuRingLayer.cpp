@@ -5,6 +5,7 @@
 #include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Label.h"
+#include "SudokuUI/SudokuRing/RingShading.h"
 
 namespace tilvaro {
 
@@ -17,9 +18,8 @@ constexpr float HubNumberSize = 36;
 constexpr float HubNoteSize = 18;
 
 /// Shades the disc's cells by "u_items", each as strongly as "u_opacity" says, and draws the inner edge of the
-/// current cell in the accent. Lengths are shares of the disc's side; the lines between the cells are cut out of the
-/// picture and show the ground.
-constexpr std::string_view DiscShader = R"(
+/// current cell in the accent. The lines between the cells are cut out of the picture and show the ground.
+constexpr std::string_view DiscShading = R"(
 uniform int u_items[81];
 uniform int u_opacity[81];
 uniform vec3 u_base;
@@ -29,25 +29,21 @@ uniform vec3 u_accent;
 uniform int u_cur_x;
 uniform int u_cur_y;
 
-const float Hub = 40.0 / 620.0;
-const float Ring = 30.0 / 620.0;
-const float Sector = radians(40.0);
+// Shares of the disc's side.
 const float EdgeLine = 0.002;
 const float EdgeFade = 0.003;
 
 void main() {
     vec4 picture = texel(u_texture, v_texCoord);
-    vec2 offset = vec2(v_texCoord.x - 0.5, 0.5 - v_texCoord.y);
-    float radius = length(offset);
-    int sector = int(mod(atan(offset.x, offset.y), radians(360.0)) / Sector);
-    int ring = int(floor((radius - Hub) / Ring));
+    vec2 place = ringPlace(ringOffset(v_texCoord));
+    int cell = ringCell(place);
     vec3 color = u_base;
-    if (sector >= 0 && sector < 9 && ring >= 0 && ring < 9) {
-        int shade = u_items[sector + 9 * ring];
+    if (cell >= 0) {
+        int shade = u_items[cell];
         vec3 shaded = shade == 1 ? u_highlighted : shade == 2 ? u_current : u_base;
-        color = mix(u_base, shaded, float(u_opacity[sector + 9 * ring]) / 255.0);
-        if (sector == u_cur_x && ring == u_cur_y) {
-            float beyondEdge = radius - (Hub + Ring * float(ring));
+        color = mix(u_base, shaded, float(u_opacity[cell]) / 255.0);
+        if (cell == u_cur_x + 9 * u_cur_y) {
+            float beyondEdge = fract(place.y) * u_ring_width / (2.0 * u_ring_rim);
             color = mix(u_accent, color, smoothstep(0.0, 1.0, clamp((beyondEdge - EdgeLine) / EdgeFade, 0.0, 1.0)));
         }
     }
@@ -62,7 +58,7 @@ void SudokuRingLayer::drawPicture() {
     _disc->setContentSize(ClassicRing.discSize());
     _disc->setPosition(ClassicRing.center());
     _disc->setZOrder(-2);
-    _effect = _disc->setShader(Shader::get(DiscShader));
+    _effect = shadeRingDisc(*_disc, ClassicRing, DiscShading);
     _effect->setUniform("u_base", theme.getColorOfSudokuItemBase());
     // As on the flat boards: the area in the colour of the selection, the current cell in that of the current one.
     _effect->setUniform("u_highlighted", theme.getColorOfSudokuItemSelected());

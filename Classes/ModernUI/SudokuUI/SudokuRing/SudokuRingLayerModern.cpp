@@ -3,6 +3,7 @@
 #include "Core/Looks/ColorMgrModern.h"
 #include "Engine/Text/Label.h"
 #include "ModernUI/SudokuUI/SudokuRing/SudokuRingItemModern.h"
+#include "SudokuUI/SudokuRing/RingShading.h"
 
 namespace tilvaro {
 
@@ -19,29 +20,24 @@ constexpr float HubNotePitch = 48.F * 2 / 7;
 enum Shade { Plain, Highlighted, Current };
 
 /// Warms the highlighted cells, and lights and frames the current one. Lengths are in points of the disc.
-constexpr std::string_view DiscShader = R"(
+constexpr std::string_view DiscShading = R"(
 uniform int u_items[81];
 uniform vec3 u_mark;
 
-const float Side = 750.0;
-const float Hub = 33.0;
-const float Ring = 38.0;
-const float Sector = radians(40.0);
 const float FrameWidth = 4.0;
 const vec3 Warmth = vec3(1.0, 0.91, 0.72);
 const vec3 Light = vec3(1.0, 0.99, 0.95);
 
 void main() {
     vec4 color = texel(u_texture, v_texCoord);
-    vec2 offset = vec2(v_texCoord.x - 0.5, 0.5 - v_texCoord.y) * Side;
-    float radius = length(offset);
-    vec2 place = vec2(mod(atan(offset.x, offset.y) / Sector, 9.0), (radius - Hub) / Ring);
-    int ring = int(floor(place.y));
-    int shade = ring >= 0 && ring < 9 ? u_items[min(int(place.x), 8) + 9 * ring] : 0;
+    vec2 offset = ringOffset(v_texCoord);
+    vec2 place = ringPlace(offset);
+    int cell = ringCell(place);
+    int shade = cell >= 0 ? u_items[cell] : 0;
     if (shade == 1) {
         color.rgb *= Warmth;
     } else if (shade == 2) {
-        vec2 toEdge = (0.5 - abs(fract(place) - 0.5)) * vec2(Sector * radius, Ring);
+        vec2 toEdge = (0.5 - abs(fract(place) - 0.5)) * vec2(RingSector * length(offset), u_ring_width);
         float depth = min(toEdge.x, toEdge.y);
         vec3 framed = mix(u_mark, Light, smoothstep(FrameWidth - 0.7, FrameWidth + 0.7, depth));
         color.rgb = mix(color.rgb, framed * color.a, smoothstep(0.0, 1.0, depth));
@@ -57,7 +53,7 @@ void SudokuRingLayerModern::drawDisc(Node& disc) {
     disc.add<Sprite>("ring-sudoku-base-shadow.png")->setPosition(ModernRing.center());
     auto* picture = disc.add<Sprite>("ring-sudoku-base.webp");
     picture->setPosition(ModernRing.center());
-    _effect = picture->setShader(Shader::get(DiscShader));
+    _effect = shadeRingDisc(*picture, ModernRing, DiscShading);
     _effect->setUniform("u_mark", ColorMgrModern::Input);
 
     _hubNumber = addDigitLabel(disc, HubNumberSize, ModernRing.center());

@@ -3,7 +3,7 @@
 #include "Core/Common/CommonFunc.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Button.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/Shaders/PaperSprites.h"
 #include "Toolkit/Callback.h"
 #include "Toolkit/Feedback.h"
@@ -35,8 +35,8 @@ Button* addButton(Node& parent, const std::string& icon, Vec2 alignment, Vec2 pl
 
 } // namespace
 
-IXGameInfoLayer* IXGameInfoLayer::createGameInfoLayer(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? GameInfoLayerPaper::create() : nullptr;
+IXGameInfoLayer* IXGameInfoLayer::createGameInfoLayer() {
+    return GameInfoLayerPaper::create();
 }
 
 bool IXGameInfoLayer::init() {

@@ -17,8 +17,7 @@ public:
     /// The share of the left text, from its start, that answers a tap.
     static constexpr float TextTapShare = 0.38F;
 
-    /// For the paper pad only; null for any other.
-    static IXGameInfoLayer* createGameInfoLayer(SudokuPadTheme theme);
+    static IXGameInfoLayer* createGameInfoLayer();
 
     bool init();
 

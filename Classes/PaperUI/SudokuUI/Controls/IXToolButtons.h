@@ -42,8 +42,7 @@ private:
 /// Spends a hint, and shows how many are left.
 class IXHintButton : public IXToolButton {
 public:
-    /// For the paper pad only; null for any other.
-    static IXHintButton* createButton(SudokuPadTheme theme);
+    static IXHintButton* createButton();
 
     /// Shows the game's stock.
     virtual void showHints(const HintBudget& hints) = 0;
@@ -51,21 +50,18 @@ public:
 
 class IXUndoButton : public IXToolButton {
 public:
-    /// For the paper pad only; null for any other.
-    static IXUndoButton* createButton(SudokuPadTheme theme);
+    static IXUndoButton* createButton();
 };
 
 /// Switches between the keypad of one panel and that of two.
 class IXKeyboardButton : public IXToolButton {
 public:
-    /// For the paper pad only; null for any other.
-    static IXKeyboardButton* createButton(SudokuPadTheme theme);
+    static IXKeyboardButton* createButton();
 };
 
 class IXEraseButton : public IXToolButton {
 public:
-    /// The paper button, whatever the pad: no other look has one.
-    static IXEraseButton* createButton(SudokuPadTheme theme);
+    static IXEraseButton* createButton();
 };
 
 } // namespace tilvaro

@@ -23,9 +23,8 @@ void setTouch(IXToolButton* button, bool enable) {
 
 } // namespace
 
-IXToolbarLayer* IXToolbarLayer::createToolbar(SudokuPadTheme /*theme*/) {
+IXToolbarLayer* IXToolbarLayer::createToolbar() {
     ToolbarLayerPaper* toolbar = ToolbarLayerPaper::create();
-    toolbar->_padTheme = SudokuPadTheme::Paper;
     toolbar->createUI();
     return toolbar;
 }
@@ -41,10 +40,10 @@ std::array<IXToolButton*, 4> IXToolbarLayer::buttons() const {
 }
 
 void IXToolbarLayer::initUI() {
-    _hintButton = IXHintButton::createButton(_padTheme);
-    _keyboardButton = IXKeyboardButton::createButton(_padTheme);
-    _undoButton = IXUndoButton::createButton(_padTheme);
-    _eraseButton = IXEraseButton::createButton(_padTheme);
+    _hintButton = IXHintButton::createButton();
+    _keyboardButton = IXKeyboardButton::createButton();
+    _undoButton = IXUndoButton::createButton();
+    _eraseButton = IXEraseButton::createButton();
     const std::array callbacks{&_hintCallback, &_keyboardCallback, &_undoCallback, &_eraseCallback};
 
     // Equal gaps between buttons as wide as the undo button.

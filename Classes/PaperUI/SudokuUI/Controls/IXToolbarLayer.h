@@ -22,8 +22,7 @@ class IXToolbarLayer : public IToolbarLayer {
 public:
     static constexpr engine::Size ToolbarSize{750, 150};
 
-    /// The paper toolbar, whatever the pad.
-    static IXToolbarLayer* createToolbar(SudokuPadTheme theme);
+    static IXToolbarLayer* createToolbar();
 
     void createUI();
 
@@ -50,7 +49,6 @@ protected:
     IXKeyboardButton* _keyboardButton = nullptr;
     IXUndoButton* _undoButton = nullptr;
     IXEraseButton* _eraseButton = nullptr;
-    SudokuPadTheme _padTheme = SudokuPadTheme::Paper;
 };
 
 /// The paper toolbar over its strip of paper.

@@ -2,7 +2,7 @@
 
 #include "Core/Looks/ColorMgrPaper.h"
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/SudokuUI/PaperDigits.h"
 #include "SudokuUI/SudokuLED/LEDNumberItem.h"
 

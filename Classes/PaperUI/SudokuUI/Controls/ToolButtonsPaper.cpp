@@ -4,7 +4,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Widget.h"
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 #include "Toolkit/Feedback.h"
 
 namespace tilvaro {
@@ -91,19 +91,19 @@ void HintButtonPaper::onButtonReleased() {
     showBadge(true);
 }
 
-IXHintButton* IXHintButton::createButton(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? make<HintButtonPaper>() : nullptr;
+IXHintButton* IXHintButton::createButton() {
+    return make<HintButtonPaper>();
 }
 
-IXUndoButton* IXUndoButton::createButton(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? make<UndoButtonPaper>() : nullptr;
+IXUndoButton* IXUndoButton::createButton() {
+    return make<UndoButtonPaper>();
 }
 
-IXKeyboardButton* IXKeyboardButton::createButton(SudokuPadTheme theme) {
-    return theme == SudokuPadTheme::Paper ? make<KeyboardButtonPaper>() : nullptr;
+IXKeyboardButton* IXKeyboardButton::createButton() {
+    return make<KeyboardButtonPaper>();
 }
 
-IXEraseButton* IXEraseButton::createButton(SudokuPadTheme /*theme*/) {
+IXEraseButton* IXEraseButton::createButton() {
     return make<EraseButtonPaper>();
 }
 

@@ -1,7 +1,7 @@
 #include "PaperUI/SudokuUI/SudokuRing/SudokuRingItemPaper.h"
 
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/SudokuUI/PaperDigits.h"
 
 namespace tilvaro {

@@ -1,8 +1,9 @@
 #include "PaperUI/SudokuUI/SudokuRing/SudokuRingPaper.h"
 
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/SudokuUI/PaperDigits.h"
+#include "SudokuUI/SudokuRing/RingShading.h"
 
 namespace tilvaro {
 
@@ -21,31 +22,22 @@ constexpr float HubNoteSize = 16;
 enum Shade { Plain, Highlighted };
 
 /// Shades the highlighted cells in pencil, and the current one darker. Its picture is the drawn rings, which a plain
-/// copy draws again above it; here only the place of each texel counts. A texel on the rim, where the rings' formula
-/// gives a tenth ring, belongs to the outermost one.
-constexpr std::string_view OverlayFragment = R"glsl(
+/// copy draws again above it; here only the place of each texel counts.
+constexpr std::string_view OverlayShading = R"glsl(
 uniform int u_items[81];
 uniform int u_cur_x;
 uniform int u_cur_y;
 
-const float Side = 702.0;
-const float Hub = 27.0;
-const float Ring = 36.0;
-const float Sector = 40.0;
 const vec4 Highlight = vec4(0.88, 0.88, 0.88, 0.8);
 const vec4 CurrentShade = vec4(0.7, 0.7, 0.7, 0.8);
 
 void main() {
-    vec2 offset = vec2(v_texCoord.x - 0.5, 0.5 - v_texCoord.y) * Side;
-    float radius = length(offset);
+    int cell = ringCell(ringPlace(ringOffset(v_texCoord)));
     vec4 color = vec4(0.0);
-    if (radius >= Hub && radius <= Side / 2.0) {
-        float bearing = mod(degrees(atan(offset.x, offset.y)) + 360.0, 360.0);
-        int sector = min(int(bearing / Sector), 8);
-        int ring = min(int((radius - Hub) / Ring), 8);
-        if (u_items[sector + 9 * ring] == 1)
+    if (cell >= 0) {
+        if (u_items[cell] == 1)
             color = Highlight;
-        if (sector == u_cur_x && ring == u_cur_y)
+        if (cell == u_cur_x + 9 * u_cur_y)
             color = CurrentShade;
     }
     fragColor = color;
@@ -61,7 +53,7 @@ void SudokuRingPaper::drawDisc(Node& disc) {
     _overlay->setPosition(PaperRing.center());
     _overlay->setContentSize(PaperRing.discSize());
     _overlay->setBlend(Blend::Straight);
-    _overlay->setShader(Shader::get(OverlayFragment));
+    shadeRingDisc(*_overlay, PaperRing, OverlayShading);
     _rings = disc.add<Sprite>(RingPicture);
     _rings->setPosition(PaperRing.center());
     _rings->setContentSize(PaperRing.discSize());

@@ -2,7 +2,7 @@
 
 #include "Engine/Rendering/DrawNode.h"
 #include "Engine/Text/Label.h"
-#include "PaperUI/Kit/FontMgrPaper.h"
+#include "PaperUI/Resources/FontMgrPaper.h"
 #include "PaperUI/SudokuUI/DynamicCircle.h"
 
 namespace tilvaro {

@@ -54,22 +54,16 @@ public:
                                                      const std::string& pressedBase, const std::string& icon,
                                                      const std::string& pressedIcon);
 
-    // The windows show nothing for a pad other than paper.
-
     /// A toast over `parent`, centred at that share of its height.
-    static void showTips(SudokuPadTheme theme, const std::string& text, engine::Node* parent, float heightRatio);
+    static void showTips(const std::string& text, engine::Node* parent, float heightRatio);
     /// Asks for confirmation over the running scene. The dialog removes itself after either callback, which the back
     /// key and a touch beside the buttons also cancel.
-    static void showDialog(SudokuPadTheme theme, const std::string& title, const std::string& content,
-                           engine::NodeCallback onOK, engine::NodeCallback onCancel);
-    /// The same for the pad in force.
     static void showDialog(const std::string& title, const std::string& content, engine::NodeCallback onOK,
                            engine::NodeCallback onCancel);
     /// Asks over the running scene, and tells the answer once.
-    static void askYesNo(SudokuPadTheme theme, const std::string& question, std::function<void(bool yes)> reply);
+    static void askYesNo(const std::string& question, std::function<void(bool yes)> reply);
     /// Explains a difficulty and lists its techniques, for ordinary standard games only. The level is not used.
-    static void showDifficultyInfo(SudokuPadTheme theme, SudokuType type, SudokuGameMode mode,
-                                   SudokuDifficulty difficulty, int level = 0);
+    static void showDifficultyInfo(SudokuType type, SudokuGameMode mode, SudokuDifficulty difficulty, int level = 0);
 };
 
 } // namespace tilvaro

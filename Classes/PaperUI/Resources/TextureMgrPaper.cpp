@@ -1,4 +1,4 @@
-#include "PaperUI/Kit/TextureMgrPaper.h"
+#include "PaperUI/Resources/TextureMgrPaper.h"
 
 #include "Core/Looks/PictureScramble.h"
 #include "Engine/Base/Log.h"

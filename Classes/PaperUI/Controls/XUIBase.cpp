@@ -1,4 +1,4 @@
-#include "PaperUI/Kit/XUIBase.h"
+#include "PaperUI/Controls/XUIBase.h"
 
 #include "Core/ConfigStringMgr.h"
 #include "PaperUI/Shaders/PaperSprites.h"
