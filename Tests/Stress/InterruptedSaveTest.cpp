@@ -2,6 +2,8 @@
 // tests do it. Every time, the file must hold the state before the save or after it, and a relaunch show that.
 
 #include "App/AppDelegate.h"
+#include "ClassicUI/Pages/ResultLayer.h"
+#include "ClassicUI/Shell/MainMenu.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
@@ -10,7 +12,7 @@
 #include "ModernUI/Pages/ResultLayerModern.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "SudokuUI/ISudokuLayer.h"
-#include "Tests/Support/Game/GameHarness.h"
+#include "Tests/Support/Game/ClassicHarness.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -194,7 +196,7 @@ private:
 };
 
 // The files outlive the program, which closes its database through them.
-class InterruptedSave : public testing::Test, private FaultyFiles, protected test::GameHarness {
+class InterruptedSave : public testing::Test, private FaultyFiles, protected test::ClassicHarness {
 protected:
     fs::path database() const { return installation.databasePath(); }
 
@@ -238,6 +240,37 @@ protected:
         for (const Snapshot& moment : killed)
             EXPECT_THAT(verdict(moment.content()), beforeOrAfter) << "killed before change " << ++change;
     }
+
+    static int recordedGames() {
+        return SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Easy);
+    }
+
+    /// Solves the easy standard game on show while each change of the save that records it is cut in turn, and
+    /// launches again after that save and before it. `expectSolved` is told how many games should be on record, 1 or
+    /// 0; before the save, the nearly solved game is on show again.
+    void interruptTheSolve(const std::function<void()>& waitForResult, const std::function<void()>& waitForTheGame,
+                           const std::function<void(int solved)>& expectSolved) {
+        solve(1);
+        const std::vector<CellState> nearlySolved = board().getCellStates();
+        AppDelegate::saveRunTime();
+        const Snapshot before(database());
+
+        interruptEachChange(before.content(), [&] {
+            solve();
+            waitForResult();
+        });
+
+        kill();
+        launch();
+        expectSolved(1);
+
+        kill();
+        before.restore(database());
+        launch();
+        waitForTheGame();
+        EXPECT_EQ(board().getCellStates(), nearlySolved);
+        expectSolved(0);
+    }
 };
 
 TEST_F(InterruptedSave, APauseSaveIsWholeOrNotAtAll) {
@@ -273,29 +306,31 @@ TEST_F(InterruptedSave, APauseSaveIsWholeOrNotAtAll) {
 TEST_F(InterruptedSave, TheSaveAfterASolvedGameIsWholeOrNotAtAll) {
     launch();
     startGame();
-    solve(1);
-    const std::vector<CellState> nearlySolved = board().getCellStates();
-    AppDelegate::saveRunTime();
-    const Snapshot before(database());
+    interruptTheSolve([this] { waitFor<ResultLayerModern>(); }, [this] { waitForGame(); },
+                      [this](int solved) {
+                          EXPECT_EQ(recordedGames(), solved);
+                          if (solved == 0)
+                              return;
+                          EXPECT_TRUE(page<SudokuMainMenu>()) << "a solved game came back";
+                          EXPECT_EQ(SudokuRunningDataMgr::getInstance()->getRunningRecord(SudokuType::Standard)->tag,
+                                    RecordTag::Result);
+                      });
+}
 
-    interruptEachChange(before.content(), [this] {
-        solve();
-        waitFor<ResultLayerModern>();
-    });
-
-    kill();
-    launch();
-    EXPECT_TRUE(page<SudokuMainMenu>()) << "a solved game came back";
-    EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Easy), 1);
-    EXPECT_EQ(SudokuRunningDataMgr::getInstance()->getRunningRecord(SudokuType::Standard).value().tag,
-              RecordTag::Result);
-
-    kill();
-    before.restore(database());
-    launch();
-    waitForGame();
-    EXPECT_EQ(board().getCellStates(), nearlySolved);
-    EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Easy), 0);
+// The classic look keeps its count of solves beside the record.
+TEST_F(InterruptedSave, TheSaveAfterAClassicSolveIsWholeOrNotAtAll) {
+    launchClassic();
+    startClassicGame();
+    interruptTheSolve(
+        [this] { require(runUntil([] { return classicPage<ResultLayer>() != nullptr; }), "waiting for the result"); },
+        [this] { waitForClassicGame(); },
+        [this](int solved) {
+            EXPECT_EQ(recordedGames(), solved);
+            EXPECT_EQ(root().getSolveCount(), solved);
+            if (solved == 1) {
+                EXPECT_EQ(root().getCurPage(), root().getMainMenu()) << "a solved game came back";
+            }
+        });
 }
 
 TEST_F(InterruptedSave, AFirstLaunchIsCountedOnlyWithWhatAFirstLaunchSets) {
