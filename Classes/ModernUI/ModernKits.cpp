@@ -113,7 +113,7 @@ void ModernGameKit::showTip(const std::string& text, Node* parent, float heightR
 
 void ModernGameKit::showDialog(const std::string& title, const std::string& content, NodeCallback onOK,
                                NodeCallback onCancel) {
-    ModernUIBase::showDialog(title, content, std::move(onOK), std::move(onCancel));
+    ModernUIBase::showModernDialog(title, content, std::move(onOK), std::move(onCancel));
 }
 
 void ModernGameKit::showMessage(const std::string& text) {

@@ -4,6 +4,8 @@
 #include "App/AppDelegate.h"
 #include "ClassicUI/Pages/ResultLayer.h"
 #include "ClassicUI/Shell/MainMenu.h"
+#include "Core/Platform/PlatformSupport.h"
+#include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
@@ -16,6 +18,8 @@
 #include <sqlite3.h>
 
 #include <list>
+#include <map>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -196,6 +200,16 @@ class InterruptedSave : public testing::Test, private FaultyFiles, protected tes
 protected:
     fs::path database() const { return installation.databasePath(); }
 
+    /// The disk as it is before each change that `run` makes to it, as a kill there would leave it, and after them.
+    std::list<Snapshot> eachMomentOf(const std::function<void()>& run) {
+        std::list<Snapshot> moments;
+        FaultyFiles::watch([&moments, this] { moments.emplace_back(database()); });
+        run();
+        FaultyFiles::watch({});
+        moments.emplace_back(database());
+        return moments;
+    }
+
     /// Fails the save at each of its changes in turn, until it gets through, and takes the disk as it was before each
     /// change of the save that did. Every one of these states must be `before` or the state after the save.
     void interruptEachChange(const std::string& before, const std::function<void()>& firstSave) {
@@ -317,6 +331,49 @@ TEST_F(InterruptedSave, TheSaveAfterAClassicSolveIsWholeOrNotAtAll) {
                 EXPECT_EQ(root().getCurPage(), root().getMainMenu()) << "a solved game came back";
             }
         });
+}
+
+TEST_F(InterruptedSave, AFirstLaunchIsCountedOnlyWithWhatAFirstLaunchSets) {
+    const std::list<Snapshot> killed = eachMomentOf([this] {
+        launch();
+        kill();
+    });
+
+    // The rows of Config as the dump lists them: key, value.
+    const auto settingsIn = [](const std::string& content) {
+        std::map<std::string, std::string> settings;
+        std::istringstream lines(content.substr(content.find("[Config]")));
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line) && !line.starts_with("[")) {
+            const std::size_t bar = line.find('|');
+            settings[line.substr(0, bar)] = line.substr(bar + 1, line.size() - bar - 2);
+        }
+        return settings;
+    };
+    const std::map<std::string, std::string> firstLaunch{
+        {"theme_type", "5"}, {"highlight_notes", "0"}, {"keyboard_type", "1"}, {"app_running_times", "1"}};
+    int counted = 0;
+    int change = 0;
+    for (const Snapshot& moment : killed) {
+        ++change;
+        const std::string content = moment.content();
+        if (content.find("[Config]") == std::string::npos)
+            continue;
+        const std::map<std::string, std::string> settings = settingsIn(content);
+        if (!settings.contains("app_running_times"))
+            continue;
+        ++counted;
+        for (const auto& [key, value] : firstLaunch)
+            EXPECT_EQ(settings.contains(key) ? settings.at(key) : "none", value)
+                << key << ", killed before change " << change;
+    }
+    EXPECT_GT(killed.size(), 20U);
+    EXPECT_GT(counted, 0);
+
+    launch();
+    EXPECT_FALSE(SettingMgr::getInstance()->isHighlightNotes());
+    EXPECT_EQ(PlatformSupport::getInstance()->getRunningTimes(), 2);
 }
 
 } // namespace
