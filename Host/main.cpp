@@ -6,6 +6,7 @@
 #include "Host/DesktopDevice.h"
 #include "Host/FrameLoop.h"
 #include "Host/UserFolders.h"
+#include "Host/WindowIcon.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -36,7 +37,7 @@ bool play() {
         throw std::runtime_error("the game's assets are missing from " + files::assetRoot().string());
 
     Window window("Tilvaro", Window::Kind::Desktop);
-    if (std::optional<Image> icon = Image::load("icon-app.png"))
+    if (std::optional<Image> icon = loadWindowIcon())
         window.setIcon(std::move(*icon));
     stage().setSurfaceSize(window.pixelSize());
     files::setWritableDirectory(dataFolder());

@@ -66,7 +66,7 @@ std::int64_t localTimeOfDay() {
 bool AppDelegate::onLaunch() {
     CombinationSupport::getInstance();
     stage().setClearColor(RootBackground::Ground);
-    // The first use opens the database and counts this launch.
+    // The first use opens the database and counts this launch in memory.
     const bool firstLaunch = PlatformSupport::getInstance()->isFirstLaunch();
     stage().setFrameInterval(1.0 / 60);
 
@@ -74,6 +74,9 @@ bool AppDelegate::onLaunch() {
     setGameSaver(saveGames);
     if (firstLaunch)
         applyFirstLaunchSettings();
+    // The count and what a first launch sets go into the file together, so that no kill can make the next launch a
+    // second one without them.
+    saveCoreData();
 
     ThemeMgr::getInstance()->loadScene();
     showNotification();

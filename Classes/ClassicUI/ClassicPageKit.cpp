@@ -15,24 +15,13 @@ namespace tilvaro {
 using namespace engine;
 
 void ClassicPageKit::openResult(Node& parent, const GameResult& result) {
-    const SudokuGameMode mode = result.difficulty ? SudokuGameMode::Practise : SudokuGameMode::Collection;
-    const SudokuType type = result.level ? SudokuType::Sudoku17 : SudokuType::Standard;
-    ResultLayer* page = ResultLayer::create(mode, type, parent.getContentSize());
+    ResultLayer* page = ResultLayer::create(result.mode, result.type, parent.getContentSize());
     if (!page)
         return;
     parent.addChild(page);
     // Each callback is to remove the page.
     page->setCallbackInterface(result.back, result.restart, result.newGame);
-    page->setSudokuImageWithAnswer(result.withAnswer);
-    page->setSudokuImageWithoutAnswer(result.withoutAnswer);
-    page->setGameName(result.gameName.c_str());
-    page->setGameMode(StringMgr::getInstance()->getGameModeName(mode).c_str());
-    page->setTime(result.seconds);
-    page->setUseHint(result.hintsUsed);
-    if (result.difficulty)
-        page->setGameDifficulty(result.difficulty->c_str());
-    if (result.level)
-        page->setLevel(*result.level);
+    page->show(result);
 }
 
 Node* ClassicPageKit::createLoadingScreen(Size size) {

@@ -4,8 +4,8 @@
 
 namespace tilvaro {
 
-/// The classic look's windows around a game. Its root hosts its games on its own stack of pages, so it has no page
-/// for a shared session to push, nor the bars and layers of the modern game page.
+/// The classic look's windows around a game. Its root, as the host of its game session, makes the game page for its
+/// own stack itself, so there is none here, nor the bars and layers of the modern game page.
 class ClassicPageKit : public PageKit {
 public:
     IGamePage* createGamePage(engine::Size /*size*/, const GameKind& /*game*/) override { return nullptr; }

@@ -12,6 +12,14 @@ struct PuzzleRequest {
 
     /// The level of a collection, the `SudokuSkillType` of a training game, or the number of givens of a generated one.
     int value = 0;
+
+    /// Whether the type plays by the standard rules, so that its puzzles can also be made by technique or by number of
+    /// givens.
+    bool hasStandardRules() const {
+        return type == SudokuType::Standard || type == SudokuType::Ring || type == SudokuType::Training;
+    }
+    /// A puzzle that trains a technique, whose extra data are the two candidate tables.
+    bool isTraining() const { return hasStandardRules() && mode == SudokuGameMode::Training; }
 };
 
 /// A puzzle as boards take it and saved games store it. Values are 32-bit and in buffer order unless said otherwise.

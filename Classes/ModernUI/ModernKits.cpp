@@ -14,7 +14,6 @@
 #include "ModernUI/SudokuUI/Controls/ToolbarLayerModern.h"
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/SudokuUI/HintLayer.h"
-#include "ModernUI/SudokuUI/ISudokuGameModern.h"
 #include "ModernUI/SudokuUI/SudokuSkillLayer.h"
 #include "ModernUI/Tools/CalculatorKeyboardLayerModern.h"
 #include "ModernUI/Widgets/DialogLayerModern.h"
@@ -22,6 +21,7 @@
 #include "ModernUI/Widgets/MessageBoxInPage.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "SudokuUI/Game/GameSession.h"
+#include "SudokuUI/Game/ISudokuGameModern.h"
 #include "SudokuUI/Tutorial/TutorialLayout.h"
 #include "Toolkit/LayerMgr.h"
 #include "XUI/Interface/IBackgroundLayer.h"
@@ -113,7 +113,7 @@ void ModernGameKit::showTip(const std::string& text, Node* parent, float heightR
 
 void ModernGameKit::showDialog(const std::string& title, const std::string& content, NodeCallback onOK,
                                NodeCallback onCancel) {
-    ModernUIBase::showDialog(title, content, std::move(onOK), std::move(onCancel));
+    ModernUIBase::showModernDialog(title, content, std::move(onOK), std::move(onCancel));
 }
 
 void ModernGameKit::showMessage(const std::string& text) {

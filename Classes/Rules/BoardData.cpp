@@ -107,8 +107,11 @@ std::optional<BoardData> BoardData::fromResult(SudokuType type, const GameRecord
             puzzle[layout.slotOf(address)] = type == SudokuType::LED ? LEDNumber::bitsOf(digit) : digit;
     }
     const Bytes rebuilt = packPuzzle(type, puzzle);
-    return parse(type, record.hasBlock(RecordBlock::Puzzle) ? record.block(RecordBlock::Puzzle) : rebuilt,
-                 packValues<std::int32_t>(answer), record.block(RecordBlock::Extra), user);
+    std::optional<BoardData> data =
+        parse(type, record.hasBlock(RecordBlock::Puzzle) ? record.block(RecordBlock::Puzzle) : rebuilt,
+              packValues<std::int32_t>(answer), record.block(RecordBlock::Extra), user);
+    // Damaged words would show a board of stray digits.
+    return data && data->isFilled() ? data : std::nullopt;
 }
 
 GameRecord BoardData::toSave(std::span<const CellState> cells) const {
@@ -211,6 +214,11 @@ bool BoardData::hasSoundExtra() const {
     case SudokuType::Inequality: return _extra.size() == GridBytes * SideSteps.size();
     default: return _extra.size() <= MostExtraBytes;
     }
+}
+
+bool BoardData::isFilled() const {
+    return std::ranges::all_of(
+        _layout->cells(), [this](Cell cell) { return isMasked(cell) || _cells[_layout->indexOf(cell)].digit() != 0; });
 }
 
 bool BoardData::canBeFinished() const {

@@ -35,7 +35,8 @@ public:
     /// the answer is whole and agrees with the givens, and the selected cell is (-1, -1) or on the board.
     static std::optional<BoardData> fromSave(const GameRecord& record);
 
-    /// A solved game, its puzzle and answer rebuilt from the cells.
+    /// A solved game, its puzzle and answer rebuilt from the cells. Nothing unless every cell holds a number, as in a
+    /// solved game.
     static std::optional<BoardData> fromResult(SudokuType type, const GameRecord& record);
 
     /// A record tagged as a save, with the puzzle, the answer, any extra data and `cells`, in this order.
@@ -78,6 +79,7 @@ private:
     bool hasSoundDigits() const;
     bool hasSoundExtra() const;
     bool canBeFinished() const;
+    bool isFilled() const;
 
     SudokuType _type;
     const BoardLayout* _layout;

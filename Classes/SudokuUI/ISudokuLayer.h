@@ -64,6 +64,8 @@ public:
     /// While off, the board swallows the touches on it and no cell reacts.
     virtual void enableTouch(bool enable);
     bool onTouchBegan(const engine::Touch& touch) override;
+    /// A quick finger crosses cells between two of the points that arrive; they enter the drag here.
+    void onTouchMoved(const engine::Touch& touch) override;
 
     // Loading and saving: ISudokuLayerRecords.cpp
 

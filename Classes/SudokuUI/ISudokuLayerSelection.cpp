@@ -1,6 +1,8 @@
 #include "SudokuUI/ISudokuLayer.h"
 #include "Toolkit/Callback.h"
 
+#include <optional>
+
 namespace tilvaro {
 
 using namespace engine;
@@ -11,7 +13,42 @@ constexpr bool isDigit(int number) {
     return number >= 1 && number <= GridSize;
 }
 
+/// How far along the step from `from` to `to` it enters the rectangle (without its right and top edges), from 0 to 1;
+/// nothing when it only grazes it or misses it.
+std::optional<float> entryAlong(const Rect& rect, Vec2 from, Vec2 to) {
+    float enter = 0;
+    float exit = 1;
+    const auto clip = [&](float start, float travel, float low, float high) {
+        if (travel == 0)
+            return start >= low && start < high;
+        const auto [near, far] = std::minmax({(low - start) / travel, (high - start) / travel});
+        enter = std::max(enter, near);
+        exit = std::min(exit, far);
+        return enter < exit;
+    };
+    const bool crosses = clip(from.x, to.x - from.x, rect.origin.x, rect.maxX()) &&
+                         clip(from.y, to.y - from.y, rect.origin.y, rect.maxY());
+    return crosses ? std::optional(enter) : std::nullopt;
+}
+
 } // namespace
+
+void ISudokuLayer::onTouchMoved(const Touch& touch) {
+    TouchLayer::onTouchMoved(touch);
+    // The cell under each point enters the drag by itself, the cell where the step began did so before.
+    std::vector<std::pair<float, ISudokuItem*>> crossed;
+    for (ISudokuItem* item : getAllSudokuItem()) {
+        if (item->getTouchMode() == TouchMode::Off || !item->isShown())
+            continue;
+        const std::optional<float> entry = entryAlong(item->getTouchRect(), item->convertToNodeSpace(touch.previous),
+                                                      item->convertToNodeSpace(touch.location));
+        if (entry && *entry > 0)
+            crossed.emplace_back(*entry, item);
+    }
+    std::ranges::stable_sort(crossed, {}, &std::pair<float, ISudokuItem*>::first);
+    for (const auto& [entry, item] : crossed)
+        onItemMoveIn(item);
+}
 
 void ISudokuLayer::onItemClick(Node* item) {
     if (!_created)

@@ -1,5 +1,6 @@
 #include "Engine/Platform/Window.h"
 
+#include "Engine/Platform/LeakCheck.h"
 #include "Engine/Rendering/Image.h"
 #include "Engine/Scene/Stage.h"
 
@@ -78,6 +79,7 @@ Window::Window(const std::string& title, Kind kind) {
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(initial.width),
                          whole(initial.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    keepGraphicsDriverForTheLeakCheck();
     if (!_context)
         fail("OpenGL ES 3 is not available");
     SDL_SetWindowMinimumSize(_window, whole(SmallestSize.width), whole(SmallestSize.height));

@@ -6,12 +6,14 @@
 #include "Core/Texts/StringMgr.h"
 #include "Generator/Packs/SudokuCollectionDataMgr.h"
 #include "Generator/SudokuMgr.h"
+#include "Hint/IHint.h"
 #include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Game/GameHarness.h"
 #include "Toolkit/IVariantChooser.h"
+#include "XUI/Interface/IXHintLayer.h"
 #include "XUI/Interface/IXResultLayer.h"
 
 #include <gmock/gmock.h>
@@ -77,6 +79,34 @@ TEST_P(Games, ASolvedGameIsRecordedAndShown) {
                   RecordTag::Result);
         EXPECT_FALSE(findByName("Button_continue"));
         quit();
+    }
+}
+
+/// A hint that fills the last cell ends the game inside the tap, and still counts: in the history's record as on the
+/// window. Each look reveals a cell of a variant game, and explains the last step of a standard one.
+TEST_P(Games, AGameFinishedByAHintKeepsThatHint) {
+    const auto historyHints = [](SudokuType type) {
+        const std::optional<Bytes> stored =
+            SudokuRecordDB::getInstance()->getSudokuRecordData(type, SudokuDifficulty::Easy, 1);
+        return stored ? GameRecord::parse(*stored).value().hintsUsed : -1;
+    };
+    launch();
+    for (const SudokuType type : {SudokuType::Killer, SudokuType::Standard}) {
+        startGame(type);
+        solve(1);
+        tapCell(unsolvedCells().front());
+        tapTool(texts().getTextOfHint());
+        advance(0.7);
+        if (const auto* panel = find<IXHintLayer>()) {
+            for (int step = 1; step < panel->getHints()->getHintCount(); ++step)
+                tap(Vec2{200, 300});
+            tapText(texts().getTextOfHintExecute());
+        }
+        finish();
+        EXPECT_EQ(gamePage().getUseHint(), 1) << ConfigStringMgr::getSudokuID(type);
+        EXPECT_EQ(historyHints(type), 1) << ConfigStringMgr::getSudokuID(type);
+        tapName(IXResultLayer::BackButton);
+        pressBack();
     }
 }
 
@@ -271,7 +301,7 @@ TEST_P(Games, AGeneratedGameOutlivesTheProgramAlsoAfterARestartButATypedOneDoesN
     tapText(texts().getTextOfNewGame());
     ASSERT_TRUE(find<IXResultLayer>());
     tapText(texts().getTextOfRestartLevel());
-    EXPECT_TRUE(showsText(gamePage().getTitle()));
+    EXPECT_TRUE(showsText(page<ILayer>()->getTitle()));
     solve(2);
 
     relaunch();

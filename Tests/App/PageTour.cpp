@@ -70,7 +70,7 @@ public:
         ISudokuGame& controller = *page.getSudokuGame();
         show("game");
         bool handled = false;
-        page.onMore(handled);
+        _layers.getCurLayer()->onMore(handled);
         showAndClose("game-menu");
         controller.confirmRestart();
         showAndClose("restart");

@@ -137,19 +137,20 @@ TEST_F(ClassicToolbar, EachButtonCallsBackOnAReleaseOnIt) {
     EXPECT_THAT(takeReports(), IsEmpty());
 }
 
-TEST_F(ClassicToolbar, HoldsThreeHintsAndEarnsOneBackEveryTwoMinutes) {
-    EXPECT_EQ(toolbar->getHintCount(), 3);
-    toolbar->setHintCount(1);
-    toolbar->setTimeCount(60);
+TEST_F(ClassicToolbar, ShowsAStockOfThreeHintsThatEarnsOneBackEveryTwoMinutes) {
+    HintBudget hints(*toolbar, [this, &hints] { toolbar->showHints(hints); });
+    EXPECT_EQ(hints.getHintCount(), 3);
+    hints.setHintCount(1);
+    hints.setTimeCount(60);
     advance(60.5);
-    EXPECT_EQ(toolbar->getHintCount(), 2);
-    EXPECT_EQ(toolbar->getTimeCount(), 0);
-    toolbar->setHintCount(4);
-    toolbar->setTimeCount(121);
-    EXPECT_EQ(toolbar->getHintCount(), 2);
+    EXPECT_EQ(hints.getHintCount(), 2);
+    EXPECT_EQ(hints.getTimeCount(), 0);
+    hints.setHintCount(4);
+    hints.setTimeCount(121);
+    EXPECT_EQ(hints.getHintCount(), 2);
     advance(120.5);
-    EXPECT_EQ(toolbar->getHintCount(), 3);
-    EXPECT_EQ(toolbar->getTimeCount(), 0);
+    EXPECT_EQ(hints.getHintCount(), 3);
+    EXPECT_EQ(hints.getTimeCount(), 0);
 }
 
 class ClassicInfoBar : public testing::Test, public test::ClassicLook {};

@@ -288,7 +288,7 @@ TEST_F(ClassicGame, AGameOfTenHintsComesBackWhole) {
     startClassicGame();
     for (int hint = 0; hint < 10; ++hint) {
         // The stock of three fills up again, one hint every two minutes.
-        while (sudokuGame().getToolbar()->getHintCount() == 0)
+        while (sudokuGame().getHintBudget().getHintCount() == 0)
             passSeconds(10);
         tapCell(unsolvedCells().front());
         tapHint();
@@ -404,6 +404,20 @@ TEST_F(ClassicGame, ASolvedGameOpensTheResultPageAndIsRecorded) {
     EXPECT_EQ(root().getSolveCount(), 2);
 }
 
+TEST_F(ClassicGame, AGameFinishedByAHintKeepsThatHint) {
+    launchClassic();
+    startClassicGame();
+    solve(1);
+    tapCell(unsolvedCells().front());
+    tapHint();
+    const ResultLayer& result = solveAndWaitForResult();
+    EXPECT_EQ(result.getValueLabel(ResultLayer::Item::Hints)->getText(), "1");
+    const std::optional<Bytes> stored =
+        SudokuRecordDB::getInstance()->getSudokuRecordData(SudokuType::Standard, SudokuDifficulty::Easy, 1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(GameRecord::parse(*stored).value().hintsUsed, 1);
+}
+
 TEST_F(ClassicGame, ANewGameFromTheResultPageLeadsBackToTheMenu) {
     launchClassic();
     startClassicGame();
@@ -413,6 +427,24 @@ TEST_F(ClassicGame, ANewGameFromTheResultPageLeadsBackToTheMenu) {
     EXPECT_THAT(root().getPages(), SizeIs(2));
     EXPECT_EQ(root().getGameLayer(), &game);
     EXPECT_TRUE(isGameRunning());
+}
+
+TEST_F(ClassicGame, ANewGameFromTheResultPageThatIsGivenUpLeavesTheSolvedOneToRestart) {
+    launchClassic();
+    startClassicGame();
+    GameLayer& solved = classicGamePage();
+    solveAndWaitForResult();
+    tapText(texts().getTextOfNewGame());
+    ASSERT_TRUE(classicGamePage().isLoading());
+    tapTopButton();
+    ASSERT_NE(classicPage<ResultLayer>(), nullptr);
+    EXPECT_THAT(root().getPages(), SizeIs(3));
+
+    tapText(texts().getTextOfRestartLevel());
+    EXPECT_EQ(&classicGamePage(), &solved);
+    EXPECT_FALSE(unsolvedCells().empty());
+    EXPECT_TRUE(isGameRunning());
+    EXPECT_TRUE(root().saveGame());
 }
 
 TEST_F(ClassicGame, CancellingTheContinuedGameLeavesTheMenu) {

@@ -43,7 +43,7 @@ TEST_P(ClassicGameScreen, TakesNotesDigitsAndErrorsByTapsAndUndoesThem) {
     EXPECT_EQ(board->getSudokuItem(Open)->getCellState(), CellState::notes({1, 2}));
     tap(&toolbar().hintButton());
     EXPECT_EQ(board->getSudokuItem(Open)->getCellState().owner, CellOwner::Hinted);
-    EXPECT_EQ(toolbar().getHintCount(), 2);
+    EXPECT_EQ(game->getHintBudget().getHintCount(), 2);
 
     // A paused game takes no keys, nor taps on its board or its tools.
     constexpr Cell Other{3, 1};
@@ -54,7 +54,7 @@ TEST_P(ClassicGameScreen, TakesNotesDigitsAndErrorsByTapsAndUndoesThem) {
     tap(&toolbar().hintButton());
     EXPECT_EQ(board->getSudokuItem(Other)->getCellState(), CellState{});
     EXPECT_EQ(board->getSelectedCell(), Other);
-    EXPECT_EQ(toolbar().getHintCount(), 2);
+    EXPECT_EQ(game->getHintBudget().getHintCount(), 2);
     game->resumeGame();
     tapKey(KeyCode::Number + 4);
     EXPECT_EQ(board->getSudokuItem(Other)->getCellState(), CellState::number(4));

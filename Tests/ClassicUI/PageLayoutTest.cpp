@@ -3,6 +3,7 @@
 #include "ClassicUI/Pages/AboutLayer.h"
 #include "ClassicUI/Pages/AppearanceLayer.h"
 #include "ClassicUI/Pages/ResultLayer.h"
+#include "ClassicUI/Pages/Settings/SettingLayer.h"
 #include "ClassicUI/Pages/ShareLayer.h"
 #include "ClassicUI/Pages/SudokuSelectLayer.h"
 #include "ClassicUI/Pages/TutorialLayer.h"
@@ -223,6 +224,16 @@ TEST_F(ClassicPageLayout, TheTutorialPageSharesItsHeightBetweenListTutorialAndBu
     EXPECT_FLOAT_EQ(page.getPrevButton()->getPosition().x, 32.5F);
     EXPECT_FLOAT_EQ(page.getBackButton()->getPosition().x, 235);
     EXPECT_FLOAT_EQ(page.getNextButton()->getPosition().x, 437.5F);
+}
+
+TEST_F(ClassicPageLayout, TheSettingsPageHangsItsBackButtonUnderTheKeypadChoice) {
+    for (const float height : {1136.F, 1000.F}) {
+        SettingLayer& page = show(SettingLayer::create({640, height}));
+        const Rect button = page.getBackButton()->getBoundingBox();
+        EXPECT_FLOAT_EQ(button.origin.y, height - 970) << height;
+        EXPECT_FLOAT_EQ(button.center().x, 320) << height;
+        page.removeFromParent();
+    }
 }
 
 TEST_F(ClassicPageLayout, TheTutorialPageKeepsEachVariantAtItsPage) {

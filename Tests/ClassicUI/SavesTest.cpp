@@ -56,12 +56,12 @@ TEST_P(ClassicSaves, AGameGoesOnWithItsDigitsNotesHintsSelectionAndUndo) {
         enter(open[3], {KeyCode::Number + 1 + move % GridSize});
     enter(open[4], {KeyCode::Note + 7});
     const std::vector<CellState> cells = board->getCellStates();
-    const int hintsLeft = game->getToolbar()->getHintCount();
+    const int hintsLeft = game->getHintBudget().getHintCount();
 
     ASSERT_TRUE(restoreOnNewScreen(stored()));
     EXPECT_EQ(board->getCellStates(), cells);
     EXPECT_EQ(board->getSelectedCell(), open[4]);
-    EXPECT_EQ(game->getToolbar()->getHintCount(), hintsLeft);
+    EXPECT_EQ(game->getHintBudget().getHintCount(), hintsLeft);
     EXPECT_EQ(game->getUseHint(), 1);
     ASSERT_TRUE(board->undo());
     EXPECT_EQ(board->getSudokuItem(open[4])->getCellState(), CellState{});

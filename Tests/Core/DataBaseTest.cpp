@@ -118,16 +118,22 @@ TEST_F(DataBase, AValueTooLongToReadIsRefusedByNameAndSparesTheOthers) {
     ASSERT_EQ(
         sqlite3_exec(other, "INSERT INTO Data_table VALUES ('bomb', zeroblob(2097153))", nullptr, nullptr, nullptr),
         SQLITE_OK);
+    // A text, which SQLite measures in characters, and only once it has read it.
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO Config VALUES ('letters', replace(hex(zeroblob(1100000)), '0', 'a'))",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(other);
     std::vector<std::string> log;
     engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
 
     EXPECT_EQ(database().readData("game").value().size(), DataBaseSupport::MaxValueSize - Room);
     EXPECT_FALSE(database().readData("bomb"));
+    EXPECT_EQ(database().getKeyValue("letters"), "");
     EXPECT_EQ(ConfigData("theme_mode").getCurData(), "");
     EXPECT_EQ(ConfigData("theme_type").getCurData(), "5");
     engine::setLogSink({});
     EXPECT_THAT(log, testing::ElementsAre("Refused bomb of Data_table: 2097153 bytes, more than 2097152",
+                                          "Refused letters of Config: 2200000 bytes, more than 2097152",
                                           "Refused the setting theme_mode: 257 bytes, more than 256"));
 }
 

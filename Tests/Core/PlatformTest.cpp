@@ -3,6 +3,7 @@
 #include "Core/Platform/PerformanceMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Storage/DataBaseSupport.h"
+#include "Engine/Base/Log.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
 
@@ -23,12 +24,43 @@ TEST_F(Platform, CountsLaunchesUpTo501) {
     EXPECT_TRUE(PlatformSupport::getInstance()->isFirstLaunch());
     EXPECT_FALSE(PlatformSupport::getInstance()->isPrivacyAgreed());
     relaunch();
+    EXPECT_TRUE(PlatformSupport::getInstance()->isFirstLaunch()) << "a count that was never saved";
+    ASSERT_TRUE(PlatformSupport::getInstance()->saveDataToDisk());
+    relaunch();
     EXPECT_EQ(PlatformSupport::getInstance()->getRunningTimes(), 2);
 
     DataBaseSupport::getInstance()->setKeyValue("app_running_times", "499");
     for (const int expected : {500, 501, 501}) {
         relaunch();
         EXPECT_EQ(PlatformSupport::getInstance()->getRunningTimes(), expected);
+        ASSERT_TRUE(PlatformSupport::getInstance()->saveDataToDisk());
+    }
+}
+
+TEST_F(Platform, OnlyAFlagThatSaysNoGameRunsLetsTheSaveDropTheRunningGame) {
+    struct Case {
+        const char* flag; // SQL
+        bool kept;
+        bool logged;
+    };
+    const auto database = [] { return DataBaseSupport::getInstance(); };
+    for (const auto& [flag, kept, logged] :
+         {Case{"'1'", true, false}, {"'0'", false, false}, {"NULL", true, true}, {"'yes'", true, true}}) {
+        ASSERT_TRUE(database()->saveData("running_game_data", engine::Bytes{1, 2, 3}));
+        ASSERT_TRUE(database()->executeSql(std::string("INSERT OR REPLACE INTO Config VALUES ('is_game_running', ") +
+                                           flag + ")"));
+        relaunch();
+        std::vector<std::string> log;
+        engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+        EXPECT_TRUE(PlatformSupport::getInstance()->saveDataToDisk());
+        engine::setLogSink({});
+        EXPECT_EQ(database()->readData("running_game_data").has_value(), kept) << flag;
+        EXPECT_EQ(log, logged
+                           ? std::vector<std::string>{"The setting is_game_running says neither 1 nor 0: the game in "
+                                                      "running_game_data is kept, and not continued"}
+                           : std::vector<std::string>{})
+            << flag;
+        EXPECT_FALSE(PlatformSupport::getInstance()->isGameRunning() && flag != std::string("'1'")) << flag;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Base/Log.h"
 #include "Tests/Support/Core/Installation.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +90,43 @@ TEST_F(Settings, AColourOutsideThePaletteReadsAsTheFirst) {
         launchWith("default_color_index", index);
         EXPECT_EQ(settings().getDefaultColorIndex(), 0) << index;
     }
+}
+
+TEST_F(Settings, AValueThatNoChoiceStoresIsNamedAndStoredAsItReads) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* readsAs; ///< the same value when it is sound
+    };
+    const std::vector<Case> cases{
+        {"theme_type", "100000000000000000000000", "0"},
+        {"theme_type", "2", "2"},
+        {"keyboard_type", "-9223372036854775809", "0"},
+        {"keyboard_type", "1", "1"},
+        {"theme_mode", "7", "1"},
+        {"default_color_index", "12", "0"},
+        {"sudoku_pad_theme", "paper", "0"},
+        {"highlight_notes", "true", "1"},
+        {"auto_remove_candidates", "true", "0"},
+        {"language_setting", "../../../../etc/passwd", "english"},
+        {"language_setting", "system", "system"},
+        {"language_setting", "german", "german"},
+    };
+    for (const auto& [key, value, readsAs] : cases) {
+        launchWith(key, value);
+        std::vector<std::string> log;
+        engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+        SettingMgr::getInstance();
+        engine::setLogSink({});
+        std::vector<std::string> named;
+        if (std::string_view(value) != readsAs)
+            named.push_back("Refused the setting " + std::string(key) + ": it takes no such value, and reads as \"" +
+                            readsAs + "\"");
+        EXPECT_EQ(log, named) << key << " " << value;
+        settings().saveDataToDisk();
+        EXPECT_EQ(stored(key), readsAs) << key << " " << value;
+    }
+    EXPECT_EQ(settings().getUserLanguage(), Language::German);
 }
 
 TEST_F(Settings, TheLanguageFollowsTheDeviceUntilOneIsChosen) {

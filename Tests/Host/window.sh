@@ -10,9 +10,10 @@ game=$home/prefix/bin/tilvaro
 database=$home/data/tilvaro/sudoku_collection_game.db
 unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
 export XDG_DATA_HOME=$home/data SDL_AUDIODRIVER=none LANGUAGE=en
-# This is about the window and the ways out of the program. In a sanitizer build, the leak checker would add its own
-# lines and status for what the system's libraries keep at the end.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# In a sanitizer build the leak checker looks at every way out of the program too. It passes over what the system's
+# libraries keep at the end, and the table of what it passed over would be lines of the log that the program did not
+# write.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
 cd /
 
 fail() {
@@ -47,6 +48,21 @@ refuses assets "$home/data-less"
 refuses display "$game"
 export DISPLAY=:$(cat "$home/display")
 refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 MESA_GL_VERSION_OVERRIDE=2.1 "$game"
+
+has_window() {
+    xdotool search --name '^Tilvaro$' >/dev/null
+}
+
+# An icon too large for one request to the X server is made smaller, and said so.
+icon=$home/prefix/share/tilvaro/icon-app.png
+mv "$icon" "$home/icon-app.png"
+rsvg-convert -w 2400 -h 2400 "$home/prefix/share/icons/hicolor/scalable/apps/tilvaro.svg" -o "$icon"
+"$game" 2>"$home/log" &
+eventually has_window
+kill -s TERM $!
+wait $! || fail "exit status $? with an icon of 2400 x 2400 pixels"
+grep -q "window icon icon-app.png has 2400 x 2400 pixels" "$home/log" || fail "no word about the large icon"
+mv "$home/icon-app.png" "$icon"
 
 # Clicks Play and then Easy, at shares of the window, and takes the focus away so that the game saves.
 starts_a_game() {

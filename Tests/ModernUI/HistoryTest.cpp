@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace tilvaro {
 namespace {
 
@@ -143,24 +145,35 @@ TEST_F(History, ShowsNothingForADamagedOrForeignRecordAndSaysWhy) {
     cut.resize(cut.size() / 2);
     GameRecord hollow = solved(SudokuType::Standard, 2);
     hollow.setBlock(RecordBlock::User, {1, 2, 3});
+    // Blocks of the right sizes, whose bytes are noise.
+    GameRecord noise = solved(SudokuType::Standard, 3);
+    std::mt19937 random(25);
+    const std::vector<GameRecord::Block> blocks = noise.blocks();
+    for (const GameRecord::Block& block : blocks) {
+        Bytes bytes(block.data.size());
+        std::ranges::generate(bytes, [&random] { return static_cast<std::uint8_t>(random()); });
+        noise.setBlock(block.name, bytes);
+    }
     store(SudokuType::Standard, cut);
     store(SudokuType::Standard, hollow.serialize());
-    store(SudokuType::Standard, solved(SudokuType::Killer, 3).serialize());
-    storeSolved(SudokuType::Standard, 4);
+    store(SudokuType::Standard, noise.serialize());
+    store(SudokuType::Standard, solved(SudokuType::Killer, 4).serialize());
+    storeSolved(SudokuType::Standard, 5);
     openHistory();
 
-    for (const std::string counter : {"1/4", "2/4", "3/4"}) {
+    for (const std::string counter : {"1/5", "2/5", "3/5", "4/5"}) {
         tapText("Next");
         EXPECT_TRUE(showsText("--  " + counter + "  --"));
         EXPECT_FALSE(find<PreviewBoard>()) << counter;
-        EXPECT_FALSE(showsText(StringMgr::getInstance()->getTextOfSpentTimeTitle() + "00:00:04")) << counter;
+        EXPECT_FALSE(showsText(StringMgr::getInstance()->getTextOfSpentTimeTitle() + "00:00:05")) << counter;
     }
     tapText("Next");
-    EXPECT_TRUE(showsRecord("4/4", 4));
+    EXPECT_TRUE(showsRecord("5/5", 5));
     EXPECT_THAT(logLines(), testing::IsSupersetOf({
                                 "Refused record 1 of SudokuStandard_Record_Easy: it is damaged",
-                                "Refused record 2 of SudokuStandard_Record_Easy: it does not fit the board",
-                                "Refused record 3 of SudokuStandard_Record_Easy: it is of another game",
+                                "Refused record 2 of SudokuStandard_Record_Easy: it is no solved game of the board",
+                                "Refused record 3 of SudokuStandard_Record_Easy: it is no solved game of the board",
+                                "Refused record 4 of SudokuStandard_Record_Easy: it is of another game",
                             }));
 }
 

@@ -69,5 +69,17 @@ TEST_F(RingBoard, TheCurrentCellIsFramedAndADragShadesTheCellsItCrosses) {
     EXPECT_EQ(harness.pixelAt(pointAt(90, 356)), plain);
 }
 
+TEST_F(RingBoard, ADragShadesTheSameCellsHoweverFewPointsOfItsWayArrive) {
+    // A chord, which dips into the inner rings on its way.
+    harness.drag(pointAt(10, 356), pointAt(170, 356), 200);
+    const Region slow = litCells();
+    EXPECT_GT(slow.size(), 8U);
+    for (const int steps : {1, 2, 5, 200}) {
+        harness.tap(pointAt(0, 0));
+        harness.drag(pointAt(10, 356), pointAt(170, 356), steps);
+        EXPECT_EQ(litCells(), slow) << steps << " steps";
+    }
+}
+
 } // namespace
 } // namespace tilvaro::test

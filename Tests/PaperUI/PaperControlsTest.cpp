@@ -90,22 +90,23 @@ TEST_F(PaperControls, ATapEndsInTheToolbarsCallbackAndOnlyTheKeypadSwitchClicks)
 
 TEST_F(PaperControls, TheHintButtonShowsItsStockAndRefillsItOverTime) {
     IXToolbarLayer& toolbar = addToolbar();
+    HintBudget hints(toolbar, [&toolbar, &hints] { toolbar.showHints(hints); });
     const auto& hint = dynamic_cast<const HintButtonPaper&>(*toolbar.buttons()[0]);
     EXPECT_EQ(hint.countLabel().getText(), "3");
-    toolbar.setHintCount(4);
-    toolbar.setHintCount(0);
+    hints.setHintCount(4);
+    hints.setHintCount(0);
     EXPECT_EQ(hint.countLabel().getText(), "0");
-    toolbar.setTimeCount(121);
-    EXPECT_EQ(toolbar.getTimeCount(), 0);
-    toolbar.setTimeCount(100);
+    hints.setTimeCount(121);
+    EXPECT_EQ(hints.getTimeCount(), 0);
+    hints.setTimeCount(100);
     advance(20.5);
-    EXPECT_EQ(toolbar.getHintCount(), 1);
+    EXPECT_EQ(hints.getHintCount(), 1);
     EXPECT_EQ(hint.countLabel().getText(), "1");
     advance(240);
-    EXPECT_EQ(toolbar.getHintCount(), 3);
-    EXPECT_EQ(toolbar.getTimeCount(), 0);
+    EXPECT_EQ(hints.getHintCount(), 3);
+    EXPECT_EQ(hints.getTimeCount(), 0);
     advance(200);
-    EXPECT_EQ(toolbar.getHintCount(), 3);
+    EXPECT_EQ(hints.getHintCount(), 3);
 
     press(centerOf(hint));
     EXPECT_FALSE(hint.countLabel().isVisible()) << "the badge hides while pressed";

@@ -188,7 +188,7 @@ TEST_F(PaperLook, AHintIsExplainedStepByStepAndAppliedWhicheverWayItsPanelCloses
     const std::vector<CellState> afterBack = cells();
     EXPECT_NE(afterBack, before) << "closing applies the hint";
     EXPECT_EQ(gamePage().getUseHint(), 1);
-    EXPECT_EQ(controller().getToolbar()->getHintCount(), 2);
+    EXPECT_EQ(controller().getHintBudget().getHintCount(), 2);
 
     // Without reading to its end, a drag down closes it too.
     const HintLayerPaper& dragged = openHint();
@@ -280,7 +280,8 @@ TEST_F(PaperLook, ThePagesOverThePaperGameHaveTheTopBarBack) {
     const auto rootBarShows = [this] { return findByName("btn-back.png") != nullptr; };
     EXPECT_FALSE(rootBarShows()) << "the game's own bar serves";
     // The game's own tutorial is a paper window over everything; a page of the modern look is opened over it here.
-    LayerMgr::getInstance()->openPage(pages::createTutorial(gamePage().getContentSize(), SudokuType::Standard));
+    LayerMgr::getInstance()->openPage(
+        pages::createTutorial(LayerMgr::getInstance()->getPageSize(), SudokuType::Standard));
     settle();
     EXPECT_TRUE(rootBarShows()) << "the tutorial has a way back";
     tapName("btn-back.png");

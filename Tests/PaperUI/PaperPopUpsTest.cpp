@@ -117,6 +117,23 @@ TEST_P(PaperPopUpsIn, RestartAsksInAPaperDialogWhichCancelsUnlessConfirmed) {
     EXPECT_FALSE(page<IGamePage>());
 }
 
+TEST_P(PaperPopUpsIn, TheMainMenuAsksInAPaperDialogBeforeTheProgramEnds) {
+    launch(GetParam());
+    chooseLook(Look::Paper);
+    pressBack();
+    const IXDialogLayer& dialog = waitFor<IXDialogLayer>();
+    EXPECT_EQ(dialog.title().getText(), texts().getTextOfExitGame());
+    EXPECT_EQ(dialog.content().getText(), texts().getTextOfExitConfirmTitle());
+    saveScreenshot("paper-dialog-quit-" + ConfigStringMgr::getLanguageKeyName(GetParam()));
+    pressBack();
+    EXPECT_FALSE(find<IXDialogLayer>());
+    EXPECT_FALSE(stage().isQuitRequested());
+
+    pressBack();
+    confirm();
+    EXPECT_TRUE(stage().isQuitRequested());
+}
+
 TEST_P(PaperPopUpsIn, TheGamesTipsArePaper) {
     // Here a hint reveals the selected cell.
     startPaperGame(GetParam(), SudokuType::X);

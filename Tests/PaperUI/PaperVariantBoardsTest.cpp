@@ -1,3 +1,4 @@
+#include "Core/Looks/ColorMgrModern.h"
 #include "Core/Looks/ColorMgrPaper.h"
 #include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Text/Label.h"
@@ -7,6 +8,7 @@
 #include "PaperUI/SudokuUI/Variants/MarkBoardsPaper.h"
 #include "PaperUI/SudokuUI/Variants/RegionBoardsPaper.h"
 #include "PaperUI/SudokuUI/Variants/SudokuKillerLayerPaper.h"
+#include "PaperUI/SudokuUI/Variants/WideBoardsPaper.h"
 #include "Tests/Support/Game/BoardTest.h"
 
 namespace tilvaro::test {
@@ -102,6 +104,31 @@ TEST_F(PaperRing, TheHubRepeatsTheSelectedCellInTheColourOfItsRole) {
 }
 
 // Marks and regions that come with each puzzle.
+
+TEST_F(PaperVariant, EachOfTwinGridsIsOutlinedInItsOwnColourWhileItsCellIsSelected) {
+    makeGame(SudokuType::Multi2).highlightArea(true);
+    const auto& twins = as<SudokuMultiLayerPaper>();
+    const BoardLayout& layout = board->layout();
+    const auto inGrids = [&layout](std::size_t grids) {
+        return *std::ranges::find_if(layout.cells(),
+                                     [&](Cell cell) { return layout.addressesOf(cell).size() == grids; });
+    };
+    struct Case {
+        Cell selected;
+        std::array<bool, 2> lit;
+    };
+    for (const auto& [selected, lit] : {Case{inGrids(2), {true, true}}, Case{inGrids(1), {true, false}}}) {
+        board->selectItem(selected);
+        harness.advance(0.5);
+        for (const int grid : {0, 1}) {
+            const Node& frame = *twins.getGridFrame(grid);
+            EXPECT_EQ(frame.getColor(), ColorMgrModern::getColorByIndex(grid)) << grid;
+            EXPECT_EQ(frame.getOpacity(), lit[grid] ? 255 : 0) << grid;
+        }
+    }
+    EXPECT_NE(ColorMgrModern::getColorByIndex(0), ColorMgrModern::getColorByIndex(1));
+    EXPECT_EQ(twins.getGridFrame(2), nullptr);
+}
 
 TEST_F(PaperVariant, AReusedParityBoardMarksOnlyTheNewPuzzlesCells) {
     for (const SudokuType type : {SudokuType::Odd, SudokuType::Even, SudokuType::OddEven}) {

@@ -54,14 +54,20 @@ TEST(BoardData, KeepsEveryRecordShapeThroughSavesAndResults) {
         EXPECT_EQ(restored.cells(), cells);
         EXPECT_EQ(restored.answerBlock(), data.answerBlock());
 
-        const GameRecord result = data.toResult(cells);
+        // Solved, with one cell filled by a hint.
+        std::vector<CellState> solved = data.cells();
+        for (std::size_t i = 0; i < solved.size(); ++i)
+            if (const Cell cell = data.layout().cells()[i]; solved[i].owner != CellOwner::Given)
+                solved[i] = CellState::number(data.answerAt(cell), i == 41 ? CellOwner::Hinted : CellOwner::Player);
+        const GameRecord result = data.toResult(solved);
         EXPECT_EQ(result.serialize().size(), resultSize);
         const BoardData shown = BoardData::fromResult(type, result).value();
-        EXPECT_EQ(shown.cells(), cells);
+        EXPECT_EQ(shown.cells(), solved);
         EXPECT_EQ(shown.puzzleBlock(), data.puzzleBlock());
         EXPECT_EQ(shown.extraBlock(), data.extraBlock());
-        EXPECT_EQ(shown.answerAt(data.layout().cells().back()), 9);
+        EXPECT_EQ(shown.answerBlock(), data.answerBlock());
         EXPECT_FALSE(BoardData::fromResult(type, save));
+        EXPECT_FALSE(BoardData::fromResult(type, data.toResult(cells))) << "cells left empty";
     }
 }
 
@@ -117,7 +123,10 @@ TEST(BoardData, RebuildsTheFiguresOfAnLEDResultThatHasNone) {
     Blocks blocks(Standard);
     blocks.puzzle[0] = 7;
     const BoardData digits = blocks.parse().value();
-    const BoardData figures = BoardData::fromResult(LED, digits.toResult(digits.cells())).value();
+    std::vector<CellState> cells = digits.cells();
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        cells[i] = CellState::number(digits.answerAt(digits.layout().cells()[i]));
+    const BoardData figures = BoardData::fromResult(LED, digits.toResult(cells)).value();
     EXPECT_EQ(figures.segmentsAt({0, 0}), 0xE1);
     EXPECT_EQ(figures.segmentsAt({0, 1}), 0);
 }

@@ -2,18 +2,24 @@
 // tests do it. Every time, the file must hold the state before the save or after it, and a relaunch show that.
 
 #include "App/AppDelegate.h"
+#include "ClassicUI/Pages/ResultLayer.h"
+#include "ClassicUI/Shell/MainMenu.h"
+#include "Core/Platform/PlatformSupport.h"
+#include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
 #include "ModernUI/Pages/ResultLayerModern.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "SudokuUI/ISudokuLayer.h"
-#include "Tests/Support/Game/GameHarness.h"
+#include "Tests/Support/Game/ClassicHarness.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include <list>
+#include <map>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -190,9 +196,19 @@ private:
 };
 
 // The files outlive the program, which closes its database through them.
-class InterruptedSave : public testing::Test, private FaultyFiles, protected test::GameHarness {
+class InterruptedSave : public testing::Test, private FaultyFiles, protected test::ClassicHarness {
 protected:
     fs::path database() const { return installation.databasePath(); }
+
+    /// The disk as it is before each change that `run` makes to it, as a kill there would leave it, and after them.
+    std::list<Snapshot> eachMomentOf(const std::function<void()>& run) {
+        std::list<Snapshot> moments;
+        FaultyFiles::watch([&moments, this] { moments.emplace_back(database()); });
+        run();
+        FaultyFiles::watch({});
+        moments.emplace_back(database());
+        return moments;
+    }
 
     /// Fails the save at each of its changes in turn, until it gets through, and takes the disk as it was before each
     /// change of the save that did. Every one of these states must be `before` or the state after the save.
@@ -223,6 +239,37 @@ protected:
         size_t change = 0;
         for (const Snapshot& moment : killed)
             EXPECT_THAT(verdict(moment.content()), beforeOrAfter) << "killed before change " << ++change;
+    }
+
+    static int recordedGames() {
+        return SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Easy);
+    }
+
+    /// Solves the easy standard game on show while each change of the save that records it is cut in turn, and
+    /// launches again after that save and before it. `expectSolved` is told how many games should be on record, 1 or
+    /// 0; before the save, the nearly solved game is on show again.
+    void interruptTheSolve(const std::function<void()>& waitForResult, const std::function<void()>& waitForTheGame,
+                           const std::function<void(int solved)>& expectSolved) {
+        solve(1);
+        const std::vector<CellState> nearlySolved = board().getCellStates();
+        AppDelegate::saveRunTime();
+        const Snapshot before(database());
+
+        interruptEachChange(before.content(), [&] {
+            solve();
+            waitForResult();
+        });
+
+        kill();
+        launch();
+        expectSolved(1);
+
+        kill();
+        before.restore(database());
+        launch();
+        waitForTheGame();
+        EXPECT_EQ(board().getCellStates(), nearlySolved);
+        expectSolved(0);
     }
 };
 
@@ -259,29 +306,74 @@ TEST_F(InterruptedSave, APauseSaveIsWholeOrNotAtAll) {
 TEST_F(InterruptedSave, TheSaveAfterASolvedGameIsWholeOrNotAtAll) {
     launch();
     startGame();
-    solve(1);
-    const std::vector<CellState> nearlySolved = board().getCellStates();
-    AppDelegate::saveRunTime();
-    const Snapshot before(database());
+    interruptTheSolve([this] { waitFor<ResultLayerModern>(); }, [this] { waitForGame(); },
+                      [this](int solved) {
+                          EXPECT_EQ(recordedGames(), solved);
+                          if (solved == 0)
+                              return;
+                          EXPECT_TRUE(page<SudokuMainMenu>()) << "a solved game came back";
+                          EXPECT_EQ(SudokuRunningDataMgr::getInstance()->getRunningRecord(SudokuType::Standard)->tag,
+                                    RecordTag::Result);
+                      });
+}
 
-    interruptEachChange(before.content(), [this] {
-        solve();
-        waitFor<ResultLayerModern>();
+// The classic look keeps its count of solves beside the record.
+TEST_F(InterruptedSave, TheSaveAfterAClassicSolveIsWholeOrNotAtAll) {
+    launchClassic();
+    startClassicGame();
+    interruptTheSolve(
+        [this] { require(runUntil([] { return classicPage<ResultLayer>() != nullptr; }), "waiting for the result"); },
+        [this] { waitForClassicGame(); },
+        [this](int solved) {
+            EXPECT_EQ(recordedGames(), solved);
+            EXPECT_EQ(root().getSolveCount(), solved);
+            if (solved == 1) {
+                EXPECT_EQ(root().getCurPage(), root().getMainMenu()) << "a solved game came back";
+            }
+        });
+}
+
+TEST_F(InterruptedSave, AFirstLaunchIsCountedOnlyWithWhatAFirstLaunchSets) {
+    const std::list<Snapshot> killed = eachMomentOf([this] {
+        launch();
+        kill();
     });
 
-    kill();
-    launch();
-    EXPECT_TRUE(page<SudokuMainMenu>()) << "a solved game came back";
-    EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Easy), 1);
-    EXPECT_EQ(SudokuRunningDataMgr::getInstance()->getRunningRecord(SudokuType::Standard).value().tag,
-              RecordTag::Result);
+    // The rows of Config as the dump lists them: key, value.
+    const auto settingsIn = [](const std::string& content) {
+        std::map<std::string, std::string> settings;
+        std::istringstream lines(content.substr(content.find("[Config]")));
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line) && !line.starts_with("[")) {
+            const std::size_t bar = line.find('|');
+            settings[line.substr(0, bar)] = line.substr(bar + 1, line.size() - bar - 2);
+        }
+        return settings;
+    };
+    const std::map<std::string, std::string> firstLaunch{
+        {"theme_type", "5"}, {"highlight_notes", "0"}, {"keyboard_type", "1"}, {"app_running_times", "1"}};
+    int counted = 0;
+    int change = 0;
+    for (const Snapshot& moment : killed) {
+        ++change;
+        const std::string content = moment.content();
+        if (content.find("[Config]") == std::string::npos)
+            continue;
+        const std::map<std::string, std::string> settings = settingsIn(content);
+        if (!settings.contains("app_running_times"))
+            continue;
+        ++counted;
+        for (const auto& [key, value] : firstLaunch)
+            EXPECT_EQ(settings.contains(key) ? settings.at(key) : "none", value)
+                << key << ", killed before change " << change;
+    }
+    EXPECT_GT(killed.size(), 20U);
+    EXPECT_GT(counted, 0);
 
-    kill();
-    before.restore(database());
     launch();
-    waitForGame();
-    EXPECT_EQ(board().getCellStates(), nearlySolved);
-    EXPECT_EQ(SudokuRecordDB::getInstance()->getSudokuRecordCount(SudokuType::Standard, SudokuDifficulty::Easy), 0);
+    EXPECT_FALSE(SettingMgr::getInstance()->isHighlightNotes());
+    EXPECT_EQ(PlatformSupport::getInstance()->getRunningTimes(), 2);
 }
 
 } // namespace

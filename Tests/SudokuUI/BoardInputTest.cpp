@@ -3,6 +3,8 @@
 #include "Tests/Support/Game/BoardTest.h"
 #include "Tests/Support/Wireframe/WireframeParts.h"
 
+#include <gmock/gmock.h>
+
 namespace tilvaro::test {
 namespace {
 
@@ -179,6 +181,28 @@ TEST_P(BoardInput, TouchesSelectAndDeselect) {
     }
     EXPECT_EQ(board->getSelectedCell(), NoCell);
     EXPECT_EQ(std::ranges::count_if(board->getAllSudokuItem(), &ISudokuItem::isItemHighLight), 3);
+}
+
+TEST_P(BoardInput, ADragLightsTheSameCellsHoweverFewPointsOfItsWayArrive) {
+    // Givens on the way, where a quick drag used to leave gaps between the points that reached the board.
+    makeStandard({{1, 2}, {3, 3}, {5, 4}, {6, 4}});
+    const Vec2 from = centerOf({0, 2}) + Vec2{-20, 10};
+    const Vec2 to = centerOf({8, 5}) + Vec2{15, -25};
+    harness.drag(from, to, 60);
+    const Region slow = litCells();
+    const Cell end = board->getSelectedCell();
+    for (const int steps : {1, 2, 3, 7, 60, 1}) {
+        harness.tap(centerOf(Other));
+        harness.drag(from, to, steps);
+        EXPECT_EQ(litCells(), slow) << steps << " steps";
+        EXPECT_EQ(board->getSelectedCell(), end) << steps << " steps";
+    }
+    if (look.look() == TestLook::Classic) {
+        EXPECT_EQ(end, (Cell{8, 5})) << "there a slide takes the selection along";
+        return;
+    }
+    EXPECT_EQ(end, NoCell);
+    EXPECT_THAT(slow, testing::IsSupersetOf({Cell{0, 2}, Cell{1, 2}, Cell{3, 3}, Cell{5, 4}, Cell{6, 4}, Cell{8, 5}}));
 }
 
 TEST_P(BoardInput, ADisabledOrHiddenBoardIgnoresTouches) {

@@ -213,15 +213,15 @@ TEST_P(GameController, ASavedGameComesBackAsItWasLeft) {
         passSeconds(65);
         const GameRecord saved = page->getSudokuData(RecordTag::Save).value();
         const std::vector<CellState> states = board().getCellStates();
-        const int refill = toolbar().getTimeCount();
+        const int refill = game().getHintBudget().getTimeCount();
 
         restore(GameRecord::fromStored(saved.toStored()).value());
         EXPECT_EQ(board().getCellStates(), states);
         EXPECT_EQ(board().getSelectedCell(), cells.back());
         EXPECT_TRUE(shows("00:01:05"));
         EXPECT_EQ(page->getUseHint(), 1);
-        EXPECT_EQ(toolbar().getHintCount(), 2);
-        EXPECT_NEAR(toolbar().getTimeCount(), refill, 1);
+        EXPECT_EQ(game().getHintBudget().getHintCount(), 2);
+        EXPECT_NEAR(game().getHintBudget().getTimeCount(), refill, 1);
 
         tapTool(texts().getTextOfUndo());
         tapTool(texts().getTextOfUndo());
@@ -260,7 +260,7 @@ TEST_P(GameController, ADamagedSaveIsRefusedAndChangesNothing) {
 
 TEST_P(GameController, ASwitchSetWhileLoadingTakesEffect) {
     const Grid puzzle = parseGrid(EasyPuzzle).value();
-    openPage().loadLevelByInput(puzzle, puzzle, report("loaded"));
+    openPage().loadLevelByInput(blockOf(puzzle), blockOf(puzzle), report("loaded"));
     game().highlightSameNumbers(true);
     game().showNumberCount(true);
     ASSERT_TRUE(waitFor("loaded"));
@@ -327,27 +327,27 @@ TEST_P(GameController, RevealsSpendHintsWhichRefillWithTime) {
 
     EXPECT_TRUE(hintSays(texts().getTextOfTipSelectItemFirst()));
     for (int i = 0; i < HintBudget::MaxHints; ++i) {
-        EXPECT_EQ(toolbar().getHintCount(), HintBudget::MaxHints - i);
+        EXPECT_EQ(game().getHintBudget().getHintCount(), HintBudget::MaxHints - i);
         tapCell(cells[i]);
         tapTool(texts().getTextOfHint());
         EXPECT_EQ(stateOf(cells[i]), CellState::number(board().getAnswer(cells[i]), CellOwner::Hinted));
         EXPECT_TRUE(hintSays(i < 2 ? texts().getTextOfTipItemCannotModify() : texts().getTextOfTipNotReady()));
     }
 
-    toolbar().setHintCount(4);
-    toolbar().setTimeCount(121);
+    game().getHintBudget().setHintCount(4);
+    game().getHintBudget().setTimeCount(121);
     passSeconds(119);
-    EXPECT_EQ(toolbar().getHintCount(), 0);
+    EXPECT_EQ(game().getHintBudget().getHintCount(), 0);
     passSeconds(1);
-    EXPECT_EQ(toolbar().getHintCount(), 1);
+    EXPECT_EQ(game().getHintBudget().getHintCount(), 1);
     passSeconds(400);
-    EXPECT_EQ(toolbar().getHintCount(), 3);
-    EXPECT_EQ(toolbar().getTimeCount(), 0);
+    EXPECT_EQ(game().getHintBudget().getHintCount(), 3);
+    EXPECT_EQ(game().getHintBudget().getTimeCount(), 0);
 
-    toolbar().setHintCount(1);
+    game().getHintBudget().setHintCount(1);
     game().restartGame();
     EXPECT_EQ(openCells(), cells);
-    EXPECT_EQ(toolbar().getHintCount(), 3);
+    EXPECT_EQ(game().getHintBudget().getHintCount(), 3);
     EXPECT_EQ(page->getSpentTime(), 0);
     EXPECT_EQ(page->getUseHint(), 3);
 }
@@ -407,7 +407,7 @@ TEST_P(GameController, SolvingStopsTheClockAndLeavesTwoPicturesAndAResult) {
     EXPECT_THAT(events, ElementsAre("loaded", "solved"));
     const int spent = page->getSpentTime();
     bool handled = false;
-    page->onBack(handled);
+    layer().onBack(handled);
     EXPECT_FALSE(shows(texts().getTextOfExitConfirmTitle()));
     ASSERT_TRUE(waitFor("completed"));
 
@@ -442,7 +442,7 @@ TEST_P(GameController, ASwitchOfTheGameMenuActsAtOnceAndRestartingAsksFirst) {
     const Cell cell = openCells().front();
     enter(cell, 4);
     bool handled = false;
-    page->onMore(handled);
+    layer().onMore(handled);
     screen.advance(0.5);
     SettingMgr::getInstance()->setShowNumberCount(false);
     screen.find<IXPopSettingLayer>()->_numberCountCallback(nullptr);
@@ -461,11 +461,11 @@ TEST_P(GameController, BackAsksFirstAndLeavesOnlyOnce) {
     bool handled = false;
     for (const std::string& answer : {texts().getTextOfCancel(), texts().getTextOfConfirm()}) {
         EXPECT_THAT(events, ElementsAre("loaded"));
-        page->onBack(handled);
+        layer().onBack(handled);
         screen.advance(0.5);
         tapText(answer);
     }
-    page->onBack(handled);
+    layer().onBack(handled);
     EXPECT_FALSE(shows(texts().getTextOfExitConfirmTitle()));
     EXPECT_THAT(events, ElementsAre("loaded", "left"));
 }

@@ -62,7 +62,7 @@ TEST_P(HintPanel, TapsOnTheTextStepThroughTheHintAndOnlyThenCanItBeApplied) {
     const std::size_t open = openCells().size();
     openPanel();
     ASSERT_TRUE(panel());
-    EXPECT_EQ(game().getToolbar()->getHintCount(), 2);
+    EXPECT_EQ(game().getHintBudget().getHintCount(), 2);
     EXPECT_FALSE(shows(HintString::getInstance()->getTextOfMakeSureCorrectCandidate()));
 
     const std::size_t atFirst = paragraphCount();
@@ -122,14 +122,14 @@ TEST_P(HintPanel, OnlyThePaperPanelAppliesItsHintAsItClosesAndNoneGivesTheHintBa
     // The two hints are singles, so each that is applied fills a cell.
     const std::size_t applied = GetParam() == test::TestLook::Paper ? 2 : 0;
     EXPECT_EQ(openCells().size(), open - applied);
-    EXPECT_EQ(game().getToolbar()->getHintCount(), 1);
+    EXPECT_EQ(game().getHintBudget().getHintCount(), 1);
 }
 
 TEST_P(HintPanel, AHintWhoseGameHasGoneIsDropped) {
     play();
     openPanel();
     readToTheEnd();
-    page->removeFromParent();
+    layer().removeFromParent();
     apply();
     EXPECT_FALSE(panel());
     EXPECT_TRUE(screen.logLines().empty());
@@ -160,7 +160,7 @@ TEST_P(HintPanelLanguageTest, EachKindOfHintShowsAllItsTextAndEndsOnItsLastPictu
         }
         const std::string name = "hint-" + std::to_string(static_cast<int>(hint->getHintType())) + "-" + language;
         SCOPED_TRACE(name);
-        game().getToolbar()->setHintCount(1);
+        game().getHintBudget().setHintCount(1);
         openPanel();
         readToTheEnd();
         if (pictured.contains(hint->getHintType()))

@@ -40,6 +40,27 @@ TEST(RingGeometry, FindsTheCellUnderAPointOnEveryLooksDisc) {
     }
 }
 
+TEST(RingGeometry, AStraightWayCrossesTheCellsThatItsPointsLieIn) {
+    const RingGeometry disc{33, 38};
+    struct Case {
+        engine::Vec2 from;
+        engine::Vec2 to;
+    };
+    for (const auto& [from, to] : {Case{disc.middleOf({0, 8}), disc.middleOf({4, 8})},
+                                   {disc.pointAt(10, 356), disc.pointAt(170, 356)},
+                                   {disc.pointAt(300, 500), disc.pointAt(100, 200)},
+                                   {disc.middleOf({2, 3}), disc.middleOf({2, 3})}}) {
+        std::vector<Cell> sampled;
+        constexpr int Samples = 100'000;
+        for (int i = 0; i <= Samples; ++i) {
+            const Cell cell = disc.cellAt(from + (to - from) * (static_cast<float>(i) / Samples));
+            if (cell != NoCell && (sampled.empty() || sampled.back() != cell))
+                sampled.push_back(cell);
+        }
+        EXPECT_EQ(disc.cellsAlong(from, to), sampled) << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
+    }
+}
+
 TEST(RingShading, PutsEachTexelInTheCellThatTheGeometryFindsThere) {
     // Paints each texel with the number of its cell, counted from 1.
     constexpr std::string_view CellNumbers = R"(

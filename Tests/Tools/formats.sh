@@ -27,6 +27,10 @@ values() { printf '\\[([0-9]+,){%d}[0-9]+\\]' $(($1 - 1)); }
 grids='\{"puzzle":'$(values 81)',"answer":'$(values 81)
 expectLines 2 "$grids"',"extra":\[\],'"$ms"'\}' "$("$tool" generate --type 9 --difficulty 0 --count 2)"
 expectLines 1 "$grids"',"extra":'"$(values 81),$ms"'\}' "$("$tool" generate --type 7 --difficulty 0)"
+# The two candidate tables of a training puzzle, a byte for each value, whichever board of standard rules asks.
+for type in 0 37; do
+    expectLines 1 "$grids"',"extra":'"$(values 1620),$ms"'\}' "$("$tool" generate --type $type --difficulty 0 --mode 4 --value 9)"
+done
 if "$tool" generate --type 26 --difficulty 0 2>/dev/null; then
     echo "a type without puzzles was accepted"
     exit 1

@@ -31,7 +31,8 @@ PuzzleData fetch(const PuzzleRequest& request) {
 void generate(const Options& options) {
     const PuzzleRequest& request = options.request;
     const bool hasFigures = request.type == SudokuType::LED;
-    const bool hasTables = request.type == SudokuType::Standard || request.type == SudokuType::Ring;
+    // The candidate tables of a training puzzle hold a byte for each value.
+    const bool hasTables = request.isTraining();
 
     // The start-up work is no part of the first puzzle's time.
     SudokuMgr::getInstance();

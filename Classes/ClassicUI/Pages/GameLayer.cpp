@@ -48,21 +48,9 @@ bool GameLayer::init(Size size, SudokuType type, SudokuDifficulty difficulty, Su
 
 void GameLayer::initData(Size size, SudokuType type, SudokuDifficulty difficulty, SudokuGameMode mode, int level) {
     _size = size;
-    _type = type;
-    _difficulty = difficulty;
-    _mode = mode;
-    _level = level;
+    setGame(type, difficulty, mode, level);
     setCurTopbarMode(TOP_BAR_MODE::Menu);
     setCurTopbarTitle("TILVARO");
-}
-
-void GameLayer::setCallbackInterface(NodeCallback exit, NodeCallback completedBeforeAnimation, NodeCallback completed,
-                                     NodeCallback gameOverBeforeAnimation, NodeCallback gameOver) {
-    _exitCallback = std::move(exit);
-    _completedBeforeAnimationCallback = std::move(completedBeforeAnimation);
-    _completedCallback = std::move(completed);
-    _gameOverBeforeAnimationCallback = std::move(gameOverBeforeAnimation);
-    _gameOverCallback = std::move(gameOver);
 }
 
 void GameLayer::onExit() {
@@ -147,7 +135,7 @@ void GameLayer::initConfirmMenus() {
     _restartConfirmMenu = createMenuList();
     _restartConfirmMenu->addMenuHead(texts.getTextOfRestartConfirmTitle());
     _restartConfirmMenu->addMenuItem("", texts.getTextOfRestartLevel(), [this](Node*) { restart(); });
-    _restartConfirmMenu->addMenuItem("", texts.getTextOfNewGame(), [this](Node*) { newGame(); });
+    _restartConfirmMenu->addMenuItem("", texts.getTextOfNewGame(), [this](Node*) { newGame({}); });
     _restartConfirmMenu->addMenuItem("", texts.getTextOfCancel(), [this](Node*) { showRestartConfirmMenu(false); });
     _restartConfirmMenu->_outsideClickCallback = [this](Node*) {
         if (!_restartConfirmShown)

@@ -32,14 +32,6 @@ void GameLayer::askTopbar(TOP_BAR_MODE mode, const std::string& title) {
     notifyTopbarChanged();
 }
 
-void GameLayer::applySettings(ISudokuGame& game) const {
-    const SettingMgr& settings = *SettingMgr::getInstance();
-    game.highlightArea(settings.isHighlightArea());
-    game.highlightNotes(settings.isHighlightNotes());
-    game.highlightSameNumbers(settings.isHighlightSameNumbers());
-    game.showNumberCount(settings.isShowNumberCount());
-}
-
 bool GameLayer::loadGameLaszy(NodeCallback created, NodeCallback cancelled) {
     _loadStartTime = now();
     createLoadingUI(std::move(cancelled));
@@ -70,18 +62,12 @@ ISudokuGame* GameLayer::createSudokuLaszy(NodeCallback created) {
         return nullptr;
     }
     _container->addChild(game);
-    game->setCompletedCallback(
-        [this](Node*) {
-            _completed = true;
-            enableControl(false);
-            notify(_completedBeforeAnimationCallback, this);
-        },
-        [this](Node*) { notify(_completedCallback, this); },
-        [this](Node*) { notify(_gameOverBeforeAnimationCallback, this); },
-        [this](Node*) { notify(_gameOverCallback, this); });
+    followEndOf(*game);
     game->setLoadFailedCallback([this](Node* failed) { failLoading(static_cast<ISudokuGame*>(failed)); });
     game->createLayerLaszy(_type, _difficulty, _mode, _level, SudokuPadTheme::Modern,
                            [this, created = std::move(created)](Node*) { notify(created, this); });
+    // After the mode, for which the clock counts it down.
+    game->setSudokuChallengeTime(_challengeTime);
     return game;
 }
 
@@ -98,7 +84,7 @@ bool GameLayer::loadLevel(int /*level*/, NodeCallback loaded) {
     if (!_game)
         return false;
     _game->loadLevel(_level, [this, loaded = std::move(loaded)](Node*) {
-        applySettings(*_game);
+        applySettings();
         onCreateGameLaszyCompleted(loaded);
     });
     return true;
@@ -109,7 +95,7 @@ bool GameLayer::loadLevelByInput(ByteView puzzle, ByteView answer, NodeCallback 
     if (!_game)
         return false;
     _game->loadLevelByInput(puzzle, answer, [this, loaded = std::move(loaded)](Node*) {
-        applySettings(*_game);
+        applySettings();
         onCreateGameLaszyCompleted(loaded);
     });
     return true;
@@ -161,14 +147,14 @@ bool GameLayer::restoreGame(const GameRecord& record, NodeCallback restored) {
                                               }),
                                               act::removeSelf()}));
         }
-        applySettings(*_game);
+        applySettings();
         _ready = true;
         askTopbar(TOP_BAR_MODE::Menu, "TILVARO");
         notify(restored, this);
     });
 }
 
-void GameLayer::newGame() {
+void GameLayer::newGame(NodeCallback done) {
     enableEnergySaveMode(false);
     _ready = false;
     showRestartConfirmMenu(false);
@@ -191,17 +177,18 @@ void GameLayer::newGame() {
     });
     if (!_pendingGame)
         return;
-    _pendingGame->loadLevel(_level, [this](Node*) {
+    _pendingGame->loadLevel(_level, [this, done = std::move(done)](Node*) {
         enableEnergySaveMode(true);
-        onCreateGameLaszyCompleted([this](Node*) {
+        onCreateGameLaszyCompleted([this, done](Node*) {
             if (_game)
                 _game->removeFromParent();
             _game = std::exchange(_pendingGame, nullptr);
-            applySettings(*_game);
+            _completed = false;
+            applySettings();
             _game->resumeGame();
+            notify(done, this);
         });
     });
-    _pendingGame->setSudokuChallengeTime(_challengeTime);
 }
 
 void GameLayer::restart() {
@@ -227,18 +214,6 @@ void GameLayer::setSudokuChallengeTime(int seconds) {
 
 int GameLayer::getSudokuChallengeTime() const {
     return _game ? _game->getSudokuChallengeTime() : 0;
-}
-
-int GameLayer::getSpentTime() const {
-    return _game ? static_cast<int>(_game->getSpentTime()) : 0;
-}
-
-int GameLayer::getUseHint() const {
-    return _game ? _game->getUseHint() : 0;
-}
-
-std::optional<GameRecord> GameLayer::getSudokuData(RecordTag tag) const {
-    return _game ? _game->getSudokuData(tag) : std::nullopt;
 }
 
 Sprite* GameLayer::getSudokuSnapshot() const {

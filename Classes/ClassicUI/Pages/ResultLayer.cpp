@@ -9,6 +9,7 @@
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Text/Label.h"
+#include "SudokuUI/Game/GameResult.h"
 #include "Toolkit/Callback.h"
 
 namespace tilvaro {
@@ -160,6 +161,19 @@ void ResultLayer::setCallbackInterface(NodeCallback back, NodeCallback restart, 
     _backCallback = std::move(back);
     _restartCallback = std::move(restart);
     _newGameCallback = std::move(newGame);
+}
+
+void ResultLayer::show(const GameResult& result) {
+    setSudokuImageWithAnswer(result.withAnswer);
+    setSudokuImageWithoutAnswer(result.withoutAnswer);
+    setGameName(result.gameName.c_str());
+    setGameMode(StringMgr::getInstance()->getGameModeName(result.mode).c_str());
+    setTime(result.seconds);
+    setUseHint(result.hintsUsed);
+    if (result.difficulty)
+        setGameDifficulty(result.difficulty->c_str());
+    if (result.level)
+        setLevel(*result.level);
 }
 
 void ResultLayer::setValue(Item item, const std::string& text) {

@@ -16,6 +16,7 @@ namespace tilvaro {
 
 class CommonButton;
 class ShareLayer;
+struct GameResult;
 
 /// The classic page after a solved game: a picture of the board, with or without its answer, what the game was and
 /// how it went, and buttons to restart it, show or hide the answer, start another, share the picture and go back.
@@ -43,6 +44,9 @@ public:
     void setUseHint(int hints) { setValue(Item::Hints, std::to_string(hints)); }
     void setLevel(int level) { setValue(Item::Level, std::to_string(level)); }
     void setRanking(int ranking) { setValue(Item::Ranking, std::to_string(ranking)); }
+    /// The pictures and values of a solved game, each on its line where the page has one. The callbacks are the
+    /// owner's to set.
+    void show(const GameResult& result);
 
     /// Switches between the pictures with and without the answer.
     void onShowAnswer();

@@ -44,8 +44,7 @@ constexpr int AboveTheStack = 1000;
 constexpr std::string_view LayoutName = "MainLayer.csb";
 
 /// The stored count, or 0 for one that is missing, damaged or negative.
-int readSolveCount() {
-    const std::string stored = DataBaseSupport::getInstance()->getKeyValue(ConfigStringMgr::getKeyNameOfSolveCount());
+int readSolveCount(const std::string& stored) {
     int count = 0;
     const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), count);
     return error == std::errc() && end == stored.data() + stored.size() ? std::max(count, 0) : 0;
@@ -91,6 +90,8 @@ bool MainLayer::init() {
     return true;
 }
 
+MainLayer::MainLayer() : _session(*this, *this, sessionRules()) {}
+
 MainLayer::~MainLayer() {
     resign();
 }
@@ -123,12 +124,10 @@ void MainLayer::run_for_csbfile() {
     initSideMenu();
     initMainMenu();
 
-    if (!PlatformSupport::getInstance()->isGameRunning() || !restoreGame()) {
-        PlatformSupport::getInstance()->setGameRunning(false);
-        _loadingLayer = LoadingUI::createLayer(_visibleSize);
-        addChild(_loadingLayer);
-        schedule("run_check_tutorialdata", PollInterval, [this](float) { run_check_tutorialdata(); });
-    }
+    if (PlatformSupport::getInstance()->isGameRunning())
+        _session.restoreGame();
+    else
+        onNothingToContinue();
     if (_reload)
         showAppearanceLayer();
 }
@@ -136,7 +135,8 @@ void MainLayer::run_for_csbfile() {
 bool MainLayer::initData() {
     _visibleSize = stage().getVisibleSize();
     _sideMenuOpen = false;
-    _solveCount = readSolveCount();
+    _storedSolveCount.emplace(ConfigStringMgr::getKeyNameOfSolveCount());
+    _solveCount = readSolveCount(_storedSolveCount->getCurData());
     return true;
 }
 

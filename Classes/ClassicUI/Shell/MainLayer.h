@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ClassicUI/Widgets/IPage.h"
+#include "Core/Settings/ConfigData.h"
 #include "Core/Storage/Bytes.h"
 #include "Engine/Scene/Layer.h"
+#include "SudokuUI/Game/GameSession.h"
 #include "Toolkit/ILayer.h"
 #include "Toolkit/IRootLayer.h"
 
@@ -39,7 +41,10 @@ class SudokuSelectLayer;
 /// stack of pages under the top bar, the main menu at its bottom. The top bar shows what the page on top asks for.
 ///
 /// It has no back key: pages are left by their own buttons and the top bar's.
-class MainLayer final : public engine::Layer, public IRootLayer {
+///
+/// Its games run in a `GameSession`, which it hosts on its own stack: the result comes as a page, a new game after it
+/// on a page of its own, and a challenge goes back to the challenge page, which adapts its limit.
+class MainLayer final : public engine::Layer, public IRootLayer, private GameHost {
 public:
     /// The root of the running scene; null when there is none.
     static inline MainLayer* _instance = nullptr;
@@ -78,13 +83,16 @@ public:
 
     // Games: MainLayerGame.cpp
 
-    void startGame(SudokuType type, SudokuDifficulty difficulty, int level, SudokuGameMode mode);
-    /// Another game like the one on the game page.
-    void newGame();
+    void startGame(SudokuType type, SudokuDifficulty difficulty, int level, SudokuGameMode mode) {
+        _session.startSudoku({type, difficulty, level, mode});
+    }
+    /// Shows the count of games by difficulty solved on the wide tile, and keeps it for the next save.
     void setSolveCount(int count);
     int getSolveCount() const { return _solveCount; }
-    /// Stores the game on the game page for the next launch. False when there is none to store, or storing failed.
+    /// Stores the game on the game page for the next launch, and the count of solves. False when there is no game to
+    /// store, or storing it failed.
     bool saveGame() const override;
+    /// The game page on the stack; null when there is none.
     GameLayer* getGameLayer() const { return _gameLayer; }
 
     // The side menu, the main menu and the pages: MainLayerPages.cpp
@@ -146,9 +154,9 @@ public:
     // The classic look has no generator.
     void startSudokuByGenerator(const Grid& /*puzzle*/, const Grid& /*answer*/) override {}
     // The classic look keeps no game of each variant.
-    void restoreSudoku(const GameRecord& /*record*/) override {}
+    void restoreSudoku(const GameRecord& record) override { _session.restoreSudoku(record); }
 
-    MainLayer() = default;
+    MainLayer();
 
 protected:
     ~MainLayer() override;
@@ -170,22 +178,34 @@ private:
     /// Drops a page from the stack and the tree, if it is on the stack.
     void removePage(IPage* page);
 
-    // Games.
-    GameLayer* createGameLayer(SudokuType type, SudokuDifficulty difficulty, int level, SudokuGameMode mode);
-    void onGameLoaded(GameLayer* page);
-    void onGameCompleted();
-    void onGameOver();
-    void openResult();
-    /// Keeps what a solved game adds to the history, the counts and the collections, and saves all.
-    void recordResult(const GameLayer& game);
-    bool restoreGame();
+    // The host of the session's games: MainLayerGame.cpp
+
+    /// What this look's games keep: no slots, and a plain record of the game in progress, of those that it plays.
+    static SessionRules sessionRules();
+
+    IGamePage* createGamePage(const GameKind& game) override;
+    void showGamePage(IGamePage& page) override;
+    /// Without a slide, over the main menu, which has not been shown.
+    void showContinuedGamePage(IGamePage& page) override;
+    void leaveGamePage(IGamePage& page) override;
+    void openResult(const GameResult& result) override;
+    /// This look has no window for it, and leaves the game.
+    void openTrainingCompleted(const std::string& technique, std::function<void()> back,
+                               std::function<void()> next) override;
+    /// Below a board, on screens that have room for it.
+    void showBanner(bool show) override;
+    /// Back from the game leads to the main menu, or the challenge page.
+    void onGamePlayable(IGamePage& page) override;
+    void onGameStopped() override;
+    void onGameRecorded(const GameKind& game) override;
+    /// Adapts the challenge's limit, when it was solved or ran out while its page is open.
+    void recordChallenge(bool solved, std::int64_t seconds) override;
+    /// Back to the challenge page, which counts to the new limit. A time-out leads there only while it is open.
+    void onChallengeOver(bool solved) override;
+    /// Covers the screen until the puzzle manager's samples are ready.
+    void onNothingToContinue() override;
     void run_check_tutorialdata();
     void showTutorialButton(bool show);
-    void leaveGame();
-    /// Adapts the challenge's limit to a challenge game that was solved or ran out of time, and saves it.
-    void recordChallenge(const GameLayer& game, bool solved);
-    /// From a challenge game that has ended, back to the challenge page, which counts to the new limit.
-    void returnToChallenge();
 
     // Menus and pages.
     void initSideMenu();
@@ -227,16 +247,18 @@ private:
     SudokuCollectionLayer* _collectionLayer = nullptr;
     SudokuCalculatorSelectLayer* _calculatorSelectLayer = nullptr;
     ChallengeLayer* _challengeLayer = nullptr;
-    SudokuType _sudokuType = SudokuType::Standard;
-    SudokuDifficulty _sudokuDifficulty = SudokuDifficulty::Easy;
-    SudokuGameMode _sudokuGameMode = SudokuGameMode::Practise;
+    SudokuType _sudokuType = SudokuType::Standard; ///< Of the calculator last opened.
     int _solveCount = 0;
+    /// Written with the rest of a save, so that a solve and its count go into the file together.
+    mutable std::optional<ConfigData> _storedSolveCount;
 
     SideSlideSupportLayer* _sideSlideSupport = nullptr;
 
     LoadingUI* _loadingLayer = nullptr;
     bool _reload = false;
     bool _failed = false;
+
+    GameSession _session;
 };
 
 } // namespace tilvaro

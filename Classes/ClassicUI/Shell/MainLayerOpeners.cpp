@@ -11,10 +11,7 @@
 #include "Core/Platform/AdSupport.h"
 #include "Core/Platform/PerformanceMgr.h"
 #include "Core/Platform/PlatformSupport.h"
-#include "Core/SaveCoreData.h"
-#include "Core/Settings/ChallengeDataMgr.h"
 #include "Engine/Widgets/Widget.h"
-#include "Generator/Search/Cells.h"
 
 namespace tilvaro {
 
@@ -40,19 +37,6 @@ void MainLayer::showChallengeLayer() {
         [this](Node*) { startGame(SudokuType::Standard, SudokuDifficulty::Hard, -1, SudokuGameMode::Challenge); });
     _challengeLayer = page;
     openPage(page);
-}
-
-void MainLayer::recordChallenge(const GameLayer& game, bool solved) {
-    ChallengeDataMgr::getInstance()->completedSudoku(solved, game.getSpentTime());
-    // Kept at once, as the program may end in the pause that follows.
-    saveAllData();
-}
-
-void MainLayer::returnToChallenge() {
-    exitCurPage();
-    _gameLayer = nullptr;
-    if (_challengeLayer)
-        _challengeLayer->updateTimeData();
 }
 
 void MainLayer::showSudokuCollectionLayer() {
@@ -119,6 +103,7 @@ SudokuCalculatorLayer* MainLayer::createCalculatorLayer(SudokuType type) {
         removePage(std::exchange(_collectionLayer, nullptr));
         removePage(std::exchange(_calculatorSelectLayer, nullptr));
         removePage(std::exchange(_resultLayer, nullptr));
+        _session.forgetGamePage(_gameLayer);
         removePage(std::exchange(_gameLayer, nullptr));
     });
     return page;
@@ -147,20 +132,12 @@ void MainLayer::loadBoardToolPage(BoardToolPage& page, std::function<void()> loa
 }
 
 void MainLayer::startTypedInGame(SudokuType type, ByteView puzzle, ByteView answer) {
-    constexpr SudokuGameMode Mode = SudokuGameMode::TypedIn;
     _sudokuType = type;
-    _sudokuDifficulty = SudokuDifficulty::Unrated;
-    _sudokuGameMode = Mode;
-    GameLayer* page = createGameLayer(type, SudokuDifficulty::Unrated, 0, Mode);
-    if (!page)
-        return;
-    page->loadLevelByInput(puzzle, answer, [this, page](Node*) { onGameLoaded(page); });
-    addPageAndShow(page);
+    _session.startSudokuByInput({type, SudokuDifficulty::Unrated, 0, SudokuGameMode::TypedIn}, puzzle, answer);
 }
 
 void MainLayer::startSudokuByInput(const Grid& puzzle, const Grid& answer) {
-    startTypedInGame(SudokuType::Standard, packValues<std::int32_t>(toCells(puzzle)),
-                     packValues<std::int32_t>(toCells(answer)));
+    _session.startSudokuByInput(puzzle, answer);
 }
 
 } // namespace tilvaro

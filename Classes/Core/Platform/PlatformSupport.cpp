@@ -6,6 +6,7 @@
 #include "Core/Settings/BuildSettings.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Rendering/Image.h"
 #include "Engine/Scene/Stage.h"
@@ -47,12 +48,18 @@ bool openStoreLink(const std::string& link, std::string_view subject) {
 } // namespace
 
 void PlatformSupport::initPlatformInfo() {
-    if (DataBaseSupport::getInstance()->hasMissedData()) {
+    DataBaseSupport& database = *DataBaseSupport::getInstance();
+    if (database.hasMissedData()) {
         return; // An unread count is no first launch.
     }
+    // The launch stores the count together with what a first launch sets.
     if (getRunningTimes() < LastCountedLaunch) {
         _runningTimes.setInt(getRunningTimes() + 1);
-        _runningTimes.saveData();
+    }
+    const std::string& flag = _gameRunningData.getCurData();
+    if (flag != "0" && flag != "1" && database.isConfigRecordExisted(_gameRunningData.getKeyName())) {
+        engine::logError("The setting ", _gameRunningData.getKeyName(), " says neither 1 nor 0: the game in ",
+                         ConfigStringMgr::getKeyNameOfRunningGameData(), " is kept, and not continued");
     }
 }
 
@@ -71,9 +78,9 @@ bool PlatformSupport::saveDataToDisk() {
         allSaved &= flag->saveData();
     }
     // A game that has been left or solved must not come back at the next launch, whatever the flag says then. That is
-    // written with the flag, and only after a launch that could read it.
+    // written with the flag, and only after a launch that could read it. A flag that says nothing keeps the game.
     DataBaseSupport& database = *DataBaseSupport::getInstance();
-    if (allSaved && !isGameRunning() && !database.hasMissedData()) {
+    if (allSaved && _gameRunningData.getCurData() == "0" && !database.hasMissedData()) {
         const std::string key = ConfigStringMgr::getKeyNameOfRunningGameData();
         const DataBaseSupport::Row runningGame{"Data_table", "key", key};
         allSaved &= !database.isKeyValueExisted(runningGame) || database.deleteTableData(runningGame);

@@ -12,7 +12,8 @@ class Image;
 
 namespace tilvaro {
 
-/// Where the game meets the device, ads apart. The first use of the instance counts a launch.
+/// Where the game meets the device, ads apart. The first use of the instance counts a launch, which `saveDataToDisk`
+/// stores.
 ///
 /// Services that can fail return whether they worked.
 class PlatformSupport : public Singleton<PlatformSupport> {
@@ -33,7 +34,7 @@ public:
     bool isGameRunning() const { return _gameRunningData.getBool(false); }
     void setGameRunning(bool running) { _gameRunningData.setBool(running); }
 
-    /// Writes the flags that changed; those that fail are tried again next time.
+    /// Writes the flags and the count that changed; those that fail are tried again next time.
     bool saveDataToDisk();
 
     // Sharing. Pictures go by way of "sudoku.jpg" in the writable directory.

@@ -2,8 +2,10 @@
 
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ColorMgr.h"
+#include "Engine/Base/Log.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tilvaro {
 namespace {
@@ -29,7 +31,46 @@ SettingMgr::SettingMgr()
       _autoRemoveCandidates(ConfigStringMgr::getKeyNameOfAutoRemoveCandidates()),
       _language(ConfigStringMgr::getKeyNameOfLanguageSetting()),
       _gestureToBack(ConfigStringMgr::getKeyNameOfGestureToBack()),
-      _padTheme(ConfigStringMgr::getKeyNameOfSudokuPadTheme()) {}
+      _padTheme(ConfigStringMgr::getKeyNameOfSudokuPadTheme()) {
+    refuseWhatNoSetterStores();
+}
+
+void SettingMgr::refuseWhatNoSetterStores() {
+    // Each setting set again to what it reads as, in the order of `all`.
+    const std::array<std::function<void()>, 15> setAsRead{
+        [this] { setMenuItemFixed(isMenuItemFixed()); },
+        [this] { setShowMoreSudokuInfo(isShowMoreSudokuInfo()); },
+        [this] { setKeyboardType(getKeyboardType()); },
+        [this] { setCurTheme(getCurTheme()); },
+        [this] { setCurThemeMode(getCurThemeMode()); },
+        [this] { setDefaultColorIndex(getDefaultColorIndex()); },
+        [this] { setMenuRandomColor(isMenuRandomColor()); },
+        [this] { setShowNumberCount(isShowNumberCount()); },
+        [this] { setHighlightArea(isHighlightArea()); },
+        [this] { setHighlightNotes(isHighlightNotes()); },
+        [this] { setHighlightSameNumbers(isHighlightSameNumbers()); },
+        [this] { setAutoRemoveCandidates(isAutoRemoveCandidates()); },
+        [this] {
+            const bool followsDevice = getCurrentLanguage() == ConfigStringMgr::SystemLanguage;
+            setCurrentLanguage(followsDevice ? std::string(ConfigStringMgr::SystemLanguage)
+                                             : ConfigStringMgr::getLanguageKeyName(getUserLanguage()));
+        },
+        [this] { setGestureToBackEnable(isGestureToBackEnable()); },
+        [this] { setSudokuPadTheme(getSudokuPadTheme()); },
+    };
+    const std::array<ConfigData*, 15> settings = all();
+    for (std::size_t index = 0; index < settings.size(); ++index) {
+        ConfigData& setting = *settings[index];
+        const std::string stored = setting.getCurData();
+        if (stored.empty())
+            continue;
+        setAsRead[index]();
+        // The next save stores it in the form that it is read in.
+        if (setting.getCurData() != stored)
+            engine::logError("Refused the setting ", setting.getKeyName(), ": it takes no such value, and reads as \"",
+                             setting.getCurData(), "\"");
+    }
+}
 
 std::array<ConfigData*, 15> SettingMgr::all() {
     return {&_fixedMenuItem,        &_showMoreInfo,         &_keyboardType,    &_theme,         &_themeMode,

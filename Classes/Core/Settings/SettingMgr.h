@@ -85,6 +85,8 @@ private:
     SettingMgr();
 
     std::array<ConfigData*, 15> all();
+    /// Names each stored value that no setter would have stored, and keeps the form that it reads as instead.
+    void refuseWhatNoSetterStores();
 
     ConfigData _fixedMenuItem;
     ConfigData _showMoreInfo;

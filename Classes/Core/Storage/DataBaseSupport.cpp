@@ -293,11 +293,26 @@ Statement DataBaseSupport::select(const Row& row, std::string_view column) const
     const std::string from = " FROM " + identifier(row.table) + whereKey(row);
     Statement statement = query("SELECT " + identifier(column) + from, {row.keyValue});
     if (statement.result() == SQLITE_TOOBIG) {
-        const Statement length = query("SELECT length(" + identifier(column) + ")" + from, {row.keyValue});
-        engine::logError("Refused ", row.keyValue, " of ", row.table, ": ", length.hasRow() ? length.integer() : -1,
-                         " bytes, more than ", MaxValueSize);
+        const std::optional<int> size = storedSize(row, column);
+        engine::logError("Refused ", row.keyValue, " of ", row.table, ": ",
+                         size ? std::to_string(*size) + " bytes, more than " : "more than ", MaxValueSize,
+                         size ? "" : " bytes");
     }
     return statement;
+}
+
+std::optional<int> DataBaseSupport::storedSize(const Row& row, std::string_view column) const {
+    // Asked in SQL, the length of a text would read all of it, which the bound forbids; a handle on the value only
+    // looks at its header.
+    const Statement rowid = query("SELECT rowid FROM " + identifier(row.table) + whereKey(row), {row.keyValue});
+    if (!rowid.hasRow())
+        return std::nullopt;
+    sqlite3_blob* value = nullptr;
+    const int opened = sqlite3_blob_open(_db.get(), "main", std::string(row.table).c_str(), std::string(column).c_str(),
+                                         rowid.integer64(), 0, &value);
+    const std::optional<int> size = opened == SQLITE_OK ? std::optional(sqlite3_blob_bytes(value)) : std::nullopt;
+    sqlite3_blob_close(value);
+    return size;
 }
 
 Statement DataBaseSupport::load(const Row& row, std::string_view column) const {

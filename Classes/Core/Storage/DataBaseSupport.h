@@ -131,6 +131,8 @@ private:
     /// The answer at its first row, if it has one.
     Statement query(const std::string& sql, std::initializer_list<Statement::Parameter> parameters = {}) const;
     Statement select(const Row& row, std::string_view column) const;
+    /// The bytes of a value too long to read; nothing when that cannot be told.
+    std::optional<int> storedSize(const Row& row, std::string_view column) const;
     /// A `select` of something that its owner will later save over.
     Statement load(const Row& row, std::string_view column) const;
     int selectInteger(std::string_view expression, std::string_view table, std::string_view condition = {},

@@ -56,6 +56,10 @@ int Statement::integer() const {
     return sqlite3_column_int(_statement.get(), 0);
 }
 
+std::int64_t Statement::integer64() const {
+    return sqlite3_column_int64(_statement.get(), 0);
+}
+
 std::string Statement::text() const {
     const Bytes bytes = blob();
     return {bytes.begin(), bytes.end()};

@@ -2,6 +2,7 @@
 
 #include "Core/Storage/Bytes.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
@@ -31,6 +32,7 @@ public:
 
     // The first column of the current row.
     int integer() const;
+    std::int64_t integer64() const;
     std::string text() const;
     Bytes blob() const;
 

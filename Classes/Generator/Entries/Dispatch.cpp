@@ -49,10 +49,9 @@ PuzzleData generateByDifficulty(SudokuType type, SudokuDifficulty difficulty, co
 PuzzleData generatePuzzle(const PuzzleRequest& request, const StoredPuzzles& stored, const StopFlag& stop) {
     const auto [type, difficulty, mode, value] = request;
     // The training board is a standard board too, and may ask for its puzzles by its own type.
-    const bool standardRules = type == SudokuType::Standard || type == SudokuType::Ring || type == SudokuType::Training;
-    if (standardRules && mode == SudokuGameMode::Generated)
+    if (request.hasStandardRules() && mode == SudokuGameMode::Generated)
         return generateSudokuWithGivenNumCount(value, stop);
-    if (standardRules && mode == SudokuGameMode::Training)
+    if (request.isTraining())
         return generateSudokuTrain(static_cast<SudokuSkillType>(value), stop);
 
     switch (type) {

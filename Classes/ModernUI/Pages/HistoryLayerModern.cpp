@@ -142,7 +142,7 @@ void HistoryLayerModern::updateSudokuData() {
     if (record && !shown)
         engine::logError("Refused record ", number, " of ",
                          ConfigStringMgr::getTableNameOfSudokuRecord(_type, _difficulty),
-                         ": it does not fit the board");
+                         ": it is no solved game of the board");
     _board->setVisible(shown);
     _timeText->setVisible(shown);
     _hintsText->setVisible(shown);

@@ -1,7 +1,6 @@
 #include "ModernUI/SudokuUI/GameLayerModern.h"
 
 #include "Core/Common/CommonFunc.h"
-#include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
@@ -25,10 +24,7 @@ GameLayerModern* GameLayerModern::createGameLayer(Size size, SudokuType type, Su
 
 bool GameLayerModern::init(Size size, SudokuType type, SudokuDifficulty difficulty, SudokuGameMode mode, int level,
                            SudokuPadTheme padTheme) {
-    _type = type;
-    _difficulty = difficulty;
-    _mode = mode;
-    _level = level;
+    setGame(type, difficulty, mode, level);
     _padTheme = padTheme;
     setContentSize(size);
     return initUI();
@@ -77,14 +73,6 @@ void GameLayerModern::onExit() {
     LEDNumberCache::destroyInstance();
 }
 
-void GameLayerModern::setCallbackInterface(NodeCallback completedBeforeAnimation, NodeCallback completed,
-                                           NodeCallback gameOverBeforeAnimation, NodeCallback gameOver) {
-    _completedBeforeAnimationCallback = std::move(completedBeforeAnimation);
-    _completedCallback = std::move(completed);
-    _gameOverBeforeAnimationCallback = std::move(gameOverBeforeAnimation);
-    _gameOverCallback = std::move(gameOver);
-}
-
 void GameLayerModern::setTitle(const std::string& title) {
     _title = title;
     LayerMgr::getInstance()->setTopTitle(this, title);
@@ -102,39 +90,14 @@ void GameLayerModern::setSaveEnergy(bool save) {
     LayerMgr::getInstance()->changeEnergyMode();
 }
 
-void GameLayerModern::applyDisplaySettings() {
-    if (!_game)
-        return;
-    const SettingMgr& settings = *SettingMgr::getInstance();
-    _game->highlightArea(settings.isHighlightArea());
-    _game->highlightNotes(settings.isHighlightNotes());
-    _game->highlightSameNumbers(settings.isHighlightSameNumbers());
-    _game->showNumberCount(settings.isShowNumberCount());
-    _game->autoRemoveCandidates(settings.isAutoRemoveCandidates());
-}
-
 void GameLayerModern::restartCurrentLevel() {
     if (!_game)
         return;
     _game->restartGame();
     _game->resumeGame();
     _completed = false;
-}
-
-int GameLayerModern::getSpentTime() const {
-    return _game ? static_cast<int>(_game->getSpentTime()) : 0;
-}
-
-int GameLayerModern::getUseHint() const {
-    return _game ? _game->getUseHint() : 0;
-}
-
-int GameLayerModern::getLevel() const {
-    return _game ? _game->getLevel() : _level;
-}
-
-std::optional<GameRecord> GameLayerModern::getSudokuData(RecordTag tag) const {
-    return _game ? _game->getSudokuData(tag) : std::nullopt;
+    // A solved game took no touches.
+    enableControl(true);
 }
 
 void GameLayerModern::onBack(bool& /*handled*/) {

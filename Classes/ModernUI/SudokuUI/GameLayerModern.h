@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Core/Grid/Grid.h"
-#include "Core/Storage/GameRecord.h"
-#include "SudokuUI/Game/IGamePage.h"
+#include "SudokuUI/Game/GamePage.h"
+#include "Toolkit/ILayer.h"
 
 namespace tilvaro {
 
@@ -13,7 +12,7 @@ class IXTopbar;
 ///
 /// Use: `createGameLayer`, `setCallbackInterface`, `loadGameLaszy`, then one of `loadLevel`, `loadLevelByInput` and
 /// `restoreGame`. Callbacks are told the page, and may be empty.
-class GameLayerModern : public IGamePage {
+class GameLayerModern : public GamePage<ILayer> {
 public:
     /// Null for a look that is not built.
     static GameLayerModern* createGameLayer(engine::Size size, SudokuType type, SudokuDifficulty difficulty, int level,
@@ -21,15 +20,14 @@ public:
     bool init(engine::Size size, SudokuType type, SudokuDifficulty difficulty, SudokuGameMode mode, int level,
               SudokuPadTheme padTheme);
 
-    void setCallbackInterface(engine::NodeCallback completedBeforeAnimation, engine::NodeCallback completed,
-                              engine::NodeCallback gameOverBeforeAnimation, engine::NodeCallback gameOver) override;
+    void setExitCallback(engine::NodeCallback exit) override { ILayer::setExitCallback(std::move(exit)); }
 
     /// Shows the loading screen and starts building the game. `cancel` should pop the page: it is called when this
     /// load is given up, and when this or a later one fails.
     bool loadGameLaszy(engine::NodeCallback ready, engine::NodeCallback cancel) override;
     /// `done` is called when the game is in view and the loading screen has gone.
     bool loadLevel(int level, engine::NodeCallback done) override;
-    bool loadLevelByInput(const Grid& puzzle, const Grid& answer, engine::NodeCallback done) override;
+    bool loadLevelByInput(ByteView puzzle, ByteView answer, engine::NodeCallback done) override;
     /// False when the record is refused; the page is then of no use, and calls nothing back.
     bool restoreGame(const GameRecord& record, engine::NodeCallback done) override;
 
@@ -37,20 +35,6 @@ public:
     void restartCurrentLevel() override;
     /// Replaces the game with another of the same kind, at the level last set.
     void newGame(engine::NodeCallback done) override;
-    void setLevel(int level) override { _level = level; }
-
-    /// Whether a game is loaded and shown.
-    bool isReady() const override { return _ready; }
-    /// Whether that game has been solved.
-    bool isCompleted() const override { return _completed; }
-    /// Null before `loadGameLaszy`.
-    ISudokuGame* getSudokuGame() const override { return _game; }
-
-    // Of the current game.
-    int getSpentTime() const override;
-    int getUseHint() const override;
-    int getLevel() const override;
-    std::optional<GameRecord> getSudokuData(RecordTag tag) const override;
 
     /// Asks before leaving through the exit callback.
     void onBack(bool& handled) override;
@@ -88,34 +72,23 @@ private:
     void onLoadFailed();
     void cancelNewGame();
 
-    void applyDisplaySettings();
+    void applyDisplaySettings() const { GamePage::applyDisplaySettings(true); }
     void showTutorial();
 
-    SudokuType _type = SudokuType::Standard;
-    SudokuDifficulty _difficulty = SudokuDifficulty::Easy;
-    SudokuGameMode _mode = SudokuGameMode::Practise;
-    int _level = 0;
     SudokuPadTheme _padTheme = SudokuPadTheme::Modern;
 
     engine::Node* _container = nullptr;
     engine::Node* _hostLayer = nullptr;
     IXTopbar* _topbar = nullptr;
     engine::Node* _loadingUI = nullptr;
-    ISudokuGame* _game = nullptr;
     ISudokuGame* _nextGame = nullptr; ///< Only while `newGame` loads.
 
     std::string _title;
     double _loadStart = 0;
     bool _abandoned = false; ///< The page is being left, so no further step of a load runs.
-    bool _ready = false;
-    bool _completed = false;
     bool _saveEnergy = false;
 
     engine::NodeCallback _cancelCallback;
-    engine::NodeCallback _completedBeforeAnimationCallback;
-    engine::NodeCallback _completedCallback;
-    engine::NodeCallback _gameOverBeforeAnimationCallback;
-    engine::NodeCallback _gameOverCallback;
 };
 
 } // namespace tilvaro

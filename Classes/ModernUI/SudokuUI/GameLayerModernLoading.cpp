@@ -26,10 +26,6 @@ constexpr float RestoreFadeTime = 0.6F;
 constexpr float TipHeight = 0.55F;
 constexpr Vec2 CancelledLoadingPlace{500, 0};
 
-Bytes toBlock(const Grid& grid) {
-    return packValues<std::int32_t>(grid | std::views::join);
-}
-
 } // namespace
 
 bool GameLayerModern::loadGameLaszy(NodeCallback ready, NodeCallback cancel) {
@@ -63,15 +59,7 @@ ISudokuGame* GameLayerModern::createSudokuLaszy(NodeCallback ready) {
     game->createLayerLaszy(_type, _difficulty, _mode, _level, _padTheme,
                            [this, ready = std::move(ready)](Node*) { notify(ready, this); });
     game->setLoadFailedCallback([this](Node*) { afterLoadingFor(ShortestLoad, [this] { onLoadFailed(); }); });
-    game->setCompletedCallback(
-        [this](Node*) {
-            _completed = true;
-            enableControl(false);
-            notify(_completedBeforeAnimationCallback, this);
-        },
-        [this](Node*) { notify(_completedCallback, this); },
-        [this](Node*) { notify(_gameOverBeforeAnimationCallback, this); },
-        [this](Node*) { notify(_gameOverCallback, this); });
+    followEndOf(*game);
     return game;
 }
 
@@ -82,10 +70,10 @@ bool GameLayerModern::loadLevel(int level, NodeCallback done) {
     return _game != nullptr;
 }
 
-bool GameLayerModern::loadLevelByInput(const Grid& puzzle, const Grid& answer, NodeCallback done) {
+bool GameLayerModern::loadLevelByInput(ByteView puzzle, ByteView answer, NodeCallback done) {
     _ready = false;
     if (_game)
-        _game->loadLevelByInput(toBlock(puzzle), toBlock(answer), revealWhenLoaded(std::move(done)));
+        _game->loadLevelByInput(puzzle, answer, revealWhenLoaded(std::move(done)));
     return _game != nullptr;
 }
 

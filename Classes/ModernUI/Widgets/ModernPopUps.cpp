@@ -26,6 +26,12 @@ NodeCallback thenClose(NodeCallback callback) {
 
 void ModernUIBase::showDialog(const std::string& title, const std::string& content, NodeCallback onOK,
                               NodeCallback onCancel) {
+    // The pages of the modern look serve the paper look too, and there the question is asked on paper.
+    UIBase::showDialog(title, content, std::move(onOK), std::move(onCancel));
+}
+
+void ModernUIBase::showModernDialog(const std::string& title, const std::string& content, NodeCallback onOK,
+                                    NodeCallback onCancel) {
     auto* dialog = stage().getRunningScene()->add<DialogLayerModern>();
     dialog->setTitle(title);
     dialog->setContent(content);

@@ -27,9 +27,13 @@ public:
     /// A round button for the top bar.
     static engine::Button* createTopButton(const std::string& icon);
 
-    /// Asks for confirmation over the running scene. The dialog removes itself after either callback.
+    /// Asks for confirmation over the running scene, in the dialog of the look in force. The dialog removes itself
+    /// after either callback.
     static void showDialog(const std::string& title, const std::string& content, engine::NodeCallback onOK,
                            engine::NodeCallback onCancel = {});
+    /// The same in the modern look's own dialog.
+    static void showModernDialog(const std::string& title, const std::string& content, engine::NodeCallback onOK,
+                                 engine::NodeCallback onCancel = {});
     /// Explains a difficulty and lists its techniques. Only ordinary standard games are graded by technique: for any
     /// other game nothing is shown.
     static void showDifficultyInfo(SudokuType type, SudokuGameMode mode, SudokuDifficulty difficulty);

@@ -23,13 +23,14 @@ void HintBudget::setTimeCount(int seconds) {
 }
 
 void HintBudget::restartTimer() {
-    if (isFull()) {
+    if (isFull())
         _timeCount = 0;
-        _owner.unschedule(RefillTimer);
-    } else {
-        _owner.schedule(RefillTimer, 1, [this](float) { tick(); });
-    }
-    _changed();
+    if (_owner && isFull())
+        _owner->unschedule(RefillTimer);
+    else if (_owner)
+        _owner->schedule(RefillTimer, 1, [this](float) { tick(); });
+    if (_changed)
+        _changed();
 }
 
 void HintBudget::tick() {
@@ -38,7 +39,7 @@ void HintBudget::tick() {
         ++_hintCount;
     }
     if (isFull())
-        _owner.unschedule(RefillTimer);
+        _owner->unschedule(RefillTimer);
     _changed();
 }
 

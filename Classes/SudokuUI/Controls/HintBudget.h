@@ -14,8 +14,12 @@ public:
     static constexpr int MaxHints = 3;
     static constexpr int RefillSeconds = 120;
 
+    /// A full stock, as a toolbar shows it before it is given a game's.
+    HintBudget() = default;
     /// Starts full. `changed` is called after every change, to redraw.
-    HintBudget(engine::Node& owner, std::function<void()> changed) : _owner(owner), _changed(std::move(changed)) {}
+    HintBudget(engine::Node& owner, std::function<void()> changed) : _owner(&owner), _changed(std::move(changed)) {}
+    HintBudget(const HintBudget&) = delete;
+    HintBudget& operator=(const HintBudget&) = delete;
 
     int getHintCount() const { return _hintCount; }
     /// Ignores a count outside 0..`MaxHints`. The time towards the next hint stays, unless the stock is now full.
@@ -34,7 +38,7 @@ private:
     void restartTimer();
     void tick();
 
-    engine::Node& _owner;
+    engine::Node* _owner = nullptr;
     std::function<void()> _changed;
     int _hintCount = MaxHints;
     int _timeCount = 0;

@@ -5,7 +5,10 @@
 
 namespace tilvaro {
 
-/// The hint, keypad, undo and erase buttons under the board, in any look. It also holds the game's `HintBudget`.
+class HintBudget;
+
+/// The hint, keypad, undo and erase buttons under the board, in any look. Its hint button shows the game's
+/// `HintBudget`, which the game keeps.
 class IToolbarLayer : public engine::Layer {
 public:
     /// The look's toolbar, which is the same for every type; null for a look that is not built.
@@ -26,12 +29,8 @@ public:
     virtual void enableUndoButton(bool /*enable*/) {}
     virtual void enableEraseButton(bool /*enable*/) {}
 
-    /// The hints in stock.
-    virtual int getHintCount() const = 0;
-    virtual void setHintCount(int count) = 0;
-    /// The seconds that have passed towards the next one.
-    virtual int getTimeCount() const = 0;
-    virtual void setTimeCount(int seconds) = 0;
+    /// Draws the hints in stock, and how much of the next one has been earned. Called after every change.
+    virtual void showHints(const HintBudget& hints) = 0;
 
     /// For a screen with little room.
     virtual void setSmallIcon() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Names.h"
 #include "Engine/Rendering/Image.h"
 #include "Engine/Scene/Node.h"
 
@@ -9,8 +10,10 @@
 namespace tilvaro {
 
 /// What a look's result window shows of a solved game, and where its three buttons lead. The window leaves by
-/// exactly one of them, which is to remove it.
+/// exactly one of them; its owner removes it.
 struct GameResult {
+    SudokuType type = SudokuType::Standard;
+    SudokuGameMode mode = SudokuGameMode::Practise;
     engine::Image withAnswer; ///< shown first
     engine::Image withoutAnswer;
     std::string gameName;

@@ -11,9 +11,8 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Tasks.h"
 #include "SudokuUI/Game/IGamePage.h"
-#include "SudokuUI/Kits/LookKits.h"
-#include "Toolkit/Banner.h"
-#include "Toolkit/LayerMgr.h"
+
+#include <ranges>
 
 namespace tilvaro {
 
@@ -29,58 +28,87 @@ void setGameRunning(bool running) {
     PlatformSupport::getInstance()->setGameRunning(running);
 }
 
-} // namespace
-
-bool GameSession::isGamePage(const ILayer* page) const {
-    return page == _page;
+Bytes toBlock(const Grid& grid) {
+    return packValues<std::int32_t>(grid | std::views::join);
 }
 
-NodeCallback GameSession::whileCurrent(std::function<void()> callback) {
-    return [this, page = _page, callback = std::move(callback)](Node*) {
-        if (page == _page)
-            callback();
+} // namespace
+
+void GameSession::forgetGamePage(const IGamePage* page) {
+    if (page && page == _page)
+        _page = nullptr;
+    if (page && page == _next)
+        _next = nullptr;
+}
+
+NodeCallback GameSession::whileKnown(IGamePage* page, std::function<void(IGamePage&)> callback) {
+    return [this, page, callback = std::move(callback)](Node*) {
+        if (isKnown(page))
+            callback(*page);
     };
 }
 
-bool GameSession::createGameLayer(const GameKind& game) {
-    _game = game;
-    _resumedRecord.clear();
-    PageKit* kit = kits::pages();
-    _page = kit ? kit->createGamePage(LayerMgr::getInstance()->getPageSize(), game) : nullptr;
-    if (!_page)
-        return false;
-    _page->setExitCallback(whileCurrent([this] { onLeft(); }));
-    _page->setCallbackInterface(whileCurrent([this] { onSolved(); }), whileCurrent([this] { onSudokuCompleted(); }),
-                                whileCurrent([] { setGameRunning(false); }), {});
-    _page->loadGameLaszy({}, whileCurrent([this] { leave(); }));
-    return true;
+IGamePage* GameSession::createGameLayer(const GameKind& game, bool replaces) {
+    IGamePage* page = _host.createGamePage(game);
+    if (!page)
+        return nullptr;
+    if (replaces && _page) {
+        _next = page;
+        _nextGame = game;
+    } else {
+        _page = page;
+        _game = game;
+        _resumedRecord.clear();
+    }
+    page->setExitCallback(whileKnown(page, [this](IGamePage& left) { onLeft(left); }));
+    page->setCallbackInterface(whileKnown(page, [this](IGamePage& solved) { onSolved(solved); }),
+                               whileKnown(page, [this](IGamePage& solved) { onSudokuCompleted(solved); }),
+                               whileKnown(page, [this](IGamePage& ended) { onTimeUp(ended); }),
+                               whileKnown(page, [this](IGamePage&) {
+                                   if (_game.mode == SudokuGameMode::Challenge)
+                                       _host.onChallengeOver(false);
+                               }));
+    page->loadGameLaszy({}, whileKnown(page, [this](IGamePage& cancelled) { leave(cancelled); }));
+    return page;
 }
 
 void GameSession::startSudoku(const GameKind& game) {
-    if (!createGameLayer(game))
+    start(game, false);
+}
+
+void GameSession::start(const GameKind& game, bool replaces) {
+    IGamePage* page = createGameLayer(game, replaces);
+    if (!page)
         return;
-    _page->loadLevel(game.level, whileCurrent([this] { onPlayBegan(); }));
-    LayerMgr::getInstance()->addLayerAndShow(_page);
+    page->loadLevel(game.level, whileKnown(page, [this](IGamePage& loaded) { onPlayable(loaded); }));
+    _host.showGamePage(*page);
+}
+
+void GameSession::startSudokuByInput(const GameKind& game, ByteView puzzle, ByteView answer) {
+    startGiven(game, puzzle, answer);
 }
 
 void GameSession::startSudokuByInput(const Grid& puzzle, const Grid& answer) {
-    startGiven({.difficulty = SudokuDifficulty::Unrated, .mode = SudokuGameMode::TypedIn}, puzzle, answer);
+    startGiven({.difficulty = SudokuDifficulty::Unrated, .mode = SudokuGameMode::TypedIn}, toBlock(puzzle),
+               toBlock(answer));
 }
 
 void GameSession::startSudokuByGenerator(const Grid& puzzle, const Grid& answer) {
-    startGiven({.difficulty = SudokuDifficulty::Generated, .mode = SudokuGameMode::Generated}, puzzle, answer);
+    startGiven({.difficulty = SudokuDifficulty::Generated, .mode = SudokuGameMode::Generated}, toBlock(puzzle),
+               toBlock(answer));
 }
 
-void GameSession::startGiven(const GameKind& game, const Grid& puzzle, const Grid& answer) {
-    if (!createGameLayer(game))
+void GameSession::startGiven(const GameKind& game, ByteView puzzle, ByteView answer) {
+    IGamePage* page = createGameLayer(game);
+    if (!page)
         return;
-    _page->loadLevelByInput(puzzle, answer, whileCurrent([this] { onPlayBegan(); }));
-    LayerMgr::getInstance()->addLayerAndShow(_page);
+    page->loadLevelByInput(puzzle, answer, whileKnown(page, [this](IGamePage& loaded) { onPlayable(loaded); }));
+    _host.showGamePage(*page);
 }
 
 void GameSession::restoreSudoku(const GameRecord& record) {
-    if (kindOf(record).hasSlot())
-        resume(record, true);
+    if (_rules.keepsSlots && kindOf(record).hasSlot())
+        resume(record, false);
 }
 
 void GameSession::restoreGame() {
@@ -93,81 +121,124 @@ void GameSession::restoreGame() {
                      CompressSupport::MaxRecordSize, " bytes");
     };
     const auto open = [this, record] {
-        if (*record && kindOf(**record).isContinuedAtLaunch())
-            resume(**record, false);
-        else
-            // Nothing can be continued, so the next launch need not look again.
-            setGameRunning(false);
+        if (*record && !_rules.continues(kindOf(**record))) {
+            logError("Refused the game in ", ConfigStringMgr::getKeyNameOfRunningGameData(),
+                     ": it is no game that this look continues");
+            record->reset();
+        }
+        if (*record) {
+            resume(**record, true);
+            return;
+        }
+        // Nothing can be continued, so the next launch need not look again.
+        setGameRunning(false);
+        _host.onNothingToContinue();
     };
-    tasks::run(read, _root.guard(open));
+    if (_rules.readsLastGameInBackground) {
+        tasks::run(read, _root.guard(open));
+    } else {
+        read();
+        open();
+    }
 }
 
-void GameSession::resume(const GameRecord& record, bool playStartSound) {
-    const auto restored = [this, playStartSound] {
+void GameSession::resume(const GameRecord& record, bool atLaunch) {
+    const auto restored = [this, atLaunch](IGamePage& page) {
         _resumedRecord.clear();
-        setGameRunning(true);
         PerformanceMgr::getInstance()->enableEnergySaveMode(true);
-        if (playStartSound)
+        if (!atLaunch)
             SoundMgr::getInstance()->playStart();
+        onPlayable(page);
     };
-    if (!createGameLayer(kindOf(record)) || !_page->restoreGame(record, whileCurrent(restored))) {
-        forgetGamePage();
+    IGamePage* page = createGameLayer(kindOf(record));
+    if (!page || !page->restoreGame(record, whileKnown(page, restored))) {
+        if (page) {
+            _host.leaveGamePage(*page);
+            forgetGamePage(page);
+        }
         setGameRunning(false);
+        if (atLaunch) {
+            logError("Refused the game in ", ConfigStringMgr::getKeyNameOfRunningGameData(), ": its blocks do not fit");
+            _host.onNothingToContinue();
+        }
         return;
     }
     _resumedRecord = record.serialize();
-    LayerMgr::getInstance()->addLayerAndShow(_page);
-    showBanner(true);
+    if (atLaunch)
+        _host.showContinuedGamePage(*page);
+    else
+        _host.showGamePage(*page);
 }
 
 bool GameSession::saveGame() const {
-    if (!_page || !_page->isReady() || !_game.isContinuedAtLaunch() || !PlatformSupport::getInstance()->isGameRunning())
+    if (!_page || !_page->isReady() || !_rules.continues(_game) || !PlatformSupport::getInstance()->isGameRunning())
         return false;
     const std::optional<GameRecord> record = _page->getSudokuData(RecordTag::Save);
-    return record &&
-           DataBaseSupport::getInstance()->saveData(ConfigStringMgr::getKeyNameOfRunningGameData(), record->toStored());
+    return record && DataBaseSupport::getInstance()->saveData(ConfigStringMgr::getKeyNameOfRunningGameData(),
+                                                              _rules.compressesRunningGame ? record->toStored()
+                                                                                           : record->serialize());
 }
 
-void GameSession::onPlayBegan() const {
-    if (_game.isContinuedAtLaunch())
-        setGameRunning(true);
-    showBanner(true);
+void GameSession::onPlayable(IGamePage& page) {
+    if (&page == _next) {
+        _page = std::exchange(_next, nullptr);
+        _game = _nextGame;
+        _resumedRecord.clear();
+    }
+    // Also when it is not kept: the flag would otherwise bring back a game stored before, which this one replaces.
+    setGameRunning(_rules.continues(_game));
+    _host.showBanner(true);
+    _host.onGamePlayable(page);
 }
 
-void GameSession::onSolved() const {
-    // Not only with the result window: the program may end in the pause before it.
-    recordResult();
-    storeInSlot(RecordTag::Result);
-    SoundMgr::getInstance()->playCompleted();
+void GameSession::stopPlaying() const {
     setGameRunning(false);
+    _host.onGameStopped();
+}
+
+void GameSession::onSolved(IGamePage& page) {
+    stopPlaying();
+    SoundMgr::getInstance()->playCompleted();
+    // Not only with the result: the program may end in the pause before it.
+    recordResult(page);
+    storeInSlot(page, RecordTag::Result);
     // The result, the slot and the end of the running game go into the file together.
     saveAllData();
 }
 
-void GameSession::onLeft() {
-    if (!_page->isCompleted())
-        storeInSlot(RecordTag::Save);
-    else if (_game.hasSlot())
-        SudokuRunningDataMgr::getInstance()->setSudokuRunningData(_game.type, {});
-    leave();
-}
-
-void GameSession::leave() {
-    setGameRunning(false);
-    showBanner(false);
-    // A load can fail while a tutorial lies over the game page, which the root makes us forget as it pops it.
-    LayerMgr& layers = *LayerMgr::getInstance();
-    for (const ILayer* popped = nullptr; _page && layers.getCurLayer() != popped;) {
-        popped = layers.getCurLayer();
-        layers.exitCurLayer();
+void GameSession::onTimeUp(IGamePage& page) {
+    stopPlaying();
+    if (_game.mode == SudokuGameMode::Challenge) {
+        _host.recordChallenge(false, page.getSpentTime());
+        saveAllData();
     }
 }
 
-void GameSession::storeInSlot(RecordTag tag) const {
-    if (!_game.hasSlot())
+void GameSession::leaveGame() {
+    if (_page)
+        onLeft(*_page);
+}
+
+void GameSession::onLeft(IGamePage& page) {
+    if (!page.isCompleted())
+        storeInSlot(page, RecordTag::Save);
+    else if (_rules.keepsSlots && _game.hasSlot())
+        SudokuRunningDataMgr::getInstance()->setSudokuRunningData(_game.type, {});
+    leave(page);
+}
+
+void GameSession::leave(IGamePage& page) {
+    stopPlaying();
+    _host.showBanner(false);
+    _host.leaveGamePage(page);
+    forgetGamePage(&page);
+}
+
+void GameSession::storeInSlot(IGamePage& page, RecordTag tag) const {
+    if (!_rules.keepsSlots || !_game.hasSlot() || &page != _page)
         return;
     // A game that is continued at launch is not in its slot yet, and would be lost if it were left before it shows.
-    const std::optional<GameRecord> record = _page->isReady() ? _page->getSudokuData(tag) : std::nullopt;
+    const std::optional<GameRecord> record = page.isReady() ? page.getSudokuData(tag) : std::nullopt;
     if (const Bytes bytes = record ? record->serialize() : _resumedRecord; !bytes.empty())
         SudokuRunningDataMgr::getInstance()->setSudokuRunningData(_game.type, bytes);
 }

@@ -1,4 +1,5 @@
 #include "Core/Platform/AdSupport.h"
+#include "Core/Platform/PlatformSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
@@ -7,89 +8,91 @@
 #include "SudokuUI/Game/GameSession.h"
 #include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
-#include "SudokuUI/Kits/LookKits.h"
-#include "Toolkit/Banner.h"
-#include "Toolkit/LayerMgr.h"
 
 namespace tilvaro {
 
 using namespace engine;
 
-void GameSession::onSudokuCompleted() {
-    showBanner(false);
+void GameSession::onSudokuCompleted(IGamePage& page) {
+    _host.showBanner(false);
     AdSupport::getInstance()->showFullScreenAd();
+    if (_game.mode == SudokuGameMode::Challenge) {
+        _host.onChallengeOver(true);
+        return;
+    }
     if (_game.mode == SudokuGameMode::Training) {
-        onSudokuCompletedFromTrainLayer();
+        const auto technique = static_cast<SudokuSkillType>(page.getLevel());
+        const NodeCallback back = resultAction(page, &GameSession::onResultBack);
+        const NodeCallback next = resultAction(page, &GameSession::onResultNewGame);
+        _host.openTrainingCompleted(
+            HintString::getInstance()->getSudokuSkillName(technique), [back] { back(nullptr); },
+            [next] { next(nullptr); });
         return;
     }
 
-    PageKit* kit = kits::pages();
-    if (!kit)
-        return;
     const StringMgr& texts = *StringMgr::getInstance();
-    GameResult result{.withAnswer = _page->getSudokuGame()->getSudokuImageWithAnswer(),
-                      .withoutAnswer = _page->getSudokuGame()->getSudokuImageWithoutAnswer(),
+    const ISudokuGame* game = page.getSudokuGame();
+    GameResult result{.type = _game.type,
+                      .mode = _game.mode,
+                      .withAnswer = game ? game->getSudokuImageWithAnswer() : Image(),
+                      .withoutAnswer = game ? game->getSudokuImageWithoutAnswer() : Image(),
                       .gameName = texts.getSudokuName(_game.type),
                       .offersNewGame = _game.mode != SudokuGameMode::Generated,
-                      .seconds = _page->getSpentTime(),
-                      .hintsUsed = _page->getUseHint(),
-                      .back = windowCallback(&GameSession::onResultBack),
-                      .newGame = windowCallback(&GameSession::onResultNewGame),
-                      .restart = windowCallback(&GameSession::onResultRestart)};
+                      .seconds = page.getSpentTime(),
+                      .hintsUsed = page.getUseHint(),
+                      .back = resultAction(page, &GameSession::onResultBack),
+                      .newGame = resultAction(page, &GameSession::onResultNewGame),
+                      .restart = resultAction(page, &GameSession::onResultRestart)};
     if (_game.mode == SudokuGameMode::Practise)
         result.difficulty = texts.getDifficultyName(_game.difficulty);
     else if (_game.mode == SudokuGameMode::Collection)
-        result.level = _page->getLevel();
-    // The window's heading lies right over the top bar's title, which would show through it.
-    _page->showTitle(false);
-    kit->openResult(_root, result);
+        result.level = page.getLevel();
+    // A window's heading may lie right over the page's title, which would show through it.
+    page.showTitle(false);
+    _host.openResult(result);
 }
 
-void GameSession::onSudokuCompletedFromTrainLayer() {
-    const auto technique = static_cast<SudokuSkillType>(_page->getLevel());
-    if (PageKit* kit = kits::pages())
-        _root.addChild(kit->createTrainingCompleted(HintString::getInstance()->getSudokuSkillName(technique),
-                                                    windowCallback(&GameSession::onResultBack),
-                                                    windowCallback(&GameSession::onResultNewGame)));
-}
-
-void GameSession::recordResult() const {
-    if (_game.mode == SudokuGameMode::Practise) {
-        if (const std::optional<GameRecord> result = _page->getSudokuData(RecordTag::Result))
+void GameSession::recordResult(IGamePage& page) const {
+    switch (_game.mode) {
+    case SudokuGameMode::Practise:
+        if (const std::optional<GameRecord> result = page.getSudokuData(RecordTag::Result)) {
             SudokuRecordDB::getInstance()->saveSudokuRecordData(_game.type, _game.difficulty, result->serialize());
-    } else if (_game.mode == SudokuGameMode::Collection) {
-        collections::recordSolved(_game.type, _page->getLevel(), _page->getSpentTime());
+            _host.onGameRecorded(_game);
+        }
+        break;
+    case SudokuGameMode::Collection: collections::recordSolved(_game.type, page.getLevel(), page.getSpentTime()); break;
+    case SudokuGameMode::Challenge: _host.recordChallenge(true, page.getSpentTime()); break;
+    default: break;
     }
 }
 
-NodeCallback GameSession::windowCallback(void (GameSession::*handler)(Node&)) {
-    return [this, handler](Node* window) {
-        // A window that is sliding out can still be tapped, but its game has gone.
-        if (_page && window->getParent())
-            (this->*handler)(*window);
-    };
+NodeCallback GameSession::resultAction(IGamePage& page, void (GameSession::*action)(IGamePage&)) {
+    return whileKnown(&page, [this, action](IGamePage& shown) { (this->*action)(shown); });
 }
 
-void GameSession::onResultBack(Node& window) {
-    leave();
-    window.runAction(act::sequence({act::moveTo(SlideTime, {_root.getContentSize().width, 0}), act::removeSelf()}));
+void GameSession::onResultBack(IGamePage& page) {
+    leave(page);
 }
 
-void GameSession::onResultNewGame(Node& window) {
-    if (_game.mode == SudokuGameMode::Collection) {
-        _game.level = collections::levelAfter(_game.type, _game.level);
-        _page->setLevel(_game.level);
+void GameSession::onResultNewGame(IGamePage& page) {
+    GameKind next = _game;
+    next.level = page.getLevel();
+    if (next.mode == SudokuGameMode::Collection)
+        next.level = collections::levelAfter(next.type, next.level);
+    if (_rules.newGameOnNewPage) {
+        start(next, true);
+        return;
     }
-    _page->newGame(whileCurrent([this] { onPlayBegan(); }));
-    window.removeFromParent();
+    _game.level = next.level;
+    page.setLevel(next.level);
+    page.newGame(whileKnown(&page, [this](IGamePage& loaded) { onPlayable(loaded); }));
 }
 
-void GameSession::onResultRestart(Node& window) {
-    _page->restartCurrentLevel();
-    _page->enableControl(true);
-    _page->showTitle(true);
-    onPlayBegan();
-    window.removeFromParent();
+void GameSession::onResultRestart(IGamePage& page) {
+    page.restartCurrentLevel();
+    page.showTitle(true);
+    PlatformSupport::getInstance()->setGameRunning(_rules.continues(_game));
+    _host.showBanner(true);
 }
 
 } // namespace tilvaro

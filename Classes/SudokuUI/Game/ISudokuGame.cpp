@@ -5,7 +5,6 @@
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Scene/Stage.h"
-#include "SudokuUI/Controls/HintBudget.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
 #include "SudokuUI/Controls/ISudokuKeyboard.h"
 #include "SudokuUI/Controls/IToolbarLayer.h"
@@ -95,7 +94,7 @@ bool ISudokuGame::buildToolbar() {
     if (!_toolbar)
         return false;
     addPart(*_toolbar);
-    _toolbar->setHintCount(HintBudget::MaxHints);
+    showHints();
     _toolbar->setCallbackInterface([this](Node*) { onUndo(); }, [this](Node*) { onKeyboardChanged(); },
                                    [this](Node*) { onHint(); }, [this](Node*) { onErase(); });
     return true;

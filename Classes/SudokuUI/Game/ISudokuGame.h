@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Image.h"
 #include "Generator/GenerationTicket.h"
 #include "SudokuUI/BoardScreen.h"
+#include "SudokuUI/Controls/HintBudget.h"
 
 #include <array>
 #include <limits>
@@ -129,6 +130,9 @@ public:
     /// Writes a hint onto the board, as one step to undo.
     void applyHint(const IHint& hint);
     int getUseHint() const { return _useHint; }
+    /// The hints in stock, which the toolbar shows. A restart fills it again; a save keeps it.
+    HintBudget& getHintBudget() { return _hints; }
+    const HintBudget& getHintBudget() const { return _hints; }
 
 protected:
     ~ISudokuGame() override;
@@ -193,6 +197,7 @@ private:
 
     bool offersLogicHints() const;
     bool revealSelectedCell();
+    void showHints();
 
     SudokuType _sudokuType = SudokuType::Standard;
     SudokuDifficulty _sudokuDifficulty = SudokuDifficulty::Easy;
@@ -209,7 +214,10 @@ private:
     bool _ended = false; ///< Solved, or out of time.
 
     std::unique_ptr<LiveHintBoard> _hintBoard;
+    HintBudget _hints{*this, [this] { showHints(); }};
     int _useHint = 0;
+    bool _givingHint = false;      ///< Inside `onHint`, which ends a game that it completes only once it has counted.
+    bool _completedByHint = false; ///< The board was completed inside `onHint`.
 
     bool _bHighlightArea = false;
     bool _bHighlightSameNumbers = false;

@@ -1,6 +1,5 @@
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Rendering/RenderTarget.h"
-#include "SudokuUI/Controls/HintBudget.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
 #include "SudokuUI/Controls/ISudokuKeyboard.h"
 #include "SudokuUI/Controls/IToolbarLayer.h"
@@ -61,7 +60,7 @@ void ISudokuGame::restartGame() {
     _spentTime = 0;
     _timeCount = _sudokuGameMode == SudokuGameMode::Challenge ? _challengeTime : 0;
     showTime();
-    _toolbar->setHintCount(HintBudget::MaxHints);
+    _hints.setHintCount(HintBudget::MaxHints);
     showNumberCount();
 }
 
@@ -125,6 +124,10 @@ void ISudokuGame::onGameOver() {
 }
 
 void ISudokuGame::onSudokuCompleted() {
+    if (_givingHint) {
+        _completedByHint = true;
+        return;
+    }
     if (std::exchange(_ended, true))
         return;
     onSudokuCompletedBeforeAnimation();

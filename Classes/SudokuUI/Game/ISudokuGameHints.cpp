@@ -12,19 +12,33 @@
 namespace tilvaro {
 
 void ISudokuGame::onHint() {
-    const int inStock = _toolbar->getHintCount();
+    const int inStock = _hints.getHintCount();
     if (inStock < 1) {
         refuse(StringMgr::getInstance()->getTextOfTipNotReady());
         return;
     }
 
-    if (offersLogicHints() && hintByLogic())
+    // A revealed cell may be the last one, and the board tells of its completion before the reveal returns. The game
+    // ends once the hint counts, so that what is recorded of it has the hint.
+    _givingHint = true;
+    bool given = offersLogicHints() && hintByLogic();
+    if (given)
         SoundMgr::getInstance()->playDefaultEffect();
-    else if (!revealSelectedCell())
-        return;
-    if (_useHint < MaxCount)
-        ++_useHint;
-    _toolbar->setHintCount(inStock - 1);
+    else
+        given = revealSelectedCell();
+    _givingHint = false;
+    if (given) {
+        if (_useHint < MaxCount)
+            ++_useHint;
+        _hints.setHintCount(inStock - 1);
+    }
+    if (std::exchange(_completedByHint, false))
+        onSudokuCompleted();
+}
+
+void ISudokuGame::showHints() {
+    if (_toolbar)
+        _toolbar->showHints(_hints);
 }
 
 bool ISudokuGame::offersLogicHints() const {

@@ -109,8 +109,8 @@ void ISudokuGame::showSavedGame(const GameRecord& record, const NodeCallback& re
 
     std::vector hints = unpackValues<std::int32_t>(record.block(RecordBlock::Hints));
     hints.resize(HintValueCount);
-    _toolbar->setHintCount(hints[HintsLeft]);
-    _toolbar->setTimeCount(hints[RefillSeconds]);
+    _hints.setHintCount(hints[HintsLeft]);
+    _hints.setTimeCount(hints[RefillSeconds]);
 
     onItemClick(nullptr);
     if (ISudokuItem* selected = _sudokuLayer->getSudokuItem({record.selectedX, record.selectedY}))
@@ -136,7 +136,7 @@ std::optional<GameRecord> ISudokuGame::getSudokuData(RecordTag tag) const {
 }
 
 GameRecord ISudokuGame::getSaveDataTemp() const {
-    return _sudokuLayer->getSaveData(_useHint, _toolbar->getHintCount(), _toolbar->getTimeCount());
+    return _sudokuLayer->getSaveData(_useHint, _hints.getHintCount(), _hints.getTimeCount());
 }
 
 std::optional<GameRecord> ISudokuGame::getPuzzleRecord() const {

@@ -145,6 +145,7 @@ public:
     void enableTouch(bool enable);
     /// In the cell's coordinates, without the right and the top edge. It starts empty.
     void setTouchRect(const engine::Rect& rect) { _touchRect = rect; }
+    const engine::Rect& getTouchRect() const { return _touchRect; }
     void setClickCallback(engine::NodeCallback callback) { _clickCallback = std::move(callback); }
     void setMoveInCallback(engine::NodeCallback callback) { _moveInCallback = std::move(callback); }
 

@@ -45,11 +45,17 @@ public:
         const engine::Node* disc = discNode();
         if (!disc)
             return;
-        const Cell cell = _geometry.cellAt(disc->convertToNodeSpace(touch.location));
-        if (cell == NoCell || cell == this->getSelectedCell() || cell == _touchedCell)
-            return;
-        touchCell(cell);
-        this->onItemMoveIn(this->getSudokuItem(cell));
+        // A quick finger crosses cells between two of the points that arrive; it has passed over them all the same.
+        const Cell touchedBefore = _touchedCell;
+        for (const Cell cell :
+             _geometry.cellsAlong(disc->convertToNodeSpace(touch.previous), disc->convertToNodeSpace(touch.location))) {
+            if (cell == this->getSelectedCell() || cell == _touchedCell)
+                continue;
+            _touchedCell = cell;
+            this->onItemMoveIn(this->getSudokuItem(cell));
+        }
+        if (_touchedCell != touchedBefore)
+            touchCell(_touchedCell);
     }
 
 protected:

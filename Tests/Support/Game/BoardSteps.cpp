@@ -28,6 +28,14 @@ ISudokuLayer& BoardSteps::makeStandard(std::initializer_list<Cell> givens) {
     return *board;
 }
 
+Region BoardSteps::litCells() const {
+    Region cells;
+    for (const Cell cell : AllCells)
+        if (item(cell).isItemHighLight())
+            cells.push_back(cell);
+    return cells;
+}
+
 std::vector<Cell> BoardSteps::openCells() const {
     std::vector<Cell> cells = board->layout().cells();
     std::erase_if(cells, [this](Cell cell) { return item(cell).getSudokuItemType() != SudokuItemType::Player; });

@@ -29,6 +29,8 @@ public:
     engine::Vec2 centerOf(Cell cell) const { return engine::test::Harness::centerOf(item(cell)); }
     /// The player's cells, in the order of the layout.
     std::vector<Cell> openCells() const;
+    /// The highlighted cells of a 9x9 board, in the order of `AllCells`.
+    Region litCells() const;
     /// Selects the cell and presses the keys.
     void enter(Cell cell, std::initializer_list<int> keys);
     /// With every highlight on, enters numbers, notes, a cell of all notes, an error and a hint, as a game under way

@@ -9,6 +9,7 @@
 #include "SudokuUI/ISudokuLayer.h"
 #include "SudokuUI/Kits/LookKits.h"
 #include "Tests/Support/Reference/ReferenceSolver.h"
+#include "Toolkit/ILayer.h"
 
 namespace tilvaro::test {
 
@@ -44,7 +45,7 @@ IGamePage& GameScreenTest::openPage(SudokuType type, SudokuGameMode mode, int le
     screen.scene().removeAllChildren();
     events.clear();
     page = kits::pages()->createGamePage(PageSize, {type, SudokuDifficulty::Easy, level, mode});
-    screen.scene().addChild(page);
+    screen.scene().addChild(&layer());
     page->setExitCallback(report("left"));
     page->setCallbackInterface(report("solved"), report("completed"), report("time up"), report("game over"));
     page->loadGameLaszy({}, report("cancelled"));
@@ -53,7 +54,8 @@ IGamePage& GameScreenTest::openPage(SudokuType type, SudokuGameMode mode, int le
 
 void GameScreenTest::play(std::string_view puzzle, SudokuGameMode mode) {
     const Grid givens = parseGrid(puzzle).value();
-    openPage(SudokuType::Standard, mode).loadLevelByInput(givens, reference::solve(givens).value(), report("loaded"));
+    openPage(SudokuType::Standard, mode)
+        .loadLevelByInput(blockOf(givens), blockOf(reference::solve(givens).value()), report("loaded"));
     EXPECT_TRUE(waitFor("loaded"));
     screen.step(2);
 }
@@ -68,6 +70,14 @@ void GameScreenTest::restore(const GameRecord& record) {
     EXPECT_TRUE(openPage(record.type, record.mode).restoreGame(record, report("loaded")));
     EXPECT_TRUE(waitFor("loaded"));
     screen.advance(RestoreFade);
+}
+
+ILayer& GameScreenTest::layer() const {
+    return dynamic_cast<ILayer&>(*page);
+}
+
+Bytes GameScreenTest::blockOf(const Grid& grid) {
+    return packValues<std::int32_t>(grid | std::views::join);
 }
 
 ISudokuGame& GameScreenTest::game() const {

@@ -10,6 +10,7 @@
 
 namespace tilvaro {
 class IGamePage;
+class ILayer;
 class ISudokuGame;
 class ISudokuLayer;
 } // namespace tilvaro
@@ -32,6 +33,10 @@ protected:
     /// Replaces the page by a new one, which has yet to be told what to load. In training, `level` is the technique.
     IGamePage& openPage(SudokuType type = SudokuType::Standard, SudokuGameMode mode = SudokuGameMode::Practise,
                         int level = 0);
+    /// The page as a page of the modern family, with its buttons of the top bar.
+    ILayer& layer() const;
+    /// The cells of a grid as a record's block, as a puzzle at hand is given.
+    static Bytes blockOf(const Grid& grid);
     /// A callback that adds `name` to `events`.
     engine::NodeCallback report(const std::string& name);
     /// Runs until `name` is the last of the events.

@@ -65,7 +65,7 @@ WireKeypad::WireKeypad() : PanelKeyboard({Width, 2 * WideKey.height}) {
 
 // The toolbar and the info bar.
 
-WireToolbar::WireToolbar() : _budget(*this, [] {}) {
+WireToolbar::WireToolbar() {
     setContentSize({Width, 100});
     const StringMgr& texts = *StringMgr::getInstance();
     addButton(texts.getTextOfHint(), _hintCallback);

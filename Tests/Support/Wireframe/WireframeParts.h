@@ -139,15 +139,11 @@ public:
     WireToolbar();
 
     void enableTouch(bool enable) override;
-    int getHintCount() const override { return _budget.getHintCount(); }
-    void setHintCount(int count) override { _budget.setHintCount(count); }
-    int getTimeCount() const override { return _budget.getTimeCount(); }
-    void setTimeCount(int seconds) override { _budget.setTimeCount(seconds); }
+    void showHints(const HintBudget& /*hints*/) override {}
 
 private:
     void addButton(const std::string& caption, const engine::NodeCallback& callback);
 
-    HintBudget _budget;
     std::vector<engine::Widget*> _buttons;
 };
 

@@ -238,7 +238,7 @@ void HistoryLayer::getSudokuLevelData() {
         const bool shown = showRecord(record);
         if (!shown)
             logError("Refused record ", number, " of ", ConfigStringMgr::getTableNameOfSudokuRecord(_type, _difficulty),
-                     ": it does not fit the board");
+                     ": it is no solved game of the board");
         board->setVisible(shown);
         _infoPanel->setVisible(shown);
     });

@@ -25,7 +25,7 @@ constexpr float SectionGap = 45;
 constexpr float HeadingDrop = 45;
 constexpr float OptionHeight = 45;
 /// From the keypad section's bottom to the back button's top.
-constexpr float ButtonDrop = 135;
+constexpr float ButtonGap = 90;
 
 constexpr std::array Switches{SettingSwitch::Id::Sound,          SettingSwitch::Id::Vibration,
                               SettingSwitch::Id::HighlightArea,  SettingSwitch::Id::HighlightSameNumbers,
@@ -59,7 +59,7 @@ void SettingLayer::initUI() {
     initKeyboardSection(*keyboard);
 
     const Size button = classic::PageButtonSize;
-    addBackButton(*this, {(_size.width - button.width) / 2, keyboardBottom - ButtonDrop - button.height});
+    addBackButton(*this, {(_size.width - button.width) / 2, keyboardBottom - ButtonGap - button.height});
 }
 
 void SettingLayer::initAppSection(Node& section) {

@@ -104,7 +104,6 @@ void ToolButton::showRest() {
 
 HintButton::HintButton()
     : ToolButton(StringMgr::getInstance()->getTextOfHint(), 0.8F),
-      _budget(*this, [this] { showBudget(); }),
       _highlight(hintHighlight()),
       _pen(addPicture(panel(), "pen.png", PenPlace, toolColor())),
       _inkedPen(addPicture(*_pen, "pen1.png", _pen->getContentSize().center(), _highlight)),
@@ -129,14 +128,14 @@ HintButton::HintButton()
         mark->setPosition(LinePlace - line.center() + Vec2{static_cast<float>(index) * (markWidth + MarkGap), 0});
         _marks[index] = mark;
     }
-    showBudget();
+    show(HintBudget());
 }
 
-void HintButton::showBudget() {
+void HintButton::show(const HintBudget& hints) {
     for (std::size_t index = 0; index < _marks.size(); ++index)
-        _marks[index]->setVisible(std::cmp_less(index, _budget.getHintCount()));
+        _marks[index]->setVisible(std::cmp_less(index, hints.getHintCount()));
     const Size pen = _pen->getContentSize();
-    _fill->setContentSize({pen.width, (pen.height - 2 * FillMargin) * _budget.getRefillShare()});
+    _fill->setContentSize({pen.width, (pen.height - 2 * FillMargin) * hints.getRefillShare()});
 }
 
 void HintButton::showRest() {

@@ -45,23 +45,19 @@ private:
     bool _showsPressed = false;
 };
 
-/// Holds the hints in stock, shown as three marks under a pen, and fills the pen as the next one is earned.
+/// Shows the hints in stock as three marks under a pen, and fills the pen as the next one is earned.
 class HintButton : public ToolButton {
 public:
     static HintButton* create() { return engine::make<HintButton>(); }
     HintButton();
 
-    HintBudget& budget() { return _budget; }
-    const HintBudget& budget() const { return _budget; }
+    void show(const HintBudget& hints);
 
 protected:
     void showRest() override;
     void showPressed() override;
 
 private:
-    void showBudget();
-
-    HintBudget _budget;
     engine::Color _highlight;
     engine::Sprite* _pen;
     engine::Sprite* _inkedPen;
@@ -114,10 +110,7 @@ public:
 
     void enableTouch(bool enable) override;
 
-    int getHintCount() const override { return _hintButton->budget().getHintCount(); }
-    void setHintCount(int count) override { _hintButton->budget().setHintCount(count); }
-    int getTimeCount() const override { return _hintButton->budget().getTimeCount(); }
-    void setTimeCount(int seconds) override { _hintButton->budget().setTimeCount(seconds); }
+    void showHints(const HintBudget& hints) override { _hintButton->show(hints); }
 
     HintButton& hintButton() const { return *_hintButton; }
     KeyboardButton& keyboardButton() const { return *_keyboardButton; }

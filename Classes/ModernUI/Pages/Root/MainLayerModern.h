@@ -13,8 +13,9 @@ namespace tilvaro {
 class RootBackground;
 
 /// The root of the modern and paper looks. It starts the look behind a loading screen, and then keeps a stack of pages
-/// under the top bar. Pages reach it through `LayerMgr`.
-class MainLayerModern final : public engine::Layer, public IRootLayer {
+/// under the top bar. Pages reach it through `LayerMgr`. Its games run in a `GameSession`, whose pages it pushes and
+/// over which it opens the result window.
+class MainLayerModern final : public engine::Layer, public IRootLayer, private GameHost {
 public:
     /// The root of the running scene; null when there is none.
     static inline MainLayerModern* _instance = nullptr;
@@ -65,6 +66,17 @@ public:
     bool saveGame() const override { return _session.saveGame(); }
 
 private:
+    // The host of the session's games: MainLayerModernGames.cpp
+
+    IGamePage* createGamePage(const GameKind& game) override;
+    void showGamePage(IGamePage& page) override;
+    void leaveGamePage(IGamePage& page) override;
+    void openResult(const GameResult& result) override;
+    void openTrainingCompleted(const std::string& technique, std::function<void()> back,
+                               std::function<void()> next) override;
+    void showBanner(bool show) override;
+    bool isGamePage(const ILayer& page) const;
+
     ~MainLayerModern() override;
     void onExit() override;
     void resign();
@@ -104,7 +116,7 @@ private:
     engine::Node* _pageContainer = nullptr;
     std::optional<RootTopBar> _topBar;
     std::vector<ILayer*> _pages; // The main menu first.
-    GameSession _session{*this};
+    GameSession _session{*this, *this};
 
     std::deque<engine::Retained<engine::Node>> _delayedNodes;
     int _texturesAwaited = 0;

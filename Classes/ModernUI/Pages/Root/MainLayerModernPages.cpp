@@ -7,6 +7,7 @@
 #include "ModernUI/Pages/Root/MainLayerModern.h"
 #include "ModernUI/Pages/Root/RootBackground.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
+#include "SudokuUI/Game/IGamePage.h"
 #include "Toolkit/Feedback.h"
 #include "Toolkit/LayerMgr.h"
 
@@ -48,8 +49,7 @@ void MainLayerModern::exitCurLayer() {
         return;
     ILayer* leaving = _pages.back();
     _pages.pop_back();
-    if (_session.isGamePage(leaving))
-        _session.forgetGamePage();
+    _session.forgetGamePage(dynamic_cast<const IGamePage*>(leaving));
     showTopBarFor(*getCurLayer());
     moveOutLayer(*leaving, MoveDirection::Back, act::removeSelf());
     moveInLayer(*getCurLayer(), MoveDirection::Back);
@@ -85,7 +85,7 @@ void MainLayerModern::changeEnergyMode() {
 }
 
 void MainLayerModern::showTopBarFor(const ILayer& page) {
-    const bool aside = _session.isGamePage(&page) && gameHidesTopBar();
+    const bool aside = isGamePage(page) && gameHidesTopBar();
     if (std::exchange(_topBarAside, aside) == aside)
         return;
     if (aside) {

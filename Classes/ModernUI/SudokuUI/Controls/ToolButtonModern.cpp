@@ -69,7 +69,6 @@ void KeyboardButtonModern::updateIcon() {
 
 HintButtonModern::HintButtonModern()
     : ToolButtonModern(StringMgr::getInstance()->getTextOfHint(), HintIcon),
-      _budget(*this, [this] { showBudget(); }),
       _refill(add<Node>()),
       _count(add<Label>("", "", CountFontSize)) {
     _refill->setClipping(true);
@@ -79,14 +78,14 @@ HintButtonModern::HintButtonModern()
     green->setPosition(_icon->getContentSize().center());
 
     _count->setPosition(ButtonSize.at(CountPlace));
-    showBudget();
+    show(HintBudget());
 }
 
-void HintButtonModern::showBudget() {
+void HintButtonModern::show(const HintBudget& hints) {
     const Size icon = _icon->getContentSize();
-    _refill->setVisible(!_budget.isFull());
-    _refill->setContentSize({icon.width, icon.height * _budget.getRefillShare()});
-    _count->setText(std::to_string(_budget.getHintCount()));
+    _refill->setVisible(!hints.isFull());
+    _refill->setContentSize({icon.width, icon.height * hints.getRefillShare()});
+    _count->setText(std::to_string(hints.getHintCount()));
 }
 
 } // namespace tilvaro

@@ -47,12 +47,9 @@ class HintButtonModern : public ToolButtonModern {
 public:
     HintButtonModern();
 
-    HintBudget& budget() { return _budget; }
+    void show(const HintBudget& hints);
 
 private:
-    void showBudget();
-
-    HintBudget _budget;
     engine::Node* _refill;
     engine::Label* _count;
 };

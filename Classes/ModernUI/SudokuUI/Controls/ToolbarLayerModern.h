@@ -18,10 +18,7 @@ public:
     void enableUndoButton(bool enable) override { _undoButton->enableTouch(enable); }
     void enableEraseButton(bool enable) override { _eraseButton->enableTouch(enable); }
 
-    int getHintCount() const override { return _hintButton->budget().getHintCount(); }
-    void setHintCount(int count) override { _hintButton->budget().setHintCount(count); }
-    int getTimeCount() const override { return _hintButton->budget().getTimeCount(); }
-    void setTimeCount(int seconds) override { _hintButton->budget().setTimeCount(seconds); }
+    void showHints(const HintBudget& hints) override { _hintButton->show(hints); }
 
     void setSmallIcon() override;
 

@@ -5,6 +5,8 @@
 
 namespace tilvaro {
 
+class HintBudget;
+
 /// What the buttons of the paper toolbar have in common: a square that is pressed while the finger is on it, and a tap
 /// that ends on it runs the click callback. Placed by its centre.
 class IXToolButton : public TouchLayer {
@@ -42,10 +44,8 @@ class IXHintButton : public IXToolButton {
 public:
     static IXHintButton* createButton();
 
-    virtual int getHintCount() const = 0;
-    virtual void setHintCount(int count) = 0;
-    virtual int getTimeCount() const = 0;
-    virtual void setTimeCount(int seconds) = 0;
+    /// Shows the game's stock.
+    virtual void showHints(const HintBudget& hints) = 0;
 };
 
 class IXUndoButton : public IXToolButton {

@@ -81,22 +81,9 @@ void IXToolbarLayer::enableEraseButton(bool enable) {
     setTouch(_eraseButton, enable);
 }
 
-int IXToolbarLayer::getHintCount() const {
-    return _hintButton ? _hintButton->getHintCount() : 0;
-}
-
-void IXToolbarLayer::setHintCount(int count) {
+void IXToolbarLayer::showHints(const HintBudget& hints) {
     if (_hintButton)
-        _hintButton->setHintCount(count);
-}
-
-int IXToolbarLayer::getTimeCount() const {
-    return _hintButton ? _hintButton->getTimeCount() : 0;
-}
-
-void IXToolbarLayer::setTimeCount(int seconds) {
-    if (_hintButton)
-        _hintButton->setTimeCount(seconds);
+        _hintButton->showHints(hints);
 }
 
 void IXToolbarLayer::setSmallIcon() {

@@ -32,10 +32,7 @@ public:
     void enableUndoButton(bool enable) override;
     void enableEraseButton(bool enable) override;
 
-    int getHintCount() const override;
-    void setHintCount(int count) override;
-    int getTimeCount() const override;
-    void setTimeCount(int seconds) override;
+    void showHints(const HintBudget& hints) override;
 
     /// Shrinks the buttons about their centres.
     void setSmallIcon() override;

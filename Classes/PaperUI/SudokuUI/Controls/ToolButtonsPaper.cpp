@@ -63,14 +63,17 @@ void KeyboardButtonPaper::onTapped() {
 
 HintButtonPaper::HintButtonPaper()
     : ToolButtonPaper(StringMgr::getInstance()->getTextOfHint(), "UI/paper/icon-hint.png", -6),
-      _budget(*this, [this] { _countLabel->setText(std::to_string(_budget.getHintCount())); }),
       _countBadge(_face.captionLayer().add<Sprite>("UI/paper/icon-round.png")),
       _countLabel(_face.captionLayer().add<Label>("0", "", CountSize)) {
     // The badge lies over the icon.
     _face.captionLayer().setZOrder(1);
     _countBadge->setPosition(ButtonSize.at(BadgePlace));
     _countLabel->setPosition(_countBadge->getPosition());
-    _countLabel->setText(std::to_string(_budget.getHintCount()));
+    showHints(HintBudget());
+}
+
+void HintButtonPaper::showHints(const HintBudget& hints) {
+    _countLabel->setText(std::to_string(hints.getHintCount()));
 }
 
 void HintButtonPaper::showBadge(bool show) {

@@ -65,15 +65,12 @@ protected:
     void onTapped() override;
 };
 
-/// Holds the game's stock of hints, and shows it on a round badge.
+/// Shows the game's stock of hints on a round badge.
 class HintButtonPaper : public ToolButtonPaper<IXHintButton> {
 public:
     HintButtonPaper();
 
-    int getHintCount() const override { return _budget.getHintCount(); }
-    void setHintCount(int count) override { _budget.setHintCount(count); }
-    int getTimeCount() const override { return _budget.getTimeCount(); }
-    void setTimeCount(int seconds) override { _budget.setTimeCount(seconds); }
+    void showHints(const HintBudget& hints) override;
 
     const engine::Label& countLabel() const { return *_countLabel; }
 
@@ -84,7 +81,6 @@ protected:
 private:
     void showBadge(bool show);
 
-    HintBudget _budget;
     engine::Sprite* _countBadge;
     engine::Label* _countLabel;
 };

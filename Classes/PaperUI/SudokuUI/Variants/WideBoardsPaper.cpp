@@ -1,5 +1,6 @@
 #include "PaperUI/SudokuUI/Variants/WideBoardsPaper.h"
 
+#include "Core/Looks/ColorMgrModern.h"
 #include "Engine/Rendering/DrawNode.h"
 
 namespace tilvaro {
@@ -19,7 +20,7 @@ bool SudokuMultiLayerPaper::createSudokuItems() {
         for (const Cell cell : AllCells)
             cells.push_back(addressInGrid(index, cell));
         Node* frame = _frames.emplace_back(createFrameWithSolidLine(cells, GridFrameWidth));
-        frame->setColor(LitColor);
+        frame->setColor(ColorMgrModern::getColorByIndex(index));
         frame->setOpacity(0);
         grid().addChild(frame, AreaFrameDepth);
     }

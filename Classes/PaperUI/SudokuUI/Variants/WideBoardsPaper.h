@@ -10,7 +10,7 @@ namespace tilvaro {
 
 class SudokuWindMillLayerPaper : public WindMillBoard<IXSudokuLayer> {};
 
-/// While one of its cells is selected and the area is highlighted, a grid is outlined in red.
+/// While one of its cells is selected and the area is highlighted, a grid is outlined in a colour of its own.
 class SudokuMultiLayerPaper : public MultiBoard<IXSudokuLayer> {
 public:
     void lightUpFrame(int grid, bool on) override;

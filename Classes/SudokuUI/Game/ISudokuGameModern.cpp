@@ -1,16 +1,12 @@
-#include "ModernUI/SudokuUI/ISudokuGameModern.h"
+#include "SudokuUI/Game/ISudokuGameModern.h"
 
 #include "Core/Texts/HintString.h"
-#include "Engine/Scene/Stage.h"
-#include "ModernUI/Drawing/ScratchPaper.h"
-#include "ModernUI/Pages/ShareLayerModern.h"
-#include "ModernUI/Widgets/MessageBoxInPage.h"
-#include "ModernUI/Widgets/ModernUIBase.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
-#include "SudokuUI/Controls/ISudokuKeyboard.h"
 #include "SudokuUI/Controls/IToolbarLayer.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/Kits/LookKits.h"
 #include "Toolkit/Feedback.h"
+#include "Toolkit/PictureSharing.h"
 
 namespace tilvaro {
 
@@ -18,7 +14,9 @@ using namespace engine;
 
 void ISudokuGameModern::onCreateSudokuLayerCompleted() {
     ISudokuGame::onCreateSudokuLayerCompleted();
-    stackPartsUpwards({0.3809F, 0.1904F, 0.1904F, 0.0476F});
+    stackPartsUpwards(_arrangement.gapsBelow);
+    if (_arrangement.toolbarOverBoard)
+        _toolbar->setZOrder(_sudokuLayer->getZOrder() + 1);
 
     _gameInfoLayer->_restartCallback = [this](Node*) { onRestart(); };
     _gameInfoLayer->_skillInfoCallback = [this](Node*) { onSkillInfo(); };
@@ -38,12 +36,14 @@ SharedPuzzle ISudokuGameModern::getSharedPuzzle() const {
 
 void ISudokuGameModern::onDrawingBoard() {
     playClickSound();
-    ScratchPaper::open(*this, *_sudokuLayer, getSharedPuzzle());
+    if (PageKit* pages = pageKit(); pages && _sudokuLayer)
+        pages->openScratchPaper(*this, *_sudokuLayer, getSharedPuzzle());
 }
 
 void ISudokuGameModern::onShare() {
     playClickSound();
-    ShareLayerModern::open(*_sudokuLayer, getSharedPuzzle());
+    if (PageKit* pages = pageKit(); pages && _sudokuLayer)
+        pages->openShare(*_sudokuLayer, getSharedPuzzle());
 }
 
 void ISudokuGameModern::onRestart() {
@@ -53,13 +53,15 @@ void ISudokuGameModern::onRestart() {
 
 void ISudokuGameModern::onSkillInfo() {
     playClickSound();
-    auto* sheet = stage().getRunningScene()->add<MessageBoxInPage>();
-    sheet->addText(HintString::getInstance()->getDescOfSkillTrain(getSkill()));
-    sheet->showPage();
+    if (GameKit* look = kit())
+        look->showMessage(HintString::getInstance()->getDescOfSkillTrain(getSkill()));
 }
 
 void ISudokuGameModern::onDifficulty() {
-    ModernUIBase::showDifficultyInfo(getSudokuType(), getSudokuGameMode(), getSudokuDifficulty());
+    if (_arrangement.trainingOnModeText && getSudokuGameMode() == SudokuGameMode::Training)
+        onSkillInfo();
+    else if (GameKit* look = kit())
+        look->showDifficultyInfo(getSudokuType(), getSudokuGameMode(), getSudokuDifficulty());
 }
 
 } // namespace tilvaro
