@@ -64,7 +64,7 @@ bool ISudokuLayer::createLayerLaszy(NodeCallback created) {
     _createdCallback = std::move(created);
     _created = false;
     clearAllSudokuRecord();
-    return true;
+    return buildItems();
 }
 
 void ISudokuLayer::setSudokuItem(Cell cell, ISudokuItem& item) {
@@ -126,6 +126,15 @@ Vec2 ISudokuLayer::placeInBoxes(Cell place, float cellSide, float border, float 
         return border + boxSide * box + boxMargin + gap + (gap + cellSide) * (index % BoxSize);
     };
     return {offset(place.x, getContentSize().width), offset(place.y, getContentSize().height)};
+}
+
+Color ISudokuLayer::frameColorOf(ColorId role) const {
+    return role == ColorId::White ? colors::White : _palette.colorOf(role);
+}
+
+void ISudokuLayer::showCellError(Cell cell, bool wrong) {
+    if (ISudokuItem* item = getSudokuItem(cell))
+        item->setItemError(wrong);
 }
 
 void ISudokuLayer::enableTouch(bool enable) {

@@ -2,11 +2,13 @@
 
 #include "Core/Looks/Palette.h"
 #include "Core/Storage/GameRecord.h"
+#include "Core/SudokuSkillType.h"
 #include "Hint/HintStepData.h"
 #include "Rules/VariantRules.h"
 #include "SudokuUI/KeyCode.h"
 #include "SudokuUI/StepQueue.h"
 #include "SudokuUI/SudokuBaseUI/ISudokuItem.h"
+#include "SudokuUI/Training/CandidateExercise.h"
 #include "SudokuUI/Undo/ISudokuState.h"
 #include "Toolkit/TouchLayer.h"
 
@@ -15,7 +17,9 @@ namespace tilvaro {
 /// The board of every variant in every look: its cells, selection, input, undo history and records.
 ///
 /// It knows the variant only through `VariantRules`, and a cell by its address in `BoardLayout`, so all of this works
-/// on the windmill and on overlapping grids too. A look derives from it to build the cells and to draw.
+/// on the windmill and on overlapping grids too. A look derives from it to build the cells and to draw: what a board
+/// holds, checks, loads, saves and records, and what the selection marks on the cells, is done here and in the
+/// variants' templates, and the look is told through its drawing hooks.
 /// Use: `createSudokuLayer`, then `createLayerLaszy`, and from its callback on `setSudokuData`.
 class ISudokuLayer : public TouchLayer {
 public:
@@ -28,15 +32,16 @@ public:
     // Building: ISudokuLayer.cpp
 
     bool init();
-    /// Builds the cells and then calls `created`, before it returns or some frames later.
-    virtual bool createLayerLaszy(engine::NodeCallback created);
+    /// Builds the cells, with an empty history, and then calls `created`, before it returns or some frames later.
+    /// False when the look has no cells for the board.
+    bool createLayerLaszy(engine::NodeCallback created);
     bool isSudokuLayerCreateCompleted() const { return _created; }
     void setCallbackInterface(ItemCallback itemClicked, engine::NodeCallback completed);
 
     /// The type whose rules the board plays by: `Standard` for the collections.
     virtual SudokuType getSudokuType() const = 0;
     /// Stores the type that was asked for. To be called before the cells are built.
-    virtual void setSudokuType(SudokuType type);
+    void setSudokuType(SudokuType type);
     const VariantRules& rules() const { return _rules; }
     const BoardLayout& layout() const { return _rules.layout(); }
 
@@ -65,9 +70,14 @@ public:
     // Loading and saving: ISudokuLayerRecords.cpp
 
     /// Shows a puzzle, with the player's cells and history if they are given. False, and nothing changes, when the
-    /// blocks are not those of this variant. An empty `puzzle` keeps the present one.
-    virtual bool setSudokuData(ByteView puzzle, ByteView answer, ByteView extra = {}, ByteView user = {},
-                               ByteView history = {});
+    /// blocks are not those of this variant, or when the cells would not hold what was loaded. An empty `puzzle`
+    /// keeps the present one.
+    bool setSudokuData(ByteView puzzle, ByteView answer, ByteView extra = {}, ByteView user = {},
+                       ByteView history = {});
+    /// Makes the board train one technique, to be called before `setSudokuData`. The four singles are trained by
+    /// solving a whole puzzle; every other technique is a `CandidateExercise` in the puzzle's extra data: the board
+    /// starts with its notes, marks mistakes against it, and is complete after that one step.
+    void setSudokuSkillType(SudokuSkillType skill) { _skill = skill; }
     /// Shows a solved game; false, and nothing changes, when the record is not one of this variant.
     bool setResultData(const GameRecord& record);
     /// Takes the record's data without showing it.
@@ -75,8 +85,9 @@ public:
 
     // The game stamps its type, difficulty, mode, level and counters into these.
 
-    /// The puzzle, the cells and the selection, as hints need them.
-    virtual GameRecord getSudokuData() const;
+    /// The puzzle, the cells and the selection, as hints need them. An exercise is seen as it began, so that a hint
+    /// shows the whole of its step however far the player has got.
+    GameRecord getSudokuData() const;
     GameRecord getSaveData(int hintsUsed, int hintsLeft, int refillSeconds) const;
     GameRecord getResultData() const;
 
@@ -92,25 +103,30 @@ public:
     Cell getSelectedCell() const { return _selectedCell; }
     int getSelectNum() const { return _selectedNumber; }
     int getSelectNote() const { return _selectedNote; }
-    engine::Color getSelectFrameColor() const { return _selectFrameColor; }
+    ColorId getSelectFrameColor() const { return _selectFrameColor; }
+
+    // A look may route a touch to another of these: the cells' flags are set by them alone.
 
     virtual void onItemClick(engine::Node* item);
     /// A finger that slides on from the selected cell gives up the selection, and highlights the cells it crosses.
     virtual void onItemMoveIn(engine::Node* item);
     /// Where the board has no cell, or before it is built, this only cancels the selection.
-    virtual void selectItem(Cell cell);
-    virtual void cancelSelect();
+    void selectItem(Cell cell);
+    void cancelSelect();
     /// Highlights a digit among the numbers, if that setting is on or `force` is set.
-    virtual void selectNumber(int digit, bool force);
+    void selectNumber(int digit, bool force);
     /// The same among the notes.
-    virtual void selectNote(int digit, bool force);
+    void selectNote(int digit, bool force);
     /// Marks the cells of `areaOf`, if that setting is on.
-    virtual void selectArea(Cell cell);
-    /// Puts the mark of the current cell there, without selecting it.
-    virtual void selectCurItem(Cell cell);
-    virtual void cancelSelectCurItem();
-    /// Outlines these cells, in a look that can.
-    virtual void showSelectAreaFrame(std::span<const Cell> cells, engine::Color color);
+    void selectArea(Cell cell);
+    /// Lights the cell and marks it as the current one, without selecting it.
+    void selectCurItem(Cell cell);
+    void cancelSelectCurItem();
+    /// Outlines these cells in a colour of that role, in a look that can.
+    void showSelectAreaFrame(std::span<const Cell> cells, ColorId color);
+    /// The cells that go with a selected one, and light up with it if that setting is on: its row and column in each
+    /// of its grids, or its cage, its piece of a jigsaw, or its ring, sector and box; never a masked cell.
+    Region areaOf(Cell cell) const;
 
     void highlightArea(bool on) { changeHighlighting(_highlightArea, on); }
     void highlightSameNumbers(bool on) { changeHighlighting(_highlightSameNumbers, on); }
@@ -131,26 +147,27 @@ public:
     void setInputError(bool error) { _inputError = error; }
 
     /// Back to the puzzle as it was given, without history or selection.
-    virtual void restartSudoku();
+    void restartSudoku();
     /// Empties every cell, the givens too.
     void resetAllSudokuItem();
     /// Shows or hides all but the givens.
     void showInput(bool show);
 
     /// Whether every cell's state is one that input can reach, and every given still holds its digit. Debug builds
-    /// assert it after every input, undo and load.
+    /// assert it after every input and undo; a load that breaks it is refused in every build.
     bool holdsInvariant() const;
 
-    /// Marks the player's digits that break a rule, and no others.
-    virtual void checkError();
-    virtual bool isSudokuCompleted() const;
+    /// Marks the player's digits that break a rule, and no others; in an exercise, the player's mistakes against it.
+    void checkError();
+    bool isSudokuCompleted() const;
     /// Also runs the completed callback if it is.
     bool checkSudokuCompleted();
 
     // Candidates, by the rules of the plain 9x9 grid: ISudokuLayerCandidates.cpp
 
-    /// The player's own notes, and all nine digits where there are none. `complete`: no open cell lacks notes.
-    virtual CandidateGrid getCurCandidates(bool& complete) const;
+    /// The player's own notes, and all nine digits where there are none. `complete`: no open cell lacks notes. An
+    /// exercise gives its candidates as it began.
+    CandidateGrid getCurCandidates(bool& complete) const;
     /// What the numbers on the board leave, whatever the notes.
     CandidateGrid getAndFillAllCandidates() const;
     /// The player's own notes, and what the numbers leave where there are none or all nine.
@@ -161,8 +178,9 @@ public:
     /// The cells that a digit in this one rules out, and the cell itself.
     std::vector<ISudokuItem*> getRelativeItems(Cell cell) const { return itemsAt(_rules.relatedCells(cell)); }
     void autoRemoveCandidates(bool on) { _autoRemoveCandidates = on; }
-    /// If that setting is on, strikes the digit from the notes of the related cells.
-    virtual void eraseRelativeCandidates(Cell cell, int digit);
+    /// If that setting is on, strikes the digit from the notes of the related cells, and marks where they were. Not in
+    /// an exercise, where it would strike notes that the step keeps.
+    void eraseRelativeCandidates(Cell cell, int digit);
     void setAutoHandleCandidates(bool on) { _autoHandleCandidates = on; }
     /// If that setting is on, replaces the notes of all open cells with their candidates.
     void autoHandleCandidates();
@@ -175,7 +193,7 @@ public:
     bool saveSudokuState();
     /// Records the whole board before a change.
     bool saveSudokuFrameState();
-    virtual bool restoreSudokuState();
+    bool restoreSudokuState();
     void clearAllSudokuRecord() { _history.removeAllState(); }
     const ISudokuState& history() const { return _history; }
 
@@ -197,20 +215,47 @@ protected:
 
     /// Enters a cell that the look has made and added to its nodes, and wires its touches to the board.
     void setSudokuItem(Cell cell, ISudokuItem& item);
+    /// Makes and enters the cells that are missing, and then calls `finishCreation`, at once or some frames later
+    /// (`buildSteps`). False when there are none to be had.
+    virtual bool buildItems() = 0;
     /// For a look that builds over several frames.
     StepQueue& buildSteps() { return _buildSteps; }
     /// The look calls this once all cells exist.
     void finishCreation();
 
     bool initSudokuData(ByteView puzzle, ByteView answer, ByteView extra, ByteView user, ByteView history);
-    /// Shows the data just loaded. A variant adds its marks here.
-    virtual void updateSudokuDataToLayer();
-    virtual void loadItem(ISudokuItem& item, Cell cell, const CellState& state);
-    virtual void placeCurItemMark(const ISudokuItem& item);
+    /// Puts the data just loaded into the cells.
+    void updateSudokuDataToLayer();
+
+    // The look's drawing hooks.
+
+    /// The data just loaded is in the cells. A variant draws its marks here.
+    virtual void showSudokuData() {}
+    /// A cell has just been loaded.
+    virtual void showLoadedItem(ISudokuItem& /*item*/, Cell /*cell*/) {}
     /// What a check has found, once the cells are marked.
     virtual void showRuleErrors(const RuleErrors& /*errors*/) {}
+    /// Shows on the cell's background whether the player has gone wrong in it, in an exercise.
+    virtual void showCellError(Cell cell, bool wrong);
+    /// The board has gone back to the puzzle as it was given.
+    virtual void showRestart() {}
+    /// The digit has been struck from the notes of these cells, where the marks of the strike now stand.
+    virtual void showStruckNotes(std::span<ISudokuItem* const> /*items*/, int /*digit*/) {}
+    /// A cell has been selected, and the cells of its area marked; the look may light more around it. Only while
+    /// area highlighting is on.
+    virtual void showArea(Cell /*cell*/) {}
+    /// The selection has gone, with every highlight: the look takes away what it drew for them.
+    virtual void hideSelection() {}
+    /// The mark of the current cell, which is lit; by default the bar under it.
+    virtual void showCurItemMark(const ISudokuItem& item);
+    virtual void hideCurItemMark();
+    virtual void placeCurItemMark(const ISudokuItem& item);
+    /// Outlines cells in a colour, in a look that can.
+    virtual void drawAreaFrame(std::span<const Cell> /*cells*/, engine::Color /*color*/) {}
     /// Outlines the cells that a finger has crossed, in a look that can.
     virtual void showDraggedCells(std::span<const Cell> /*cells*/) {}
+    /// The look's colour of an outline's role.
+    engine::Color frameColorOf(ColorId role) const;
 
     /// The corner of a cell when three boxes fill the board inside a border, each with a margin at its sides and four
     /// equal gaps around its three cells.
@@ -223,8 +268,6 @@ protected:
     Region crossThrough(Cell cell) const;
     /// The first of the variant's regions that holds the cell: its cage, or its piece of the jigsaw.
     Region regionAround(Cell cell) const;
-    /// The cells that go with a selected one, and light up with it if that setting is on.
-    virtual Region areaOf(Cell cell) const { return crossThrough(cell); }
 
     engine::Node* _background = nullptr;
     engine::Node* _curItemMark = nullptr;
@@ -246,11 +289,26 @@ private:
     void checkAndReselect();
 
     Grid getNumberGrid() const;
+    CandidateGrid playerCandidates(bool& complete) const;
     void fillNotes(bool keepPresentNotes);
 
     BoardSnapshot getAllItemStates() const;
     void restore(const UndoRecord& record, const CellState& before);
     void restore(const UndoRecord& record, const BoardSnapshot& before);
+
+    /// What a board holds, to go back to if its cells cannot take what is loaded.
+    struct Loaded {
+        VariantRules rules;
+        ISudokuState history;
+        std::optional<CandidateExercise> exercise;
+    };
+    Loaded present() const;
+    /// Puts the data loaded into the cells, or else what was there before; whether the load stands.
+    bool showLoaded(Loaded before);
+    void loadItem(ISudokuItem& item, Cell cell, const CellState& state);
+    void startExercise();
+    void checkExercise();
+    CellState stateOf(Cell cell) const;
 
     SudokuType _type = SudokuType::Unknown;
     Palette _palette;
@@ -262,11 +320,14 @@ private:
     bool _created = false;
     TouchLayer* _touchMask = nullptr;
 
+    SudokuSkillType _skill = SudokuSkillType::NakedSingle;
+    std::optional<CandidateExercise> _exercise;
+
     Cell _selectedCell = NoCell;
     Region _draggedCells;
     int _selectedNumber = 0;
     int _selectedNote = 0;
-    engine::Color _selectFrameColor = engine::colors::White;
+    ColorId _selectFrameColor = ColorId::White;
     bool _inputError = false;
 
     bool _highlightArea = false;

@@ -12,8 +12,15 @@ Grid ISudokuLayer::getNumberGrid() const {
 }
 
 CandidateGrid ISudokuLayer::getCurCandidates(bool& complete) const {
-    CandidateGrid candidates{};
+    if (!_exercise)
+        return playerCandidates(complete);
     complete = true;
+    return _exercise->before();
+}
+
+CandidateGrid ISudokuLayer::playerCandidates(bool& complete) const {
+    complete = true;
+    CandidateGrid candidates{};
     for (const Cell cell : AllCells) {
         const ISudokuItem* item = getSudokuItem(cell);
         if (!item)
@@ -32,7 +39,7 @@ CandidateGrid ISudokuLayer::getAndFillAllCandidates() const {
 
 CandidateGrid ISudokuLayer::getAndFillEmptyUnitCandidates() const {
     bool complete = false;
-    CandidateGrid candidates = ISudokuLayer::getCurCandidates(complete);
+    CandidateGrid candidates = playerCandidates(complete);
     const CandidateGrid computed = getAndFillAllCandidates();
     for (const Cell cell : AllCells)
         if (candidatesOf(at(candidates, cell)) == DigitSet::all())
@@ -61,13 +68,17 @@ void ISudokuLayer::autoHandleCandidates() {
 }
 
 void ISudokuLayer::eraseRelativeCandidates(Cell cell, int digit) {
-    if (!_autoRemoveCandidates)
+    if (!_autoRemoveCandidates || _exercise)
         return;
+    std::vector<ISudokuItem*> struck;
     for (ISudokuItem* item : getRelativeItems(cell))
         if (item->isNoteShow(digit)) {
-            item->setNoteShow(digit, false, _palette.input);
-            item->setNoteBaseShow(digit, 0, true, _palette.error);
+            item->setNoteShow(digit, false, ColorId::Input);
+            item->setNoteBaseShow(digit, 0, true, ColorId::Error);
+            struck.push_back(item);
         }
+    if (!struck.empty())
+        showStruckNotes(struck, digit);
 }
 
 } // namespace tilvaro

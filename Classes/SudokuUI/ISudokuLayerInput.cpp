@@ -182,6 +182,8 @@ void ISudokuLayer::restartSudoku() {
     clearAllSudokuRecord();
     cancelSelect();
     showRuleErrors({});
+    startExercise();
+    showRestart();
 }
 
 void ISudokuLayer::resetAllSudokuItem() {
@@ -195,6 +197,10 @@ void ISudokuLayer::showInput(bool show) {
 }
 
 void ISudokuLayer::checkError() {
+    if (_exercise) {
+        checkExercise();
+        return;
+    }
     const RuleErrors errors =
         _rules.check(getCellStates(), getCurSudokuItem() ? std::optional(_selectedCell) : std::nullopt);
     for (const Cell cell : layout().cells())
@@ -208,7 +214,41 @@ void ISudokuLayer::checkError() {
 }
 
 bool ISudokuLayer::isSudokuCompleted() const {
-    return _rules.isComplete(getCellStates());
+    if (!_exercise)
+        return _rules.isComplete(getCellStates());
+    return std::ranges::all_of(AllCells, [this](Cell cell) { return _exercise->isDone(cell, stateOf(cell)); });
+}
+
+CellState ISudokuLayer::stateOf(Cell cell) const {
+    const ISudokuItem* item = getSudokuItem(cell);
+    return item ? item->getCellState() : CellState{};
+}
+
+void ISudokuLayer::startExercise() {
+    if (!_exercise)
+        return;
+    for (const Cell cell : AllCells) {
+        ISudokuItem* item = getSudokuItem(cell);
+        if (!item)
+            continue;
+        if (const DigitSet notes = _exercise->startingNotes(cell); !notes.empty())
+            item->setCellState(CellState::notes(notes));
+        showCellError(cell, false);
+    }
+}
+
+void ISudokuLayer::checkExercise() {
+    for (const Cell cell : AllCells) {
+        ISudokuItem* item = getSudokuItem(cell);
+        if (!item || item->getSudokuItemType() != SudokuItemType::Player)
+            continue;
+        const auto [wrong, wrongNotes] = _exercise->judge(cell, item->getCellState());
+        const bool wrongNumber = wrong && item->getSudokuItemMode() == SudokuItemMode::Number;
+        item->setSudokuItemState(wrongNumber ? SudokuItemState::Error : SudokuItemState::Normal);
+        for (const int digit : wrongNotes)
+            item->setNoteError(digit);
+        showCellError(cell, wrong);
+    }
 }
 
 bool ISudokuLayer::checkSudokuCompleted() {

@@ -1,3 +1,5 @@
+#include "Core/ConfigStringMgr.h"
+#include "Engine/Base/Log.h"
 #include "SudokuUI/ISudokuLayer.h"
 
 #include <chrono>
@@ -5,11 +7,36 @@
 namespace tilvaro {
 
 bool ISudokuLayer::setSudokuData(ByteView puzzle, ByteView answer, ByteView extra, ByteView user, ByteView history) {
+    const bool byCandidates = _skill > SudokuSkillType::NakedSingle && !extra.empty();
+    std::optional<CandidateExercise> exercise = byCandidates ? CandidateExercise::parse(extra) : std::nullopt;
+    if (byCandidates && !exercise)
+        return false;
+    Loaded before = present();
     if (!initSudokuData(puzzle, answer, extra, user, history))
         return false;
+    _exercise = std::move(exercise);
+    return showLoaded(std::move(before));
+}
+
+ISudokuLayer::Loaded ISudokuLayer::present() const {
+    const GameRecord shown = _rules.data().toSave(getCellStates());
+    std::optional<BoardData> data =
+        BoardData::parse(getSudokuType(), shown.block(RecordBlock::Puzzle), shown.block(RecordBlock::Answer),
+                         shown.block(RecordBlock::Extra), shown.block(RecordBlock::User));
+    return {data ? VariantRules(std::move(*data)) : _rules, _history, _exercise};
+}
+
+bool ISudokuLayer::showLoaded(Loaded before) {
     updateSudokuDataToLayer();
-    assertInvariant();
-    return true;
+    if (holdsInvariant())
+        return true;
+    engine::logError("Refused a game of ", ConfigStringMgr::getSudokuID(getSudokuType()),
+                     ": its cells do not hold what it gives them");
+    _rules = std::move(before.rules);
+    _history = std::move(before.history);
+    _exercise = std::move(before.exercise);
+    updateSudokuDataToLayer();
+    return false;
 }
 
 bool ISudokuLayer::initSudokuData(ByteView puzzle, ByteView answer, ByteView extra, ByteView user, ByteView history) {
@@ -34,20 +61,25 @@ void ISudokuLayer::updateSudokuDataToLayer() {
     for (std::size_t index = 0; index < _items.size(); ++index)
         if (_items[index])
             loadItem(*_items[index], layout().cells()[index], _rules.data().cells()[index]);
+    showSudokuData();
+    startExercise();
 }
 
-void ISudokuLayer::loadItem(ISudokuItem& item, Cell /*cell*/, const CellState& state) {
+void ISudokuLayer::loadItem(ISudokuItem& item, Cell cell, const CellState& state) {
     item.resetItem();
     item.showInput(true);
+    if (item.getCellKind() == CellKind::LED)
+        item.setNumberBits(_rules.data().segmentsAt(cell));
     item.setCellState(state);
+    showLoadedItem(item, cell);
 }
 
 bool ISudokuLayer::setResultData(const GameRecord& record) {
+    Loaded before = present();
     if (!analyzeResultData(record))
         return false;
-    updateSudokuDataToLayer();
-    assertInvariant();
-    return true;
+    _exercise.reset();
+    return showLoaded(std::move(before));
 }
 
 bool ISudokuLayer::analyzeResultData(const GameRecord& record) {
@@ -67,7 +99,17 @@ GameRecord ISudokuLayer::toRecord(std::span<const CellState> cells) const {
 }
 
 GameRecord ISudokuLayer::getSudokuData() const {
-    return toRecord(getCellStates());
+    if (!_exercise)
+        return toRecord(getCellStates());
+    std::vector<CellState> cells;
+    for (const Cell cell : layout().cells()) {
+        const CellState state = stateOf(cell);
+        // A wrong digit stays, for the hint that points at it.
+        const bool wrongDigit = state.digit() != 0 && state.digit() != getAnswer(cell);
+        const DigitSet notes = _exercise->startingNotes(cell);
+        cells.push_back(notes.empty() || wrongDigit ? state : CellState::notes(notes));
+    }
+    return toRecord(cells);
 }
 
 GameRecord ISudokuLayer::getSaveData(int hintsUsed, int hintsLeft, int refillSeconds) const {

@@ -90,13 +90,14 @@ void ISudokuLayer::cancelSelect() {
     _selectedCell = NoCell;
     _selectedNumber = 0;
     _selectedNote = 0;
-    _selectFrameColor = colors::White;
+    _selectFrameColor = ColorId::White;
     for (ISudokuItem* item : getAllSudokuItem()) {
         item->setCurItem(false);
         item->highLightItem(false);
         item->selectItem(false);
         item->cancelSelectCandidates();
     }
+    hideSelection();
     reportSelection();
 }
 
@@ -134,6 +135,22 @@ void ISudokuLayer::selectArea(Cell cell) {
         return;
     for (ISudokuItem* item : itemsAt(areaOf(cell)))
         item->selectItem(true);
+    showArea(cell);
+}
+
+Region ISudokuLayer::areaOf(Cell cell) const {
+    Region area;
+    switch (getSudokuType()) {
+    // A cell goes with its cage; on a jigsaw, which has no boxes, with its piece.
+    case SudokuType::Killer:
+    case SudokuType::Jigsaw: area = regionAround(cell); break;
+    // Rows and columns are rings and sectors, which cross only at the cell.
+    case SudokuType::Ring: area = layout().unitsThrough(cell); break;
+    default: area = crossThrough(cell);
+    }
+    // The masked cells of the 8x8 board take no part in it.
+    std::erase_if(area, [this](Cell inArea) { return _rules.isMasked(inArea); });
+    return area;
 }
 
 Region ISudokuLayer::crossThrough(Cell cell) const {
@@ -159,8 +176,19 @@ void ISudokuLayer::selectCurItem(Cell cell) {
         return;
     item->highLightItem(true);
     item->setCurItem(true);
-    placeCurItemMark(*item);
+    showCurItemMark(*item);
+}
+
+void ISudokuLayer::showCurItemMark(const ISudokuItem& item) {
+    if (!_curItemMark)
+        return;
+    placeCurItemMark(item);
     _curItemMark->setVisible(true);
+}
+
+void ISudokuLayer::hideCurItemMark() {
+    if (_curItemMark)
+        _curItemMark->setVisible(false);
 }
 
 void ISudokuLayer::placeCurItemMark(const ISudokuItem& item) {
@@ -171,11 +199,12 @@ void ISudokuLayer::placeCurItemMark(const ISudokuItem& item) {
 }
 
 void ISudokuLayer::cancelSelectCurItem() {
-    _curItemMark->setVisible(false);
+    hideCurItemMark();
 }
 
-void ISudokuLayer::showSelectAreaFrame(std::span<const Cell> /*cells*/, Color color) {
+void ISudokuLayer::showSelectAreaFrame(std::span<const Cell> cells, ColorId color) {
     _selectFrameColor = color;
+    drawAreaFrame(cells, frameColorOf(color));
 }
 
 void ISudokuLayer::changeHighlighting(bool& setting, bool on) {

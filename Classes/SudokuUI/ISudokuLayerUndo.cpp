@@ -1,4 +1,3 @@
-#include "Core/Grid/SudokuHelper.h"
 #include "SudokuUI/ISudokuLayer.h"
 
 namespace tilvaro {
@@ -7,15 +6,16 @@ using namespace engine;
 
 namespace {
 
-int idOf(Color color) {
-    return static_cast<int>(SudokuHelper::getSudokuColorID(color));
+int idOf(ColorId role) {
+    return static_cast<int>(role);
 }
 
-Color colorOf(int id) {
-    return SudokuHelper::getSudokuColorByID(static_cast<ColorId>(id));
+/// Ids beyond those of the roles are read as the one for any other colour.
+ColorId roleOf(int id) {
+    return id >= idOf(ColorId::Given) && id <= idOf(ColorId::White) ? static_cast<ColorId>(id) : ColorId::White;
 }
 
-ItemSnapshot snapshotOf(const ISudokuItem& item, Color frameColor) {
+ItemSnapshot snapshotOf(const ISudokuItem& item, ColorId frameColor) {
     ItemSnapshot snapshot;
     snapshot.inNotesMode = item.getSudokuItemMode() == SudokuItemMode::Notes;
     snapshot.highlighted = item.isItemHighLight();
@@ -50,14 +50,14 @@ void restoreContent(ISudokuItem& item, const ItemSnapshot& snapshot) {
         item.setCellState(state, NumberAnimation::Zoom);
 }
 
+// The notes take the colours that their markers and errors give them, not those that the history holds: a history
+// made by an older version holds the colours of the look that wrote it.
 void restoreLook(ISudokuItem& item, const ItemSnapshot& snapshot) {
     if (item.getSudokuItemMode() == SudokuItemMode::Notes) {
-        for (const int digit : DigitSet::all()) {
+        for (const int digit : DigitSet::all())
             if (const int id = snapshot.noteBaseColors[digit - 1]; id != 0)
-                item.setNoteBaseShow(digit, id, true, colorOf(id));
-            if (const int id = snapshot.noteColors[digit - 1]; id != 0)
-                item.setNoteShow(digit, true, colorOf(id));
-        }
+                item.setNoteBaseShow(digit, id, true, roleOf(id));
+        item.updateNumberColor();
     } else if (item.getSudokuItemType() == SudokuItemType::Player && snapshot.error) {
         item.setSingleNumError();
     }
@@ -107,6 +107,9 @@ bool ISudokuLayer::restoreSudokuState() {
             (!item || item->getSudokuItemType() != SudokuItemType::Player))
             continue;
         std::visit([&](const auto& before) { restore(*record, before); }, record->before);
+        // A snapshot brings back the marks of errors that it saw, which are not the exercise's.
+        if (_exercise)
+            checkError();
         reportSelection();
         return true;
     }
@@ -142,7 +145,7 @@ void ISudokuLayer::restore(const UndoRecord& record, const BoardSnapshot& before
                 area.push_back(cell);
         }
     if (!area.empty())
-        showSelectAreaFrame(area, colors::White);
+        showSelectAreaFrame(area, ColorId::White);
     selectCurItem(_selectedCell);
 }
 

@@ -1,10 +1,16 @@
 // The rules are the same in every look: one table of moves on one puzzle marks the same cells wrong on the boards of
-// all the looks that are built.
+// all the looks that are built, saves the same bytes, and leaves every cell's colours in the same roles, also after an
+// undo; and a save from any look, undone in any other, shows that look's colours.
 
+#include "ClassicUI/SudokuUI/SudokuItem.h"
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
+#include "Engine/Text/Label.h"
 #include "Generator/SudokuMgr.h"
+#include "ModernUI/SudokuUI/SudokuItemModern.h"
+#include "PaperUI/SudokuUI/IXSudokuItem.h"
 #include "SudokuUI/ISudokuLayer.h"
+#include "SudokuUI/Undo/ISudokuState.h"
 #include "Tests/Support/Core/Installation.h"
 #include "Tests/Support/Engine/Harness.h"
 #include "Tests/Support/Wireframe/WireframeLook.h"
@@ -12,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <sstream>
 #include <typeindex>
 
 namespace tilvaro {
@@ -19,25 +26,123 @@ namespace {
 
 using namespace engine;
 
-class LooksAgree : public testing::TestWithParam<SudokuType>, public engine::test::Harness {
+/// What a cell shows, in the words of its state: what it holds, its flags, and the roles of its colours and markers.
+std::string describe(const ISudokuItem& item) {
+    std::ostringstream text;
+    const auto role = [](ColorId id) { return static_cast<int>(id); };
+    const CellState state = item.getCellState();
+    text << static_cast<int>(state.owner) << (state.inNotesMode ? " notes " : " number ") << state.digits.bits()
+         << (item.getSudokuItemState() == SudokuItemState::Error ? " wrong" : "")
+         << (item.isItemHighLight() ? " lit" : "") << (item.isItemSelected() ? " selected" : "")
+         << (item.isCurItem() ? " current" : "");
+    if (item.getSudokuItemMode() == SudokuItemMode::Number && item.getNumber() != 0)
+        text << " in " << role(item.getNumColor());
+    if (item.isNumberBaseShow())
+        text << " on " << static_cast<int>(item.getNumBaseType()) << "/" << role(item.getNumBaseColor());
+    for (const int digit : DigitSet::all()) {
+        if (item.isNoteShow(digit))
+            text << " note " << digit << " in " << role(item.getNoteColor(digit));
+        if (item.isNoteBaseShow(digit))
+            text << " marker " << digit << " in " << role(item.getNoteBaseColor(digit));
+    }
+    return text.str();
+}
+
+std::vector<std::string> describe(const ISudokuLayer& board) {
+    std::vector<std::string> cells;
+    for (const ISudokuItem* item : board.getAllSudokuItem())
+        cells.push_back(describe(*item));
+    cells.push_back("selected " + std::to_string(board.getSelectedCell().x) + ", " +
+                    std::to_string(board.getSelectedCell().y) + " digit " + std::to_string(board.getSelectNum()) +
+                    " note " + std::to_string(board.getSelectNote()));
+    return cells;
+}
+
+Bytes savedBytes(const ISudokuLayer& board) {
+    return board.getSaveData(0, 0, 0).serialize();
+}
+
+/// The colour in which the look draws a note of that role; none where the look draws no notes of its own.
+std::optional<Color> noteColorOf(const ISudokuItem& item, int digit) {
+    if (const auto* classic = dynamic_cast<const SudokuItem*>(&item)) {
+        // The classic look writes a picked note in the colour of the givens, and marks no wrong note.
+        const ColorId role = item.getNoteColor(digit) == ColorId::White ? ColorId::White : ColorId::Input;
+        EXPECT_EQ(classic->noteLabel(digit)->getTextColor(), item.colorOf(role));
+        return classic->noteLabel(digit)->getTextColor();
+    }
+    const Sprite* note = nullptr;
+    if (const auto* modern = dynamic_cast<const SudokuItemModern*>(&item))
+        note = modern->getNoteSprite(digit);
+    else if (const auto* paper = dynamic_cast<const IXSudokuItem*>(&item))
+        note = paper->getNoteSprite(digit);
+    if (!note)
+        return std::nullopt;
+    EXPECT_EQ(note->getColor(), item.colorOf(item.getNoteColor(digit)).withAlpha(note->getColor().a));
+    return note->getColor();
+}
+
+/// Each shown note is in the colour of the role that it has in this look, and the role is the one that its marker and
+/// its error give it: a history that was written in another look brings no colours of its own.
+void expectOwnColours(const ISudokuLayer& board, const std::string& what) {
+    for (const Cell cell : board.layout().cells()) {
+        const ISudokuItem& item = *board.getSudokuItem(cell);
+        for (const int digit : DigitSet::all()) {
+            if (!item.isNoteShow(digit))
+                continue;
+            const ColorId expected = item.isNoteBaseShow(digit) ? ColorId::White
+                                     : item.isNoteError(digit)  ? ColorId::Error
+                                                                : ColorId::Input;
+            ASSERT_EQ(static_cast<int>(item.getNoteColor(digit)), static_cast<int>(expected))
+                << what << ", note " << digit << " at " << cell.x << ", " << cell.y;
+            noteColorOf(item, digit);
+        }
+    }
+}
+
+/// Boards of every look, made in place of the modern look's board, as the tests do.
+class EveryLook : public engine::test::Harness {
 protected:
-    LooksAgree() {
+    EveryLook() {
         ThemeMgr::setupCommonResources();
         ThemeMgr::setupLookResources(AppTheme::Modern);
     }
 
-    /// Made in place of the modern look's board, as the tests do.
-    ISudokuLayer& makeBoard(test::TestLook look, const PuzzleData& puzzle) {
+    /// With every highlight and the removal of notes on, and the puzzle of the save if there is one.
+    ISudokuLayer& makeBoard(test::TestLook look, SudokuType type, const PuzzleData& puzzle,
+                            const GameRecord* save = nullptr) {
         _look.use(look);
-        ISudokuLayer* board = ISudokuLayer::createSudokuLayer(GetParam(), Look::Modern);
+        ISudokuLayer* board = ISudokuLayer::createSudokuLayer(type, Look::Modern);
         EXPECT_NE(board, nullptr);
         scene().addChild(board);
         board->createLayerLaszy({});
         EXPECT_TRUE(runUntil([board] { return board->isSudokuLayerCreateCompleted(); }));
-        EXPECT_TRUE(board->setSudokuData(puzzle.puzzle, puzzle.answer, puzzle.extra));
+        if (save)
+            EXPECT_TRUE(board->setSudokuData(save->block(RecordBlock::Puzzle), save->block(RecordBlock::Answer),
+                                             save->block(RecordBlock::Extra), save->block(RecordBlock::User),
+                                             save->block(RecordBlock::History)));
+        else
+            EXPECT_TRUE(board->setSudokuData(puzzle.puzzle, puzzle.answer, puzzle.extra));
+        board->highlightArea(true);
+        board->highlightSameNumbers(true);
+        board->highlightNotes(true);
+        board->autoRemoveCandidates(true);
         return *board;
     }
 
+    PuzzleData makePuzzle(SudokuType type) {
+        PuzzleData puzzle;
+        const GenerationTicket ticket = SudokuMgr::getInstance()->generateSudoku(
+            {type, SudokuDifficulty::Easy}, [&puzzle](const PuzzleData& made) { puzzle = made; });
+        EXPECT_TRUE(runUntil([&puzzle] { return !puzzle.empty(); }));
+        return puzzle;
+    }
+
+    test::Installation _installation;
+    test::LookUnderTest _look;
+};
+
+class LooksAgree : public EveryLook, public testing::TestWithParam<SudokuType> {
+protected:
     static std::vector<Cell> wrongCells(const ISudokuLayer& board) {
         std::vector<Cell> wrong;
         for (const Cell cell : board.layout().cells())
@@ -46,45 +151,140 @@ protected:
         return wrong;
     }
 
-    test::Installation _installation;
-    test::LookUnderTest _look;
+    /// Whether every board holds and would save just what the first one does.
+    static testing::AssertionResult agree(const std::vector<ISudokuLayer*>& boards) {
+        const std::vector<std::string> expected = describe(*boards.front());
+        const Bytes saved = savedBytes(*boards.front());
+        for (std::size_t look = 1; look < boards.size(); ++look) {
+            const std::vector<std::string> cells = describe(*boards[look]);
+            for (std::size_t cell = 0; cell < cells.size(); ++cell)
+                if (cells[cell] != expected[cell])
+                    return testing::AssertionFailure()
+                           << test::nameOf(test::boardTestLooks()[look]) << ", cell " << cell << ": " << cells[cell]
+                           << ", and in the first look " << expected[cell];
+            if (wrongCells(*boards[look]) != wrongCells(*boards.front()) ||
+                boards[look]->isInputError() != boards.front()->isInputError())
+                return testing::AssertionFailure() << test::nameOf(test::boardTestLooks()[look]) << ": other errors";
+            if (savedBytes(*boards[look]) != saved)
+                return testing::AssertionFailure() << test::nameOf(test::boardTestLooks()[look]) << " saves others";
+        }
+        return testing::AssertionSuccess();
+    }
 };
 
-TEST_P(LooksAgree, OnTheCellsThatOneTableOfMovesMarksWrong) {
-    PuzzleData puzzle;
-    const GenerationTicket ticket = SudokuMgr::getInstance()->generateSudoku(
-        {GetParam(), SudokuDifficulty::Easy}, [&puzzle](const PuzzleData& made) { puzzle = made; });
-    ASSERT_TRUE(runUntil([&puzzle] { return !puzzle.empty(); }));
+TEST_P(LooksAgree, OnWhatOneTableOfMovesDoesAndUndoes) {
+    const PuzzleData puzzle = makePuzzle(GetParam());
+    ASSERT_FALSE(puzzle.empty());
 
     std::vector<ISudokuLayer*> boards;
     std::set<std::type_index> classes;
     for (const test::TestLook look : test::boardTestLooks()) {
-        boards.push_back(&makeBoard(look, puzzle));
+        boards.push_back(&makeBoard(look, GetParam(), puzzle));
         classes.insert(typeid(*boards.back()));
     }
     ASSERT_EQ(classes.size(), boards.size()) << "each look's own board";
 
-    // Wrong and right digits and notes over the open cells, the same for every look.
+    // Two notes in each open cell first, its answer and the next digit, then wrong and right digits and notes over
+    // the open cells, the same for every look. The digits strike notes from their neighbours.
     std::vector<std::pair<Cell, int>> moves;
+    for (const Cell cell : boards.front()->layout().cells())
+        if (boards.front()->getSudokuItem(cell)->getSudokuItemType() == SudokuItemType::Player)
+            for (const int digit : {boards.front()->getAnswer(cell), boards.front()->getAnswer(cell) % GridSize + 1})
+                moves.emplace_back(cell, KeyCode::Note + digit);
     for (const Cell cell : boards.front()->layout().cells()) {
         if (boards.front()->getSudokuItem(cell)->getSudokuItemType() != SudokuItemType::Player)
             continue;
         const int answer = boards.front()->getAnswer(cell);
         const int index = static_cast<int>(moves.size());
-        moves.emplace_back(cell, index % 4 == 3 ? KeyCode::Note + answer
+        moves.emplace_back(cell, index % 4 == 3 ? KeyCode::Note + answer % GridSize + 1
                                                 : KeyCode::Number + (index % 3 == 0 ? answer : answer % GridSize + 1));
     }
-    for (const auto& [cell, code] : moves) {
+    const auto play = [&boards](Cell cell, int code) {
         for (ISudokuLayer* board : boards) {
             board->selectItem(cell);
             board->inputKey(code);
         }
-        const std::vector<Cell> expected = wrongCells(*boards.front());
-        for (ISudokuLayer* board : boards | std::views::drop(1)) {
-            ASSERT_EQ(wrongCells(*board), expected) << "after (" << cell.x << ", " << cell.y << ") " << code;
-            ASSERT_EQ(board->isInputError(), boards.front()->isInputError());
+    };
+    for (const auto& [cell, code] : moves) {
+        SCOPED_TRACE(testing::Message() << "after (" << cell.x << ", " << cell.y << ") " << code);
+        play(cell, code);
+        ASSERT_TRUE(agree(boards));
+        for (ISudokuLayer* board : boards)
+            board->undo();
+        ASSERT_TRUE(agree(boards)) << "undone";
+        play(cell, code);
+        ASSERT_TRUE(agree(boards)) << "again";
+    }
+
+    const std::optional<GameRecord> save = GameRecord::fromStored(boards.front()->getSaveData(0, 0, 0).toStored());
+    ASSERT_TRUE(save);
+    // Every save is the same, so each look's can stand for all.
+    for (const test::TestLook look : test::boardTestLooks()) {
+        SCOPED_TRACE(test::nameOf(look));
+        ISudokuLayer& board = makeBoard(look, GetParam(), puzzle, &*save);
+        for (int undone = 0; board.undo(); ++undone) {
+            advance(1);
+            expectOwnColours(board, "undone " + std::to_string(undone));
         }
     }
+}
+
+class StoredHistory : public EveryLook, public testing::Test {};
+
+// What the older versions stored: the classic look, and boards made while another look was in force, held the notes
+// of a snapshot in the id of any other colour; the modern look held them in that of the player's input.
+TEST_F(StoredHistory, OfEitherFormIsUndoneInTheColoursOfEachLook) {
+    const PuzzleData puzzle = makePuzzle(SudokuType::Standard);
+    const std::vector<std::int32_t> givens = unpackValues<std::int32_t>(puzzle.puzzle);
+    std::vector<Cell> open;
+    for (const Cell cell : AllCells)
+        if (givens[cell.bufferIndex()] == 0)
+            open.push_back(cell);
+    ASSERT_GE(open.size(), 3);
+
+    ItemSnapshot white{.inNotesMode = true};
+    white.noteColors = {5, 5, 0, 0, 0, 0, 0, 0, 0};
+    white.noteBaseColors[2] = static_cast<int>(ColorId::Error); // where note 3 was struck
+    ItemSnapshot input{.inNotesMode = true};
+    input.noteColors[3] = static_cast<int>(ColorId::Input);
+    ISudokuState written;
+    written.pushBackSudokuData({{open[0], white.toWord()}, {open[1], input.toWord()}}, NoCell, 0, 0);
+    written.pushBackOperateData(open[2], CellState::number(7), 7, 7);
+    const Bytes current = written.getSudokuStateData();
+    // x, y, digits, mode: a cell of notes 2 and 6, then one of the number 9.
+    const Bytes old =
+        packValues<std::int32_t>(std::array{open[0].x, open[0].y, 0x22, 1, open[1].x, open[1].y, 0x100, 0});
+
+    for (const test::TestLook look : test::boardTestLooks())
+        for (const Bytes& history : {current, old}) {
+            SCOPED_TRACE(testing::Message() << test::nameOf(look) << (history == old ? ", the old form" : ""));
+            GameRecord save;
+            save.setBlock(RecordBlock::Puzzle, puzzle.puzzle);
+            save.setBlock(RecordBlock::Answer, puzzle.answer);
+            save.setBlock(RecordBlock::History, history);
+            ISudokuLayer& board = makeBoard(look, SudokuType::Standard, puzzle, &save);
+            const auto undo = [&board, this] {
+                EXPECT_TRUE(board.undo());
+                advance(1);
+                expectOwnColours(board, "undone");
+            };
+            if (history == old) {
+                undo();
+                EXPECT_EQ(board.getSudokuItem(open[1])->getCellState(), CellState::number(9));
+                undo();
+                EXPECT_EQ(board.getSudokuItem(open[0])->getCellState(), CellState::notes({2, 6}));
+            } else {
+                undo();
+                EXPECT_EQ(board.getSudokuItem(open[2])->getCellState(), CellState::number(7));
+                undo();
+                const ISudokuItem& struck = *board.getSudokuItem(open[0]);
+                EXPECT_EQ(struck.getCellState(), CellState::notes({1, 2}));
+                EXPECT_TRUE(struck.isNoteBaseShow(3));
+                EXPECT_EQ(struck.getNoteBaseColor(3), ColorId::Error);
+                EXPECT_EQ(board.getSudokuItem(open[1])->getCellState(), CellState::notes({4}));
+            }
+            EXPECT_FALSE(board.undo());
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(, LooksAgree, testing::ValuesIn(ConfigStringMgr::getFullGameList()),

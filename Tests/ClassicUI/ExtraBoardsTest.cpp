@@ -1,5 +1,6 @@
 // The classic boards of the types that no menu offers: the greater-than signs and every layout of overlapping grids.
 
+#include "ClassicUI/SudokuUI/ISudokuItemClassic.h"
 #include "ClassicUI/SudokuUI/Variants/SudokuGT9Layer.h"
 #include "ClassicUI/SudokuUI/Variants/WideBoardsClassic.h"
 #include "Core/Grid/Grid.h"
@@ -235,10 +236,11 @@ TEST_F(ClassicExtraBoards, ASharedCellOfThreeGridsLightsItsAreaInEachOfThem) {
     EXPECT_EQ(board->getSelectedCell(), middle) << "reported in the first grid that holds it";
     EXPECT_TRUE(lit(0) && lit(1) && lit(2));
     // The row of the third grid runs on to the board's right edge, and its column to the top.
+    const auto inArea = [this](Cell cell) { return dynamic_cast<ISudokuItemClassic&>(item(cell)).isLitInArea(); };
     for (const Cell inThird : {Cell{8, 0}, Cell{0, 8}, Cell{2, 2}})
-        EXPECT_TRUE(item(addressInGrid(2, inThird)).isItemSelected()) << inThird.x << ", " << inThird.y;
-    EXPECT_TRUE(item(addressInGrid(1, {3, 0})).isItemSelected()) << "the column in the second grid";
-    EXPECT_FALSE(item(addressInGrid(2, {4, 4})).isItemSelected());
+        EXPECT_TRUE(inArea(addressInGrid(2, inThird))) << inThird.x << ", " << inThird.y;
+    EXPECT_TRUE(inArea(addressInGrid(1, {3, 0}))) << "the column in the second grid";
+    EXPECT_FALSE(inArea(addressInGrid(2, {4, 4})));
 
     tap(centerOf({0, 0}));
     EXPECT_TRUE(lit(0));

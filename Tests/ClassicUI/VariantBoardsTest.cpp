@@ -234,7 +234,7 @@ TEST_F(ClassicVariants, AJigsawCellGoesWithItsRowItsColumnAndItsPiece) {
     const Region piece = board->rules().region(board->rules().regionsAt({0, 0}).front());
     for (const Cell cell : AllCells) {
         const bool inArea = cell.x == 0 || cell.y == 0 || std::ranges::find(piece, cell) != piece.end();
-        EXPECT_EQ(item(cell).isItemSelected(), inArea) << cell.x << ", " << cell.y;
+        EXPECT_EQ(dynamic_cast<ISudokuItemClassic&>(item(cell)).isLitInArea(), inArea) << cell.x << ", " << cell.y;
     }
     EXPECT_THAT(litMarks(), ElementsAreArray({board->rules().regionsAt({0, 0}).front()}));
 }
@@ -249,13 +249,14 @@ TEST_F(ClassicVariants, TheMaskedCellsOfTheEightByEightBoardStayOutOfTheSelectio
         ++masked;
         tap(centerOf(cell));
         EXPECT_EQ(board->getSelectedCell(), NoCell);
-        EXPECT_FALSE(item(cell).isItemSelected());
+        EXPECT_FALSE(dynamic_cast<ISudokuItemClassic&>(item(cell)).isLitInArea());
     }
     EXPECT_EQ(masked, GridSize);
     for (const Cell cell : openCells()) {
         board->selectItem(cell);
         for (const Cell other : AllCells)
-            ASSERT_FALSE(board->rules().isMasked(other) && item(other).isItemSelected());
+            ASSERT_FALSE(board->rules().isMasked(other) &&
+                         dynamic_cast<ISudokuItemClassic&>(item(other)).isLitInArea());
     }
 }
 

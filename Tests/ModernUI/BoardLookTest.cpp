@@ -104,22 +104,22 @@ TEST_F(ModernBoard, ChainsAreDrawnWithoutTexturesAndBendAroundOtherEnds) {
 TEST_F(ModernBoard, AHintStepShowsItsMarkers) {
     makeGame(SudokuType::Standard, SudokuDifficulty::Medium).showNote();
     const std::vector<Cell> open = openCells();
-    for (const auto& [index, color] : {std::pair{2, ColorMgrModern::Hint}, std::pair{20, ColorMgrModern::Error}}) {
-        item(open[index]).setNoteShow(5, true, colors::White);
+    for (const auto& [index, color] : {std::pair{2, ColorId::Hint}, std::pair{20, ColorId::Error}}) {
+        item(open[index]).setNoteShow(5, true, ColorId::White);
         item(open[index]).setNoteBaseShow(5, 0, true, color);
     }
-    item(open[9]).setNumberShow(7, true, colors::White);
-    item(open[9]).setNumberBaseShow(NumberBase::Marked, true, ColorMgrModern::Hint, true);
+    item(open[9]).setNumberShow(7, true, ColorId::White);
+    item(open[9]).setNumberBaseShow(NumberBase::Marked, true, ColorId::Hint, true);
     item(open[12]).setSudokuItemMode(SudokuItemMode::Number);
-    item(open[12]).setNumberBaseShow(NumberBase::RuledOut, true, ColorMgrModern::Error, true);
-    board->showSelectAreaFrame(boxRegions()[4], ColorMgrModern::Hint);
+    item(open[12]).setNumberBaseShow(NumberBase::RuledOut, true, ColorId::Error, true);
+    board->showSelectAreaFrame(boxRegions()[4], ColorId::Hint);
     board->drawChains(
         std::array{ChainLink{{open[2], 5}, {open[20], 5}, true}, ChainLink{{open[20], 5}, {open[30], 5}, false}});
     EXPECT_TRUE(shows(ColorMgrModern::Hint, open[2]));
     EXPECT_TRUE(shows(ColorMgrModern::Error, open[12]));
     harness.saveScreenshot("board-hint-step");
 
-    item(open[12]).setNumberBaseShow(NumberBase::None, false, colors::White, true);
+    item(open[12]).setNumberBaseShow(NumberBase::None, false, ColorId::White, true);
     EXPECT_FALSE(shows(ColorMgrModern::Error, open[12]));
 }
 
@@ -146,8 +146,10 @@ TEST_F(ModernBoard, ANoteThatANumberStrikesLeavesOnlyAMomentaryMark) {
     EXPECT_TRUE(item(Noted).isNoteBaseShow(Digit)) << "the place of the note is marked as it goes";
 
     harness.advance(1);
-    EXPECT_FALSE(item(Noted).isNoteBaseShow(Digit));
     EXPECT_FALSE(shows(ColorMgrModern::Error, Noted));
+    EXPECT_TRUE(item(Noted).isNoteBaseShow(Digit)) << "only the look lets the mark go, until the next selection";
+    board->selectItem(Noted);
+    EXPECT_FALSE(item(Noted).isNoteBaseShow(Digit));
 }
 
 TEST_F(ModernBoard, ACagesTotalIsRedWhileItIsExceeded) {

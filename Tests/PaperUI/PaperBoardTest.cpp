@@ -246,7 +246,7 @@ TEST_F(PaperBoard, ChainsAndFramesAreDrawnWithoutTextures) {
     makeStandard();
     const int textures = Texture::liveCount();
     board->drawChains(std::array{ChainLink{{{0, 4}, 5}, {{8, 4}, 5}, true}, ChainLink{{{0, 0}, 1}, {{0, 8}, 2}, true}});
-    board->showSelectAreaFrame(boxRegions()[4], ColorMgrPaper::Hint);
+    board->showSelectAreaFrame(boxRegions()[4], ColorId::Hint);
     EXPECT_EQ(Texture::liveCount(), textures);
     EXPECT_TRUE(shows(colors::Red, {4, 4}));
     EXPECT_FALSE(shows(colors::Red, {0, 2})) << "a link between different digits is not drawn";
@@ -261,15 +261,15 @@ TEST_F(PaperBoard, ChainsAndFramesAreDrawnWithoutTextures) {
 TEST_F(PaperBoard, AHintStepShowsItsMarkers) {
     makeGame(SudokuType::Standard, SudokuDifficulty::Medium).showNote();
     const std::vector<Cell> open = openCells();
-    for (const auto& [index, color] : {std::pair{2, ColorMgrPaper::Hint}, std::pair{20, ColorMgrPaper::Error}}) {
-        item(open[index]).setNoteShow(5, true, colors::White);
+    for (const auto& [index, color] : {std::pair{2, ColorId::Hint}, std::pair{20, ColorId::Error}}) {
+        item(open[index]).setNoteShow(5, true, ColorId::White);
         item(open[index]).setNoteBaseShow(5, 0, true, color);
     }
-    item(open[9]).setNumberShow(7, true, colors::White);
-    item(open[9]).setNumberBaseShow(NumberBase::Marked, true, ColorMgrPaper::Hint, true);
+    item(open[9]).setNumberShow(7, true, ColorId::White);
+    item(open[9]).setNumberBaseShow(NumberBase::Marked, true, ColorId::Hint, true);
     item(open[12]).setSudokuItemMode(SudokuItemMode::Number);
-    item(open[12]).setNumberBaseShow(NumberBase::RuledOut, true, ColorMgrPaper::Error, true);
-    board->showSelectAreaFrame(boxRegions()[4], ColorMgrPaper::Hint);
+    item(open[12]).setNumberBaseShow(NumberBase::RuledOut, true, ColorId::Error, true);
+    board->showSelectAreaFrame(boxRegions()[4], ColorId::Hint);
     EXPECT_TRUE(shows(ColorMgrPaper::Hint, open[2]));
     EXPECT_TRUE(shows(ColorMgrPaper::Hint, open[9]));
     EXPECT_TRUE(shows(ColorMgrPaper::Error, open[12]));
@@ -279,7 +279,7 @@ TEST_F(PaperBoard, AHintStepShowsItsMarkers) {
     harness.saveScreenshot("paper-board-hint-step");
     board->clearDrawChain();
 
-    item(open[12]).setNumberBaseShow(NumberBase::None, false, colors::White, true);
+    item(open[12]).setNumberBaseShow(NumberBase::None, false, ColorId::White, true);
     EXPECT_FALSE(shows(ColorMgrPaper::Error, open[12]));
 }
 

@@ -1,5 +1,7 @@
 #include "SudokuUI/Variants/RuleInterfaces.h"
+#include "SudokuUI/Variants/VariantBoard.h"
 #include "Tests/Support/Game/BoardTest.h"
+#include "Tests/Support/Wireframe/WireframeParts.h"
 
 #include <gmock/gmock.h>
 
@@ -237,22 +239,24 @@ TEST_F(ModernBoardInput, ADoubleTapMarksACellAndALongPressWipesIt) {
     EXPECT_EQ(settledColor(), plain);
 }
 
+// The cells of the area are the same in every look, as a snapshot to undo holds them; a look may light more.
 TEST_P(BoardInput, TheAreaFollowsTheVariant) {
     const auto areaSize = [this](SudokuType type, Cell cell) {
         makeGame(type).selectItem(cell);
         board->highlightArea(true);
         return std::ranges::count_if(board->getAllSudokuItem(), &ISudokuItem::isItemSelected);
     };
-    // The classic look adds the box, or the jigsaw's piece, to the lines.
-    const bool boxes = look.look() == TestLook::Classic;
-    EXPECT_EQ(areaSize(SudokuType::Standard, {4, 4}), boxes ? 21 : 17);
-    const auto jigsawArea = areaSize(SudokuType::Jigsaw, {4, 4});
-    const Region piece = board->rules().region(board->rules().regionsAt({4, 4}).front());
-    const auto offTheLines = std::ranges::count_if(piece, [](Cell cell) { return cell.x != 4 && cell.y != 4; });
-    EXPECT_EQ(jigsawArea, boxes ? 17 + offTheLines : 9);
-    EXPECT_EQ(areaSize(SudokuType::WindMill, {4, 4}), boxes ? 21 : 17);
-    EXPECT_EQ(areaSize(SudokuType::Multi2, {17, 17}), boxes ? 21 : 17);
-    EXPECT_EQ(areaSize(SudokuType::Multi2, {4, 4}), boxes ? 27 : 23) << "a shared cell has its lines in both grids";
+    EXPECT_EQ(areaSize(SudokuType::Standard, {4, 4}), 17);
+    EXPECT_EQ(areaSize(SudokuType::Jigsaw, {4, 4}), 9) << "its piece";
+    const auto killerArea = areaSize(SudokuType::Killer, {4, 4});
+    EXPECT_EQ(killerArea, std::ssize(board->rules().region(board->rules().regionsAt({4, 4}).front()))) << "its cage";
+    EXPECT_EQ(areaSize(SudokuType::Ring, {4, 4}), 21) << "its ring, its sector and its box";
+    EXPECT_EQ(areaSize(SudokuType::WindMill, {4, 4}), 17);
+    EXPECT_EQ(areaSize(SudokuType::Multi2, {17, 17}), 17);
+    EXPECT_EQ(areaSize(SudokuType::Multi2, {4, 4}), 23) << "a shared cell has its lines in both grids";
+    makeGame(SudokuType::Sudoku8).highlightArea(true);
+    board->selectItem(*std::ranges::find_if(AllCells, [this](Cell cell) { return !board->rules().isMasked(cell); }));
+    EXPECT_EQ(std::ranges::count_if(board->getAllSudokuItem(), &ISudokuItem::isItemSelected), 15) << "none masked";
 }
 
 TEST_P(BoardInput, AMaskedCellCannotBeSelected) {
@@ -271,6 +275,41 @@ TEST_P(BoardInput, ATutorialFindsRegionsThroughTheRuleInterfaces) {
     const auto& killer = dynamic_cast<ISudokuKillerLayer&>(makeGame(SudokuType::Killer));
     EXPECT_EQ(killer.getCellPos(8), board->rules().regions()[8]);
     EXPECT_TRUE(killer.getCellPos(9).empty());
+}
+
+/// A look whose drawing of a load wipes a given, once it is told to.
+class WipingBoard : public VariantBoard<WireBoard, SudokuType::Standard> {
+public:
+    bool wipes = false;
+
+protected:
+    void showLoadedItem(ISudokuItem& item, Cell cell) override {
+        VariantBoard::showLoadedItem(item, cell);
+        if (item.getSudokuItemType() == SudokuItemType::Given && std::exchange(wipes, false)) {
+            item.setSudokuItemType(SudokuItemType::Player);
+            item.setNumber(0);
+        }
+    }
+};
+
+TEST_F(ModernBoardInput, ALoadThatLeavesTheCellsWrongIsRefusedAndTheBoardKeepsWhatItHad) {
+    makeStandard({Given});
+    auto* wiping = engine::create<WipingBoard>();
+    wiping->setSudokuType(SudokuType::Standard);
+    harness.scene().addChild(wiping);
+    wiping->createLayerLaszy({});
+    board = wiping;
+    ASSERT_TRUE(board->setSudokuData(puzzle.puzzle, puzzle.answer));
+    enter(Open, {KeyCode::Number + 3});
+    const std::vector<CellState> cells = board->getCellStates();
+
+    wiping->wipes = true;
+    EXPECT_FALSE(board->setSudokuData(puzzle.puzzle, puzzle.answer));
+    EXPECT_EQ(board->getCellStates(), cells);
+    EXPECT_EQ(board->history().records().size(), 1) << "and its history";
+    EXPECT_TRUE(board->holdsInvariant());
+    EXPECT_TRUE(board->undo());
+    EXPECT_EQ(item(Open).getCellState(), CellState{});
 }
 
 TEST_F(StepQueueTest, StepsRunOneATickUntilEachIsDone) {

@@ -149,8 +149,8 @@ TEST_P(EveryBoard, AGivenNeverChanges) {
         ISudokuItem& given = item(cell);
         for (const int digit : {0, 1, 5, 9}) {
             EXPECT_FALSE(given.setNumber(digit));
-            given.setNoteShow(digit, true, engine::colors::White);
-            given.setNumberShow(digit, digit != 0, engine::colors::White);
+            given.setNoteShow(digit, true, ColorId::White);
+            given.setNumberShow(digit, digit != 0, ColorId::White);
             given.setNoteError(digit);
         }
         EXPECT_FALSE(given.setNumbers(DigitSet::all()));

@@ -30,7 +30,7 @@ Color ISudokuItemClassic::playerColor() {
 }
 
 ISudokuItemClassic::ISudokuItemClassic(CellKind kind)
-    : ISudokuItem(kind),
+    : ISudokuItem(Look::Classic, kind),
       _square(addSquare(*this, Side, ThemeMgr::getInstance()->getColorOfSudokuItemBase())),
       _noteMarker(addSquare(*this, MarkerSide, ThemeMgr::getInstance()->getColorOfSudokuItemTextUser())),
       _baseColor(ThemeMgr::getInstance()->getColorOfSudokuItemBase()) {
@@ -67,6 +67,31 @@ void ISudokuItemClassic::setColor(Color color) {
     _square->setColor(_baseColor);
 }
 
+void ISudokuItemClassic::showInArea(bool inArea) {
+    if (std::exchange(_inArea, inArea) != inArea)
+        updateSquare();
+}
+
+void ISudokuItemClassic::updateSquare() {
+    const ThemeMgr& theme = *ThemeMgr::getInstance();
+    // The current cell stands out from its area, and the area from the digits that are lit beyond it.
+    std::optional<Color> tint;
+    if (isCurItem())
+        tint = theme.getColorOfSudokuItemCurSelected();
+    else if (isLitInArea())
+        tint = theme.getColorOfSudokuItemSelected();
+    else if (isItemHighLight())
+        tint = theme.getColorOfSudokuItemCurSelected();
+    if (tint == _squareTint && !_squareBlinked)
+        return;
+    _squareTint = tint;
+    _squareBlinked = false;
+    if (tint)
+        showSquare(*tint);
+    else
+        hideSquare();
+}
+
 void ISudokuItemClassic::showSquare(Color tint) {
     _square->stopAllActions();
     _square->setVisible(true);
@@ -80,23 +105,8 @@ void ISudokuItemClassic::hideSquare() {
     _square->runAction(act::sequence({act::tintTo(TintTime, _baseColor), act::hide()}));
 }
 
-void ISudokuItemClassic::highLightItem(bool on) {
-    ISudokuItem::highLightItem(on);
-    if (on)
-        showSquare(ThemeMgr::getInstance()->getColorOfSudokuItemCurSelected());
-    else
-        hideSquare();
-}
-
-void ISudokuItemClassic::selectItem(bool on) {
-    ISudokuItem::selectItem(on);
-    if (on)
-        showSquare(ThemeMgr::getInstance()->getColorOfSudokuItemSelected());
-    else
-        hideSquare();
-}
-
 void ISudokuItemClassic::blinkItem(bool on) {
+    _squareBlinked = true;
     _square->stopAllActions();
     _square->setColor(ThemeMgr::getInstance()->getColorOfSudokuItemCurSelected());
     if (!on) {
@@ -113,16 +123,6 @@ void ISudokuItemClassic::showNoteMarker(std::optional<Vec2> center) {
     _markerCenter = center;
     _noteMarker->setVisible(center.has_value());
     placeSquares();
-}
-
-Color ISudokuItemClassic::numberColor() const {
-    const ThemeMgr& theme = *ThemeMgr::getInstance();
-    switch (getSudokuItemType()) {
-    case SudokuItemType::Given: return theme.getColorOfSudokuItemText();
-    case SudokuItemType::Hinted: return theme.getColorOfSudokuItemTextHint();
-    case SudokuItemType::Player: break;
-    }
-    return getSudokuItemState() == SudokuItemState::Error ? theme.getColorOfSudokuItemTextError() : playerColor();
 }
 
 } // namespace tilvaro

@@ -59,8 +59,7 @@ Rect ISudokuLayerClassic::boundsOf(Cell cell) const {
     return {coordinate2Pixel(layout().placeOf(cell)), Size{CellSide, CellSide}};
 }
 
-bool ISudokuLayerClassic::createLayerLaszy(NodeCallback created) {
-    ISudokuLayer::createLayerLaszy(std::move(created));
+bool ISudokuLayerClassic::buildItems() {
     buildSteps().cancel();
     if (!getAllSudokuItem().empty()) {
         finishCreation();
@@ -185,17 +184,18 @@ void ISudokuLayerClassic::removeLitMarks() {
         mark.node->removeFromParent();
 }
 
-void ISudokuLayerClassic::selectArea(Cell cell) {
-    if (!isHighlightArea())
-        return;
-    for (ISudokuItem* item : itemsAt(areaOf(cell)))
-        item->selectItem(true);
+void ISudokuLayerClassic::showArea(Cell cell) {
+    for (ISudokuItem* item : itemsAt(litArea(cell)))
+        if (auto* classicItem = dynamic_cast<ISudokuItemClassic*>(item))
+            classicItem->showInArea(true);
     for (const int mark : marksAt(cell))
         lightMark(mark, true);
 }
 
-void ISudokuLayerClassic::cancelSelect() {
-    ISudokuLayer::cancelSelect();
+void ISudokuLayerClassic::hideSelection() {
+    for (ISudokuItem* item : getAllSudokuItem())
+        if (auto* classicItem = dynamic_cast<ISudokuItemClassic*>(item))
+            classicItem->showInArea(false);
     if (!keepsMarksLit())
         for (int mark = 0; mark < litMarkCount(); ++mark)
             lightMark(mark, false);

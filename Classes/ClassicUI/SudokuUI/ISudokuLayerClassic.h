@@ -22,14 +22,8 @@ public:
     static constexpr int MarkZOrder = 200;
     static constexpr int LitMarkZOrder = 201;
 
-    bool createLayerLaszy(engine::NodeCallback created) override;
-
     /// A finger that slides across the board takes the selection with it.
     void onItemMoveIn(engine::Node* item) override;
-    /// Marks the cells of `areaOf` and lights the marks of `marksAt`, if that setting is on.
-    void selectArea(Cell cell) override;
-    /// Puts out the marks too, unless the variant keeps them.
-    void cancelSelect() override;
 
     /// The marks that light with the selection, numbered in the order in which the variant adds them.
     int litMarkCount() const { return static_cast<int>(_litMarks.size()); }
@@ -51,10 +45,17 @@ protected:
     ISudokuLayerClassic() : ISudokuLayer({BoardSide, BoardSide}, Look::Classic) {}
 
     void initUI() override;
-    /// The rows, columns and boxes that hold the cell, in each of its grids.
-    Region areaOf(Cell cell) const override { return layout().unitsThrough(cell); }
+    /// The cells that the look lights around a selected one, besides those of the board's area: the rows, columns and
+    /// boxes that hold it, in each of its grids.
+    virtual Region litArea(Cell cell) const { return layout().unitsThrough(cell); }
+    /// Lights the cells of `litArea` and the marks of `marksAt`.
+    void showArea(Cell cell) override;
+    /// Puts out the marks too, unless the variant keeps them.
+    void hideSelection() override;
 
     // The steps of the build.
+
+    bool buildItems() override;
 
     /// Draws the cell bases and then what the variant adds to them, before any cell exists.
     virtual void drawPicture();

@@ -20,7 +20,7 @@ constexpr std::array SlotOfNote{6, 7, 8, 3, 4, 5, 0, 1, 2};
 } // namespace
 
 SudokuItem::SudokuItem() : _numberLayer(add<Node>()), _noteLayer(add<Node>()) {
-    _number = classic::addLabel(*_numberLayer, "", NumberFontSize, numberColor(), Center);
+    _number = classic::addLabel(*_numberLayer, "", NumberFontSize, colorOf(getNumColor()), Center);
 }
 
 Vec2 SudokuItem::getMultiNumberPos(int index) const {
@@ -43,7 +43,7 @@ void SudokuItem::setSmallMultiNumber() {
 Label& SudokuItem::noteLabelFor(int digit) {
     Label*& note = _notes[digit - 1];
     if (!note)
-        note = classic::addLabel(*_noteLayer, std::to_string(digit), NoteFontSize, playerColor(),
+        note = classic::addLabel(*_noteLayer, std::to_string(digit), NoteFontSize, palette().input,
                                  getMultiNumberPos(digit - 1));
     return *note;
 }
@@ -62,33 +62,22 @@ void SudokuItem::refresh() {
     const bool inNumberMode = getSudokuItemMode() == SudokuItemMode::Number;
     _number->setVisible(inNumberMode);
     _number->setText(inNumberMode && getNumber() != 0 ? std::to_string(getNumber()) : "");
-    _number->setTextColor(numberColor());
+    _number->setTextColor(colorOf(getNumColor()));
+    std::optional<Vec2> marker;
     for (int digit = 1; digit <= GridSize; ++digit) {
         const bool shown = isNoteShow(digit);
         if (shown)
             noteLabelFor(digit);
-        if (Label* note = _notes[digit - 1])
-            note->setVisible(shown);
+        Label* note = _notes[digit - 1];
+        if (!note)
+            continue;
+        note->setVisible(shown);
+        const bool picked = getNoteColor(digit) == ColorId::White;
+        note->setTextColor(picked ? palette().highlightedNote : palette().input);
+        if (shown && !marker && isNoteBaseShow(digit))
+            marker = getMultiNumberPos(digit - 1);
     }
-    if (_markedNote != 0 && !isNoteShow(_markedNote))
-        cancelSelectCandidates();
-}
-
-void SudokuItem::selectCandidates(int digit) {
-    cancelSelectCandidates();
-    if (getSudokuItemType() == SudokuItemType::Given || !isNoteShow(digit))
-        return;
-    _markedNote = digit;
-    showNoteMarker(getMultiNumberPos(digit - 1));
-    noteLabelFor(digit).setTextColor(ThemeMgr::getInstance()->getColorOfSudokuItemText());
-}
-
-void SudokuItem::cancelSelectCandidates() {
-    _markedNote = 0;
-    showNoteMarker(std::nullopt);
-    for (Label* note : _notes)
-        if (note)
-            note->setTextColor(ThemeMgr::getInstance()->getColorOfSudokuItemTextUser());
+    showNoteMarker(marker);
 }
 
 void SudokuItem::shakeItem() {

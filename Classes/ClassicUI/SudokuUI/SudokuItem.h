@@ -11,6 +11,7 @@ class Label;
 namespace tilvaro {
 
 /// A cell of the classic boards: one number, or up to nine notes laid out as on a phone's keypad, 1 at the top left.
+/// A picked note stands on a small square, in the colour of the givens; a wrong note is not marked.
 class SudokuItem : public ISudokuItemClassic {
 public:
     static constexpr float NumberFontSize = 32;
@@ -25,10 +26,6 @@ public:
     void setSmallMultiNumber() override;
     bool hasSmallNotes() const { return _smallNotes; }
 
-    void selectCandidates(int digit) override;
-    void cancelSelectCandidates() override;
-    void updateNumberColor() override { refresh(); }
-
     void shakeItem() override;
     void fadeNumberItem(bool in, float seconds) override;
     /// Givens stay in sight.
@@ -42,6 +39,11 @@ protected:
     void drawNumber(int before, NumberAnimation animation) override;
     void drawNotes() override { refresh(); }
     void drawMode() override { refresh(); }
+    void drawType() override { refresh(); }
+    void drawState(SudokuItemState /*before*/) override { refresh(); }
+    void drawNumberColor(NumberAnimation /*animation*/) override { refresh(); }
+    void drawNoteColors() override { refresh(); }
+    void drawNoteBase(int /*digit*/, bool /*animate*/) override { refresh(); }
 
 private:
     void refresh();
@@ -51,7 +53,6 @@ private:
     engine::Node* _noteLayer;
     engine::Label* _number;
     std::array<engine::Label*, GridSize> _notes{};
-    int _markedNote = 0;
     bool _smallNotes = false;
 };
 

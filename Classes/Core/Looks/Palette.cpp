@@ -22,7 +22,8 @@ Palette paletteOf(Look look) {
                 .input = theme.getColorOfSudokuItemTextUser(),
                 .error = theme.getColorOfSudokuItemTextError(),
                 .hint = theme.getColorOfSudokuItemTextHint(),
-                .highlightedNote = engine::colors::White};
+                // The look writes a picked note in the colour of the givens.
+                .highlightedNote = theme.getColorOfSudokuItemText()};
     }
     case Look::Modern: break;
     }
@@ -32,6 +33,17 @@ Palette paletteOf(Look look) {
             .error = ColorMgrModern::Error,
             .hint = ColorMgrModern::Hint,
             .highlightedNote = ColorMgrModern::HighlightedNote};
+}
+
+engine::Color Palette::colorOf(ColorId role) const {
+    switch (role) {
+    case ColorId::Given: return given;
+    case ColorId::Input: return input;
+    case ColorId::Hint: return hint;
+    case ColorId::Error: return error;
+    case ColorId::White: break;
+    }
+    return highlightedNote;
 }
 
 } // namespace tilvaro

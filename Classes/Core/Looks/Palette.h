@@ -12,7 +12,10 @@ struct Palette {
     engine::Color input; ///< the player's digits and notes
     engine::Color error;
     engine::Color hint;
-    engine::Color highlightedNote; ///< a note on its marker
+    engine::Color highlightedNote; ///< a digit on its marker
+
+    /// The colour of a digit of that role: `ColorId::White` is a digit on its marker.
+    engine::Color colorOf(ColorId role) const;
 };
 
 /// The classic palette follows that look's mode and accent colour.

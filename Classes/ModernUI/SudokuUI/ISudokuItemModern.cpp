@@ -1,7 +1,6 @@
 #include "ModernUI/SudokuUI/ISudokuItemModern.h"
 
 #include "Core/Feedback/VibrateMgr.h"
-#include "Core/Looks/ColorMgrModern.h"
 
 namespace tilvaro {
 
@@ -21,7 +20,7 @@ constexpr std::array MarkTints{colors::Black, colors::Red, colors::Green, colors
 
 } // namespace
 
-ISudokuItemModern::ISudokuItemModern(CellKind kind) : ISudokuItem(kind) {
+ISudokuItemModern::ISudokuItemModern(CellKind kind) : ISudokuItem(Look::Modern, kind) {
     setContentSize({Side, Side});
     setTouchRect({-1, -1, Side + 2, Side + 2});
     enableTouch(true);
@@ -45,21 +44,13 @@ void ISudokuItemModern::updateTile() {
     _tile->setOpacity(static_cast<int>(_glow * 255));
 }
 
-Color ISudokuItemModern::numberColor() const {
-    if (getSudokuItemType() == SudokuItemType::Player)
-        return getSudokuItemState() == SudokuItemState::Error ? ColorMgrModern::Error : ColorMgrModern::Input;
-    return getSudokuItemType() == SudokuItemType::Given ? ColorMgrModern::Given : ColorMgrModern::Hint;
-}
-
 void ISudokuItemModern::setPosition(Vec2 position) {
     ISudokuItem::setPosition(position);
     updateTile();
 }
 
-void ISudokuItemModern::highLightItem(bool on) {
-    if (on == isItemHighLight())
-        return;
-    ISudokuItem::highLightItem(on);
+void ISudokuItemModern::drawHighlight() {
+    const bool on = isItemHighLight();
     schedule(GlowTimer, GlowInterval, [this, on](float elapsed) {
         _glow = std::clamp(_glow + (on ? elapsed : -elapsed) * GlowPerSecond, 0.F, 1.F);
         updateTile();

@@ -25,11 +25,7 @@ public:
     /// Null before the board has taken the cell in. Its opacity is the strength of the glow.
     engine::Sprite* getItemBase() const { return _tile; }
 
-    /// The colour that a number has in a cell of this type and state.
-    engine::Color numberColor() const;
-
     void setPosition(engine::Vec2 position) override;
-    void highLightItem(bool on) override;
     /// Steps the colour mark through one, two, three colours and none.
     void onItemDoubleClicked() override;
     /// Wipes the colour mark.
@@ -40,6 +36,8 @@ protected:
     explicit ISudokuItemModern(CellKind kind = CellKind::Plain);
 
     engine::SpriteBatch& numberBatch(int digit) const { return *_numberBatches[digit - 1]; }
+
+    void drawHighlight() override;
 
 private:
     void updateTile();

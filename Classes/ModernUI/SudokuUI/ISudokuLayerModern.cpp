@@ -4,6 +4,7 @@
 #include "Core/Looks/ShaderDataMgr.h"
 #include "Engine/Rendering/DrawNode.h"
 #include "ModernUI/SudokuUI/SudokuItemCache.h"
+#include "ModernUI/SudokuUI/SudokuItemModern.h"
 #include "SharedUI/ChainLayer.h"
 #include "SudokuUI/Outline.h"
 #include "SudokuUI/TextureMgr.h"
@@ -59,26 +60,26 @@ void ISudokuLayerModern::lightUp(Node& node, Color color) {
         node.runAction(act::tintTo(LightTime, color));
 }
 
-void ISudokuLayerModern::eraseRelativeCandidates(Cell cell, int digit) {
-    ISudokuLayer::eraseRelativeCandidates(cell, digit);
-    // Only the mark of the strike; the note may be back, or a hint may have marked the place since.
-    const auto struck = [digit, error = palette().error](const ISudokuItem* item) {
-        return item->isNoteBaseShow(digit) && !item->isNoteShow(digit) && item->getNoteBaseColor(digit) == error;
+void ISudokuLayerModern::showStruckNotes(std::span<ISudokuItem* const> items, int digit) {
+    // Only the mark of the strike; the note may be back, or a hint may have marked the place since. The cell keeps
+    // the mark, which the next selection takes away, or an undo.
+    const auto struck = [digit](const ISudokuItem* item) {
+        return item->isNoteBaseShow(digit) && !item->isNoteShow(digit) &&
+               item->getNoteBaseColor(digit) == ColorId::Error;
     };
-    std::vector<ISudokuItem*> marked = getRelativeItems(cell);
-    std::erase_if(marked, std::not_fn(struck));
-    if (marked.empty())
-        return;
+    std::vector<SudokuItemModern*> marked;
+    for (ISudokuItem* item : items)
+        if (auto* plain = dynamic_cast<SudokuItemModern*>(item))
+            marked.push_back(plain);
     // The cells are the board's own, so they outlive its actions.
-    runAction(act::sequence({act::delay(StruckMarkTime), act::call([this, marked = std::move(marked), digit, struck] {
-                                 for (ISudokuItem* item : marked)
+    runAction(act::sequence({act::delay(StruckMarkTime), act::call([marked = std::move(marked), digit, struck] {
+                                 for (SudokuItemModern* item : marked)
                                      if (struck(item))
-                                         item->setNoteBaseShow(digit, 0, false, palette().input);
+                                         item->fadeNoteBase(digit);
                              })}));
 }
 
-bool ISudokuLayerModern::createLayerLaszy(NodeCallback created) {
-    ISudokuLayer::createLayerLaszy(std::move(created));
+bool ISudokuLayerModern::buildItems() {
     if (getAllSudokuItem().empty() && !createSudokuItems())
         return false;
     finishCreation();
@@ -154,28 +155,18 @@ void ISudokuLayerModern::placeCurItemMark(const ISudokuItem& item) {
 }
 
 void ISudokuLayerModern::showDraggedCells(std::span<const Cell> cells) {
-    showSelectAreaFrame(cells, DragFrameColor);
+    drawAreaFrame(cells, DragFrameColor);
 }
 
-void ISudokuLayerModern::cancelSelect() {
+void ISudokuLayerModern::hideSelection() {
     removeAreaFrame();
-    ISudokuLayer::cancelSelect();
 }
 
-void ISudokuLayerModern::selectArea(Cell cell) {
-    ISudokuLayer::selectArea(cell);
-    showSelectFrame(isHighlightArea() ? areaOf(cell) : Region{}, isHighlightArea());
+void ISudokuLayerModern::showArea(Cell cell) {
+    drawAreaFrame(areaOf(cell), colors::White);
 }
 
-void ISudokuLayerModern::showSelectFrame(std::span<const Cell> cells, bool show) {
-    if (show)
-        showSelectAreaFrame(cells, colors::White);
-    else
-        removeAreaFrame();
-}
-
-void ISudokuLayerModern::showSelectAreaFrame(std::span<const Cell> cells, Color color) {
-    ISudokuLayer::showSelectAreaFrame(cells, color);
+void ISudokuLayerModern::drawAreaFrame(std::span<const Cell> cells, Color color) {
     removeAreaFrame();
     _areaFrame = createFrame(cells);
     _areaFrame->setColor(color);

@@ -34,7 +34,6 @@ public:
     /// The standard board for a type that has none of its own.
     static ISudokuLayerModern* createSudokuLayer(SudokuType type);
 
-    bool createLayerLaszy(engine::NodeCallback created) override;
     void showBackground(bool show) { _background->setVisible(show); }
 
     /// The batch for the tiles with that picture, made on first use.
@@ -43,15 +42,6 @@ public:
     void setItemBase(Cell cell, int tile);
 
     engine::Vec2 coordinate2Pixel(Cell place) const override;
-
-    void cancelSelect() override;
-    void selectArea(Cell cell) override;
-    void showSelectAreaFrame(std::span<const Cell> cells, engine::Color color) override;
-    /// Outlines the cells in white, or takes the outline away.
-    void showSelectFrame(std::span<const Cell> cells, bool show);
-
-    /// Where a note was struck, a red mark lights up as the note fades, and then fades too.
-    void eraseRelativeCandidates(Cell cell, int digit) override;
 
     void drawChain(const ChainLink& link) override;
     void drawChains(std::span<const ChainLink> links) override;
@@ -77,10 +67,18 @@ protected:
     ISudokuLayerModern() : ISudokuLayer({BoardSide, BoardSide}, Look::Modern) {}
 
     void initUI() override;
+    /// Builds the cells at once.
+    bool buildItems() override;
     /// False when there are no cells to be had for the board's type.
     virtual bool createSudokuItems();
     void placeCurItemMark(const ISudokuItem& item) override;
     void showDraggedCells(std::span<const Cell> cells) override;
+    void hideSelection() override;
+    /// Outlines the area in white.
+    void showArea(Cell cell) override;
+    void drawAreaFrame(std::span<const Cell> cells, engine::Color color) override;
+    /// Where a note was struck, a red mark lights up as the note fades, and then fades too.
+    void showStruckNotes(std::span<ISudokuItem* const> items, int digit) override;
 
     /// Gives the cages or pieces coloured tiles, such that neighbours differ, and a fine edge for those who
     /// cannot tell the colours apart.

@@ -1,7 +1,5 @@
 #include "ModernUI/SudokuUI/SudokuItemModern.h"
 
-#include "Core/Looks/ColorMgrModern.h"
-
 namespace tilvaro {
 
 using namespace engine;
@@ -26,9 +24,7 @@ const DigitLayout& digitLayout(bool compact) {
 
 } // namespace
 
-SudokuItemModern::SudokuItemModern() {
-    ISudokuItem::setNumberColor(ColorMgrModern::Given);
-}
+SudokuItemModern::SudokuItemModern() = default;
 
 // Every digit has a batch of its own, with a texture of that digit alone.
 Sprite* SudokuItemModern::addDigitSprite(int digit, bool /*note*/) {
@@ -41,13 +37,6 @@ Sprite* SudokuItemModern::addDigitSprite(int digit, bool /*note*/) {
 void SudokuItemModern::fitDigitSprite(Sprite& digit, bool note) {
     const DigitLayout& layout = digitLayout(hasSmallNotes());
     digit.setContentSize(digit.getTexture()->getSize() * (note ? layout.noteScale : layout.numberScale));
-}
-
-NoteColors SudokuItemModern::noteColors() const {
-    return {.plain = ColorMgrModern::Input,
-            .highlighted = ColorMgrModern::HighlightedNote,
-            .error = ColorMgrModern::Error,
-            .picked = ColorMgrModern::Input};
 }
 
 Vec2 SudokuItemModern::getMultiNumberPos(int index) const {

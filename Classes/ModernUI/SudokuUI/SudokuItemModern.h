@@ -17,7 +17,6 @@ protected:
     bool hasDigitBatch() const override { return true; }
     engine::Sprite* addDigitSprite(int digit, bool note) override;
     void fitDigitSprite(engine::Sprite& digit, bool note) override;
-    NoteColors noteColors() const override;
 };
 
 } // namespace tilvaro

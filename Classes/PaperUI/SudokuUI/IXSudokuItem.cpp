@@ -28,11 +28,8 @@ Sprite* IXSudokuItem::addDigitSprite(int digit, bool note) {
     return sprite;
 }
 
-NoteColors IXSudokuItem::noteColors() const {
-    return {.plain = colors().input,
-            .highlighted = colors().highlightedNote,
-            .error = colors().error,
-            .picked = PickedNoteMarker};
+Color IXSudokuItem::markerColor(ColorId role) const {
+    return role == ColorId::Input ? PickedNoteMarker : colorOf(role);
 }
 
 Vec2 IXSudokuItem::getMultiNumberPos(int index) const {

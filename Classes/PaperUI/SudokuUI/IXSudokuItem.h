@@ -23,7 +23,8 @@ protected:
     bool hasDigitBatch() const override { return _digits != nullptr; }
     engine::Sprite* addDigitSprite(int digit, bool note) override;
     engine::Vec2 noteMarkerOffset() const override { return {-0.3F, 1}; }
-    NoteColors noteColors() const override;
+    /// The player's own marker under a picked note is of a colour of its own.
+    engine::Color markerColor(ColorId role) const override;
 
 private:
     engine::SpriteBatch* _digits = nullptr;

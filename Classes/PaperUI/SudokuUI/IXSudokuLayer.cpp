@@ -129,8 +129,7 @@ DynamicCircle* IXSudokuLayer::getCurrentCircle() const {
     return dynamic_cast<DynamicCircle*>(_curItemMark);
 }
 
-bool IXSudokuLayer::createLayerLaszy(NodeCallback created) {
-    ISudokuLayer::createLayerLaszy(std::move(created));
+bool IXSudokuLayer::buildItems() {
     if (getAllSudokuItem().empty()) {
         fitGrid();
         initSudokuGrid();
@@ -279,16 +278,14 @@ Rect IXSudokuLayer::boundsOf(Cell cell) const {
 
 // Selection.
 
-void IXSudokuLayer::cancelSelect() {
+void IXSudokuLayer::hideSelection() {
     removeBands();
     removeAreaFrame();
-    ISudokuLayer::cancelSelect();
 }
 
-void IXSudokuLayer::selectArea(Cell cell) {
+void IXSudokuLayer::showArea(Cell cell) {
     removeBands();
-    ISudokuLayer::selectArea(cell);
-    if (!isHighlightArea() || !layout().contains(cell))
+    if (!layout().contains(cell))
         return;
 
     // One band along the row and one along the column, each from the first cell of the line to its last, across the
@@ -336,17 +333,6 @@ void IXSudokuLayer::removeBands() {
         _bands->removeAllChildren();
 }
 
-void IXSudokuLayer::selectCurItem(Cell cell) {
-    ISudokuItem* item = getSudokuItem(cell);
-    if (!item)
-        return;
-    // The disc takes the place of the wash.
-    item->highLightItem(false);
-    item->setCurItem(true);
-    placeCurItemMark(*item);
-    _curItemMark->setVisible(true);
-}
-
 void IXSudokuLayer::placeCurItemMark(const ISudokuItem& item) {
     _curItemMark->setScale(item.getScale());
     _curItemMark->setPosition(item.getPosition() + PaperCellBase::Center);
@@ -354,8 +340,7 @@ void IXSudokuLayer::placeCurItemMark(const ISudokuItem& item) {
         circle->showAnimation();
 }
 
-void IXSudokuLayer::showSelectAreaFrame(std::span<const Cell> cells, Color color) {
-    ISudokuLayer::showSelectAreaFrame(cells, color);
+void IXSudokuLayer::drawAreaFrame(std::span<const Cell> cells, Color color) {
     removeAreaFrame();
     _areaFrame = createFrameWithSolidLine(cells, 4);
     _areaFrame->setColor(color);

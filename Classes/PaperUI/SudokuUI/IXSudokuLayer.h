@@ -27,21 +27,11 @@ public:
     /// The paper board for a type, still without cells; null for a type that the paper look has no board for.
     static IXSudokuLayer* createSudokuLayer(SudokuType type);
 
-    bool createLayerLaszy(engine::NodeCallback created) override;
-
     /// The batch of the cells' washes, made on first use.
     engine::SpriteBatch* getItemBaseBatchNode();
 
     /// The lower-left corner of a place on the plane, in the grid's coordinates.
     engine::Vec2 coordinate2Pixel(Cell place) const override;
-
-    void cancelSelect() override;
-    /// Washes the row and the column through the cell with highlighter, if that setting is on.
-    void selectArea(Cell cell) override;
-    /// Puts the disc and the ring on the cell.
-    void selectCurItem(Cell cell) override;
-    /// Outlines the cells in that colour, over the grid.
-    void showSelectAreaFrame(std::span<const Cell> cells, engine::Color color) override;
 
     void drawChain(const ChainLink& link) override;
     void drawChains(std::span<const ChainLink> links) override;
@@ -74,6 +64,8 @@ protected:
     IXSudokuLayer() : ISudokuLayer({BoardSide, BoardSide}, Look::Paper) {}
 
     void initUI() override;
+    /// Builds the cells at once.
+    bool buildItems() override;
     /// The page under the grid.
     virtual void initBackground();
     /// The lines of the grid, once the board knows its layout.
@@ -82,7 +74,13 @@ protected:
     virtual bool createSudokuItems();
     /// One cell, not yet placed.
     virtual PaperCellBase* makeItem(Cell cell);
+    /// Puts the ring on the current cell, whose disc takes the place of its wash.
     void placeCurItemMark(const ISudokuItem& item) override;
+    void hideSelection() override;
+    /// Washes the row and the column through the cell with highlighter.
+    void showArea(Cell cell) override;
+    /// Outlines the cells in that colour, over the grid.
+    void drawAreaFrame(std::span<const Cell> cells, engine::Color color) override;
 
     /// Draws the lines between the cells: ink between boxes if `boxes` is set, pencil elsewhere.
     void drawGridLines(engine::DrawNode& lines, bool boxes) const;

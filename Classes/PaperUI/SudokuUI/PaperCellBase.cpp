@@ -22,7 +22,7 @@ constexpr int ErrorCommand = 100;
 
 } // namespace
 
-PaperCellBase::PaperCellBase(CellKind kind) : ISudokuItem(kind), _colors(paletteOf(Look::Paper)) {
+PaperCellBase::PaperCellBase(CellKind kind) : ISudokuItem(Look::Paper, kind) {
     setContentSize({Side, Side});
     setTouchRect({0, 0, Side, Side});
     enableTouch(true);
@@ -51,16 +51,14 @@ void PaperCellBase::setPosition(Vec2 position) {
     updateBase();
 }
 
-Color PaperCellBase::numberColor() const {
-    if (getSudokuItemType() == SudokuItemType::Player)
-        return getSudokuItemState() == SudokuItemState::Error ? _colors.error : _colors.input;
-    return getSudokuItemType() == SudokuItemType::Given ? _colors.given : _colors.hint;
+void PaperCellBase::drawHighlight() {
+    fadeWash();
 }
 
-void PaperCellBase::highLightItem(bool on) {
-    if (on == isItemHighLight())
+void PaperCellBase::fadeWash() {
+    const bool on = isItemHighLight() && !isCurItem();
+    if (_highlight == (on ? 1 : 0) && !isScheduled(HighlightTimer))
         return;
-    ISudokuItem::highLightItem(on);
     schedule(HighlightTimer, HighlightInterval, [this, on](float elapsed) {
         _highlight = std::clamp(_highlight + (on ? elapsed : -elapsed) * HighlightPerSecond, 0.F, 1.F);
         updateBase();
@@ -69,10 +67,9 @@ void PaperCellBase::highLightItem(bool on) {
     });
 }
 
-void PaperCellBase::setCurItem(bool on) {
-    if (on == isCurItem())
-        return;
-    ISudokuItem::setCurItem(on);
+void PaperCellBase::drawCurrent() {
+    const bool on = isCurItem();
+    fadeWash();
     unschedule(DiscTimer);
     if (!on) {
         _disc = 0;

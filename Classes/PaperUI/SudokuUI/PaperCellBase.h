@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Looks/Palette.h"
 #include "Engine/Rendering/Sprite.h"
 #include "SudokuUI/SudokuBaseUI/ISudokuItem.h"
 
@@ -32,8 +31,6 @@ public:
     bool isErrorFilled() const { return _errorFill; }
 
     void setPosition(engine::Vec2 position) override;
-    void highLightItem(bool on) override;
-    void setCurItem(bool on) override;
     /// The pink wash of a cell in which the player has gone wrong.
     void setItemError(bool error) override;
     void onItemDoubleClicked() override;
@@ -42,15 +39,14 @@ public:
 protected:
     explicit PaperCellBase(CellKind kind = CellKind::Plain);
 
-    /// The paper colours that the cell writes with.
-    const Palette& colors() const { return _colors; }
-    /// The colour that a number has in a cell of this type and state.
-    engine::Color numberColor() const;
+    /// The current cell has its disc in place of the wash.
+    void drawHighlight() override;
+    void drawCurrent() override;
 
 private:
     void updateBase();
+    void fadeWash();
 
-    Palette _colors;
     engine::Sprite* _base = nullptr;
     float _highlight = 0;
     float _disc = 0;

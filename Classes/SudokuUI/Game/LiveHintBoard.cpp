@@ -1,6 +1,5 @@
 #include "SudokuUI/Game/LiveHintBoard.h"
 
-#include "Core/Grid/SudokuHelper.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 
@@ -58,11 +57,11 @@ void LiveHintBoard::highlight(Cell cell) {
 }
 
 void LiveHintBoard::setNoteColor(Cell cell, int digit, ColorId color) {
-    item(cell).setNoteColor(digit, SudokuHelper::getSudokuColorByID(color));
+    item(cell).setNoteColor(digit, color);
 }
 
 void LiveHintBoard::showNoteBase(Cell cell, int digit, int kind, ColorId color) {
-    item(cell).setNoteBaseShow(digit, kind, true, SudokuHelper::getSudokuColorByID(color));
+    item(cell).setNoteBaseShow(digit, kind, true, color);
 }
 
 void LiveHintBoard::checkError() {

@@ -5,6 +5,8 @@
 #include "Engine/Base/Clock.h"
 #include "Toolkit/Callback.h"
 
+#include <tuple>
+
 namespace tilvaro {
 
 using namespace engine;
@@ -13,9 +15,9 @@ namespace {
 constexpr std::string_view LongPressTimer = "long press";
 }
 
-ISudokuItem::ISudokuItem(CellKind kind) : _kind(kind) {
-    _noteColors.fill(colors::Transparent);
-    _noteBaseColors.fill(colors::Transparent);
+ISudokuItem::ISudokuItem(Look look, CellKind kind) : _kind(kind), _palette(paletteOf(look)) {
+    _noteColors.fill(ColorId::Input);
+    _noteBaseColors.fill(ColorId::Input);
 }
 
 void ISudokuItem::setCellState(const CellState& state, NumberAnimation animation) {
@@ -31,12 +33,17 @@ void ISudokuItem::setCellState(const CellState& state, NumberAnimation animation
 
 void ISudokuItem::resetItem() {
     setCellState({});
+    setNumberBaseShow(NumberBase::None, false, ColorId::White, false);
     resetKind();
 }
 
 void ISudokuItem::setSudokuItemType(SudokuItemType type) {
-    if (std::exchange(_type, type) != type)
-        drawType();
+    if (std::exchange(_type, type) == type)
+        return;
+    const bool recoloured = takeRoles();
+    drawType();
+    if (recoloured)
+        drawRoles(NumberAnimation::None);
 }
 
 void ISudokuItem::setSudokuItemMode(SudokuItemMode mode) {
@@ -44,6 +51,9 @@ void ISudokuItem::setSudokuItemMode(SudokuItemMode mode) {
         return;
     _number = 0;
     _digits = {};
+    // The markers belonged to the notes, which are gone.
+    _noteBases = {};
+    takeRoles();
     drawMode();
 }
 
@@ -59,6 +69,7 @@ bool ISudokuItem::setNumber(int number, NumberAnimation animation) {
     if (before == number)
         return false;
     _digits = CellState::number(number).digits;
+    takeRoles();
     drawNumber(before, animation);
     return true;
 }
@@ -67,6 +78,7 @@ bool ISudokuItem::setNumbers(DigitSet notes) {
     if (_type != SudokuItemType::Player || _mode != SudokuItemMode::Notes || notes == _digits)
         return false;
     _digits = notes;
+    takeRoles();
     drawNotes();
     return true;
 }
@@ -84,8 +96,12 @@ void ISudokuItem::setSudokuItemState(SudokuItemState state) {
     const DigitSet errorsBefore = _noteErrors;
     if (state == SudokuItemState::Normal)
         _noteErrors = {};
-    if (before != state || errorsBefore != _noteErrors)
-        drawState(before);
+    if (before == state && errorsBefore == _noteErrors)
+        return;
+    const bool recoloured = takeRoles();
+    drawState(before);
+    if (recoloured)
+        drawRoles(NumberAnimation::None);
 }
 
 void ISudokuItem::setNoteError(int digit) {
@@ -97,10 +113,84 @@ void ISudokuItem::setNoteError(int digit) {
     }
     _noteErrors.insert(digit);
     const SudokuItemState before = std::exchange(_state, SudokuItemState::Error);
+    const bool recoloured = takeRoles();
     drawState(before);
+    if (recoloured)
+        drawRoles(NumberAnimation::None);
 }
 
-void ISudokuItem::setNumberShow(int number, bool show, Color color) {
+ColorId ISudokuItem::numberRole() const {
+    switch (_type) {
+    case SudokuItemType::Given: return ColorId::Given;
+    case SudokuItemType::Hinted: return ColorId::Hint;
+    case SudokuItemType::Player: break;
+    }
+    return _state == SudokuItemState::Error ? ColorId::Error : ColorId::Input;
+}
+
+ColorId ISudokuItem::noteRole(int digit) const {
+    if (isNoteBaseShow(digit))
+        return ColorId::White;
+    return isNoteError(digit) ? ColorId::Error : ColorId::Input;
+}
+
+bool ISudokuItem::takeRoles() {
+    if (_mode == SudokuItemMode::Number) {
+        const ColorId role = numberRole();
+        return std::exchange(_numberColor, role) != role;
+    }
+    bool changed = false;
+    for (const int digit : _digits) {
+        const ColorId role = noteRole(digit);
+        changed = std::exchange(_noteColors[digit - 1], role) != role || changed;
+    }
+    return changed;
+}
+
+void ISudokuItem::updateNumberColor() {
+    if (takeRoles())
+        drawRoles(NumberAnimation::None);
+}
+
+void ISudokuItem::drawRoles(NumberAnimation animation) {
+    if (_mode == SudokuItemMode::Number)
+        drawNumberColor(animation);
+    else
+        drawNoteColors();
+}
+
+void ISudokuItem::highLightItem(bool on) {
+    if (std::exchange(_highlighted, on) != on)
+        drawHighlight();
+}
+
+void ISudokuItem::selectItem(bool on) {
+    if (std::exchange(_selected, on) != on)
+        drawSelected();
+}
+
+void ISudokuItem::setCurItem(bool on) {
+    if (std::exchange(_current, on) != on)
+        drawCurrent();
+}
+
+void ISudokuItem::selectCandidates(int digit) {
+    if (digit < 1 || digit > GridSize || _type == SudokuItemType::Given || !isNoteShow(digit))
+        return;
+    cancelSelectCandidates();
+    showNoteBase(digit, true, ColorId::Input, false);
+    if (takeRoles())
+        drawNoteColors();
+}
+
+void ISudokuItem::cancelSelectCandidates() {
+    for (const int digit : DigitSet(_noteBases))
+        showNoteBase(digit, false, ColorId::Input, false);
+    if (_mode == SudokuItemMode::Notes && takeRoles())
+        drawNoteColors();
+}
+
+void ISudokuItem::setNumberShow(int number, bool show, ColorId color) {
     if (show) {
         setSudokuItemMode(SudokuItemMode::Number);
         setNumber(number, NumberAnimation::Fade);
@@ -110,35 +200,54 @@ void ISudokuItem::setNumberShow(int number, bool show, Color color) {
     }
 }
 
-void ISudokuItem::setNumberColor(Color color, NumberAnimation /*animation*/) {
-    _numberColor = color;
+void ISudokuItem::setNumberColor(ColorId color, NumberAnimation animation) {
+    if (_mode == SudokuItemMode::Number && std::exchange(_numberColor, color) != color)
+        drawNumberColor(animation);
 }
 
-void ISudokuItem::setNoteShow(int digit, bool show, Color color) {
+void ISudokuItem::setNoteShow(int digit, bool show, ColorId color) {
     if (digit < 1 || digit > GridSize || _type != SudokuItemType::Player)
         return;
     if (!show) {
         if (isNoteShow(digit)) {
             _digits = _digits.without(digit);
-            drawNoteShown(digit, false, color);
+            drawNoteShown(digit, false);
         }
         return;
     }
     setSudokuItemMode(SudokuItemMode::Notes);
+    const bool shown = isNoteShow(digit);
     _digits = _digits.with(digit);
-    _noteColors[digit - 1] = color;
-    drawNoteShown(digit, true, color);
+    if (std::exchange(_noteColors[digit - 1], color) != color || !shown)
+        drawNoteShown(digit, true);
 }
 
-void ISudokuItem::setNumberBaseShow(NumberBase type, bool show, Color color, bool /*animate*/) {
-    _numberBaseType = type;
+void ISudokuItem::setNoteColor(int digit, ColorId color) {
+    if (digit >= 1 && digit <= GridSize && isNoteShow(digit) && std::exchange(_noteColors[digit - 1], color) != color)
+        drawNoteColors();
+}
+
+void ISudokuItem::setNumberBaseShow(NumberBase type, bool show, ColorId color, bool animate) {
+    show = show && type != NumberBase::None;
+    const auto before = std::tuple(_numberBaseType, _numberBaseShown, _numberBaseColor);
+    _numberBaseType = show ? type : NumberBase::None;
     _numberBaseShown = show;
     _numberBaseColor = color;
+    if (before != std::tuple(_numberBaseType, _numberBaseShown, _numberBaseColor))
+        drawNumberBase(animate);
 }
 
-void ISudokuItem::setNoteBaseShow(int digit, int /*kind*/, bool show, Color color) {
+void ISudokuItem::setNoteBaseShow(int digit, int /*kind*/, bool show, ColorId color) {
+    if (digit >= 1 && digit <= GridSize)
+        showNoteBase(digit, show, color, true);
+}
+
+void ISudokuItem::showNoteBase(int digit, bool show, ColorId color, bool animate) {
+    const bool wasShown = isNoteBaseShow(digit);
     _noteBases = show ? _noteBases.with(digit) : _noteBases.without(digit);
-    _noteBaseColors[digit - 1] = color;
+    const ColorId before = std::exchange(_noteBaseColors[digit - 1], color);
+    if (wasShown != show || (show && before != color))
+        drawNoteBase(digit, animate);
 }
 
 void ISudokuItem::enableTouch(bool enable) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Grid/Cell.h"
+#include "Core/Looks/Palette.h"
 #include "Engine/Scene/Node.h"
 #include "Hint/ItemStateData.h"
 #include "Rules/CellState.h"
@@ -26,6 +27,10 @@ using NumberAnimation = SUDOKU_ITEM_NUMBER_ANIMATION;
 /// state, and then calls the look's drawing hook for what changed. Only the player's cells take input: numbers in
 /// number mode (an LED cell in either mode, which then leaves notes mode), notes in notes mode. `setCellState` takes
 /// those steps in the right order. Operations on one note take a digit 1..9.
+///
+/// So do the selection's flags and the colours: the cell holds the role of each colour, which games store, and a look
+/// draws a role in its own colour (`colorOf`). The roles of the number and of the notes follow the cell's type and
+/// state until a hint sets others.
 class ISudokuItem : public engine::Node {
 public:
     static constexpr double DoubleTapTime = 0.2;
@@ -71,44 +76,52 @@ public:
     /// Ignores what is not a digit.
     void setNoteError(int digit);
     bool isNoteError(int digit) const { return _noteErrors.contains(digit); }
+    /// Shows a mark of error on the whole cell, or takes it away. Only the look keeps it.
     virtual void setItemError(bool /*error*/) {}
 
-    // Selection.
+    // Selection, which the board sets.
 
+    /// Lit: the current cell, one that holds the highlighted digit, or one that a finger has crossed.
     bool isItemHighLight() const { return _highlighted; }
-    virtual void highLightItem(bool on) { _highlighted = on; }
+    void highLightItem(bool on);
     /// Whether the cell lies in the area around the current cell.
     bool isItemSelected() const { return _selected; }
-    virtual void selectItem(bool on) { _selected = on; }
+    void selectItem(bool on);
     bool isCurItem() const { return _current; }
-    virtual void setCurItem(bool on) { _current = on; }
-    /// Marks that note, if the cell has it.
-    virtual void selectCandidates(int /*digit*/) {}
-    virtual void cancelSelectCandidates() {}
+    void setCurItem(bool on);
+    /// Puts that note on its marker, and takes every other off its own, if the cell shows it and is no given.
+    void selectCandidates(int digit);
+    /// Takes every note off its marker.
+    void cancelSelectCandidates();
 
     // Colours and markers, with which hints explain.
 
     bool isNumberShow(int number) const { return _mode == SudokuItemMode::Number && _number == number; }
     /// Fades a number in, leaving notes mode if need be, or fades the cell's number out.
-    void setNumberShow(int number, bool show, engine::Color color);
-    engine::Color getNumColor() const { return _numberColor; }
-    virtual void setNumberColor(engine::Color color, NumberAnimation animation = NumberAnimation::None);
+    void setNumberShow(int number, bool show, ColorId color);
+    ColorId getNumColor() const { return _numberColor; }
+    /// In number mode only.
+    void setNumberColor(ColorId color, NumberAnimation animation = NumberAnimation::None);
 
     bool isNoteShow(int digit) const { return _mode == SudokuItemMode::Notes && _digits.contains(digit); }
     /// Adds one note, entering notes mode if need be, or removes it.
-    void setNoteShow(int digit, bool show, engine::Color color);
-    engine::Color getNoteColor(int digit) const { return _noteColors[digit - 1]; }
-    virtual void setNoteColor(int digit, engine::Color color) { _noteColors[digit - 1] = color; }
+    void setNoteShow(int digit, bool show, ColorId color);
+    ColorId getNoteColor(int digit) const { return _noteColors[digit - 1]; }
+    /// For a note that the cell shows.
+    void setNoteColor(int digit, ColorId color);
+    /// Gives the number, or the notes, the roles of the cell's type and state and of the notes' markers and errors,
+    /// in place of those that a hint has set.
+    void updateNumberColor();
 
     bool isNumberBaseShow() const { return _numberBaseShown; }
     NumberBase getNumBaseType() const { return _numberBaseType; }
-    engine::Color getNumBaseColor() const { return _numberBaseColor; }
-    virtual void setNumberBaseShow(NumberBase type, bool show, engine::Color color, bool animate);
+    ColorId getNumBaseColor() const { return _numberBaseColor; }
+    void setNumberBaseShow(NumberBase type, bool show, ColorId color, bool animate);
 
     bool isNoteBaseShow(int digit) const { return _noteBases.contains(digit); }
-    engine::Color getNoteBaseColor(int digit) const { return _noteBaseColors[digit - 1]; }
-    /// What `kind` means is up to the look.
-    virtual void setNoteBaseShow(int digit, int kind, bool show, engine::Color color);
+    ColorId getNoteBaseColor(int digit) const { return _noteBaseColors[digit - 1]; }
+    /// A marker behind a note, or where it was. What `kind` means is up to the hint.
+    void setNoteBaseShow(int digit, int kind, bool show, ColorId color);
 
     // The look's part.
 
@@ -121,10 +134,11 @@ public:
     virtual void setSmallMultiNumber() = 0;
     /// The centre of note `index` + 1, in the cell's coordinates.
     virtual engine::Vec2 getMultiNumberPos(int /*index*/) const { return {}; }
-    /// Gives the number or the notes the colours of the cell's type and state.
-    virtual void updateNumberColor() {}
     virtual void onItemDoubleClicked() {}
     virtual void onItemLongPressed() {}
+
+    /// The look's colour of a role.
+    engine::Color colorOf(ColorId role) const { return _palette.colorOf(role); }
 
     // Touches. Every cell follows every touch and swallows none, so that a finger can slide across the board.
 
@@ -141,7 +155,10 @@ public:
     void onTouchCancelled(const engine::Touch& /*touch*/) override { leave(); }
 
 protected:
-    explicit ISudokuItem(CellKind kind = CellKind::Plain);
+    /// A look's cell base gives its look, whose palette its roles are drawn in.
+    explicit ISudokuItem(Look look, CellKind kind = CellKind::Plain);
+
+    const Palette& palette() const { return _palette; }
 
     // The look's drawing hooks. Each is called once the state has changed, and only if it has.
 
@@ -149,15 +166,26 @@ protected:
     virtual void drawNumber(int /*before*/, NumberAnimation /*animation*/) {}
     /// The notes have changed, in notes mode.
     virtual void drawNotes() {}
-    /// One note comes or goes, as a hint shows it, in that colour.
-    virtual void drawNoteShown(int /*digit*/, bool /*show*/, engine::Color /*color*/) { drawNotes(); }
-    /// The mode has changed, and the cell is empty.
+    /// One note comes or goes, as a hint shows it, in the role of its colour.
+    virtual void drawNoteShown(int /*digit*/, bool /*show*/) { drawNotes(); }
+    /// The mode has changed, and the cell is empty, with no marker behind a note.
     virtual void drawMode() {}
     /// The type or the error state has changed.
-    virtual void drawType() { updateNumberColor(); }
-    virtual void drawState(SudokuItemState /*before*/) { updateNumberColor(); }
+    virtual void drawType() {}
+    virtual void drawState(SudokuItemState /*before*/) {}
     /// The cell has refused a number or the segments of a clue.
     virtual void drawRefusal() {}
+
+    virtual void drawHighlight() {}
+    virtual void drawSelected() {}
+    virtual void drawCurrent() {}
+    /// The role of the number's colour has changed.
+    virtual void drawNumberColor(NumberAnimation /*animation*/) {}
+    /// Those of one or more notes that the cell shows.
+    virtual void drawNoteColors() {}
+    virtual void drawNumberBase(bool /*animate*/) {}
+    /// The marker of one note; a picked note's comes and goes at once.
+    virtual void drawNoteBase(int /*digit*/, bool /*animate*/) {}
 
     /// Kinds with state of their own clear it here, when the cell is reset.
     virtual void resetKind() {}
@@ -166,8 +194,17 @@ private:
     bool takesNumber() const {
         return _type == SudokuItemType::Player && (_mode == SudokuItemMode::Number || _kind == CellKind::LED);
     }
+    /// The roles that the type and the state give the number, or the notes by their errors and markers.
+    ColorId numberRole() const;
+    ColorId noteRole(int digit) const;
+    /// Gives the number or the notes those roles, without drawing; whether any has changed.
+    bool takeRoles();
+    /// The hook of the number's colour, or that of the notes'.
+    void drawRoles(NumberAnimation animation);
+    void showNoteBase(int digit, bool show, ColorId color, bool animate);
 
     CellKind _kind;
+    Palette _palette;
     bool isHit(const engine::Touch& touch) const;
     void arrive(const engine::NodeCallback& callback);
     void leave();
@@ -183,12 +220,12 @@ private:
     bool _selected = false;
     bool _current = false;
 
-    engine::Color _numberColor = engine::colors::Transparent;
-    engine::Color _numberBaseColor = engine::colors::Transparent;
+    ColorId _numberColor = ColorId::Given;
+    ColorId _numberBaseColor = ColorId::White;
     NumberBase _numberBaseType = NumberBase::None;
     bool _numberBaseShown = false;
-    std::array<engine::Color, GridSize> _noteColors;
-    std::array<engine::Color, GridSize> _noteBaseColors;
+    std::array<ColorId, GridSize> _noteColors;
+    std::array<ColorId, GridSize> _noteBaseColors;
     DigitSet _noteBases;
 
     engine::Rect _touchRect;

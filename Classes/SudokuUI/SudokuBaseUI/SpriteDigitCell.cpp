@@ -32,6 +32,17 @@ void fadeOut(Sprite& sprite) {
     sprite.runAction(act::sequence({act::fadeOut(MarkerFadeTime), act::hide()}));
 }
 
+void showMarker(Sprite& marker, bool show, Color color, bool animate) {
+    if (!animate) {
+        showAtOnce(marker, show);
+        marker.setColor(color);
+    } else if (show) {
+        fadeIn(marker, color);
+    } else {
+        fadeOut(marker);
+    }
+}
+
 void animateArrival(Sprite& number, NumberAnimation animation) {
     if (animation == NumberAnimation::Fade) {
         number.setOpacity(0);

@@ -17,6 +17,8 @@ void showAtOnce(engine::Sprite& sprite, bool show);
 void fadeIn(engine::Sprite& sprite, engine::Color color);
 /// Fades the sprite out and then hides it.
 void fadeOut(engine::Sprite& sprite);
+/// Shows or hides a marker in that colour, fading it or at once.
+void showMarker(engine::Sprite& marker, bool show, engine::Color color, bool animate);
 
 /// A number comes in as the animation says: fading in, or shrinking to its size from far larger.
 void animateArrival(engine::Sprite& number, NumberAnimation animation);
@@ -27,102 +29,19 @@ void colorNumber(engine::Sprite& number, engine::Color color, NumberAnimation an
 
 } // namespace cellsprites
 
-/// The colours in which a cell writes its notes and marks the one that the player picks.
-struct NoteColors {
-    engine::Color plain;
-    engine::Color highlighted;
-    engine::Color error;
-    /// The marker under a picked note.
-    engine::Color picked;
-};
-
 /// A plain cell that writes its number and notes as sprites in the board's batches, over a look's cell base: how they
 /// come, go, change colour and take their markers, the same in every look that draws digits from a texture.
 ///
 /// The digits stand beside the cell in the board's batches, so their positions are in the board's coordinates; the
 /// markers under the number and the notes are the cell's children. A look derives from this and says where its
-/// digits come from, how large they are, where the notes go and in what colours. Its base gives the cell's `Center`
-/// and the `numberColor` of its type and state.
+/// digits come from, how large they are and where the notes go. Its base gives the cell's `Center`; the colours are
+/// those of the look's palette.
 template <std::derived_from<ISudokuItem> Base>
 class SpriteDigitCell : public Base {
 public:
     void setPosition(engine::Vec2 position) override {
         Base::setPosition(position);
         placeSprites();
-    }
-
-    void selectCandidates(int digit) override {
-        engine::Sprite* note = _noteSprites[digit - 1];
-        if (this->getSudokuItemType() == SudokuItemType::Given || !this->isNoteShow(digit) || !note ||
-            !note->isVisible())
-            return;
-        cancelSelectCandidates();
-        const engine::Color picked = noteColors().picked;
-        Base::setNoteBaseShow(digit, 0, true, picked);
-        engine::Sprite& marker = noteBaseSprite(digit);
-        cellsprites::showAtOnce(marker, true);
-        marker.setColor(picked);
-        updateNoteColors();
-    }
-
-    void cancelSelectCandidates() override {
-        for (const int digit : DigitSet::all())
-            if (engine::Sprite* base = _noteBaseSprites[digit - 1]) {
-                Base::setNoteBaseShow(digit, 0, false, noteColors().plain);
-                cellsprites::showAtOnce(*base, false);
-            }
-        updateNoteColors();
-    }
-
-    void setNumberColor(engine::Color color, NumberAnimation animation = NumberAnimation::None) override {
-        if (this->getSudokuItemMode() == SudokuItemMode::Notes)
-            return;
-        Base::setNumberColor(color);
-        if (_numberSprite)
-            cellsprites::colorNumber(*_numberSprite, color, animation);
-    }
-
-    void setNoteColor(int digit, engine::Color color) override {
-        if (this->getSudokuItemMode() != SudokuItemMode::Notes)
-            return;
-        Base::setNoteColor(digit, color);
-        if (!this->isNoteShow(digit) || !hasDigitBatch())
-            return;
-        // A fade that is under way would bring its own colour back.
-        engine::Sprite& sprite = noteSprite(digit);
-        cellsprites::showAtOnce(sprite, sprite.isVisible());
-        sprite.setColor(color);
-    }
-
-    void setNumberBaseShow(NumberBase type, bool show, engine::Color color, bool animate) override {
-        show = show && type != NumberBase::None;
-        if (show && type != this->getNumBaseType()) {
-            if (!_numberBase)
-                _numberBase = this->template add<engine::Sprite>();
-            _numberBase->setTexture(type == NumberBase::Marked ? "round-flag.png" : "x-flag.png");
-            _numberBase->setPosition(Base::Center);
-            _numberBase->setOpacity(0);
-        }
-        Base::setNumberBaseShow(show ? type : NumberBase::None, show, color, animate);
-        if (!_numberBase)
-            return;
-        if (!animate) {
-            cellsprites::showAtOnce(*_numberBase, show);
-            _numberBase->setColor(color);
-        } else if (show) {
-            cellsprites::fadeIn(*_numberBase, color);
-        } else {
-            cellsprites::fadeOut(*_numberBase);
-        }
-    }
-
-    void setNoteBaseShow(int digit, int kind, bool show, engine::Color color) override {
-        const bool wasShown = this->isNoteBaseShow(digit);
-        Base::setNoteBaseShow(digit, kind, show, color);
-        if (show)
-            cellsprites::fadeIn(noteBaseSprite(digit), color);
-        else if (wasShown)
-            cellsprites::fadeOut(noteBaseSprite(digit));
     }
 
     void shakeItem() override {
@@ -161,15 +80,22 @@ public:
         placeSprites();
     }
 
-    void updateNumberColor() override {
-        if (this->getSudokuItemMode() == SudokuItemMode::Notes)
-            updateNoteColors();
-        else
-            setNumberColor(this->numberColor());
+    /// Draws the marker of a place that no digit may take behind the number, or takes it away, as only the look keeps
+    /// it: a hint's marker stays.
+    void showRuledOut(bool show, engine::Color color) {
+        if (show || !this->isNumberBaseShow())
+            paintNumberBase(NumberBase::RuledOut, show, color, false);
+    }
+    /// Fades out the marker of a note, which the cell keeps until it is taken away.
+    void fadeNoteBase(int digit) {
+        if (engine::Sprite* base = _noteBaseSprites[digit - 1])
+            cellsprites::fadeOut(*base);
     }
 
     /// The sprite of the number, if the cell shows one.
     engine::Sprite* getNumberSprite() const { return _numberSprite; }
+    /// Null for a note that has never been shown.
+    const engine::Sprite* getNoteSprite(int digit) const { return _noteSprites[digit - 1]; }
 
 protected:
     SpriteDigitCell() = default;
@@ -184,7 +110,8 @@ protected:
     virtual void fitDigitSprite(engine::Sprite& /*digit*/, bool /*note*/) {}
     /// Where a note's marker lies from the note's centre.
     virtual engine::Vec2 noteMarkerOffset() const { return {}; }
-    virtual NoteColors noteColors() const = 0;
+    /// The colour of a marker of that role.
+    virtual engine::Color markerColor(ColorId role) const { return this->colorOf(role); }
 
     /// Whether the notes have been moved out of the way of a cage's total.
     bool hasSmallNotes() const { return _smallNotes; }
@@ -203,14 +130,14 @@ protected:
         for (const int digit : DigitSet::all())
             if (notes.contains(digit) || _noteSprites[digit - 1])
                 cellsprites::showAtOnce(noteSprite(digit), notes.contains(digit));
-        updateNoteColors();
+        drawNoteColors();
     }
 
-    void drawNoteShown(int digit, bool show, engine::Color color) override {
+    void drawNoteShown(int digit, bool show) override {
         if (!hasDigitBatch())
             return;
         if (show)
-            cellsprites::fadeIn(noteSprite(digit), color);
+            cellsprites::fadeIn(noteSprite(digit), this->colorOf(this->getNoteColor(digit)));
         else
             cellsprites::fadeOut(noteSprite(digit));
     }
@@ -220,7 +147,35 @@ protected:
         for (engine::Sprite* note : _noteSprites)
             if (note)
                 cellsprites::showAtOnce(*note, false);
-        cancelSelectCandidates();
+        for (engine::Sprite* base : _noteBaseSprites)
+            if (base)
+                cellsprites::showAtOnce(*base, false);
+    }
+
+    void drawNumberColor(NumberAnimation animation) override {
+        if (_numberSprite)
+            cellsprites::colorNumber(*_numberSprite, this->colorOf(this->getNumColor()), animation);
+    }
+
+    void drawNoteColors() override {
+        if (!hasDigitBatch())
+            return;
+        for (const int digit : this->getNumbers()) {
+            // A fade that is under way would bring its own colour back.
+            engine::Sprite& sprite = noteSprite(digit);
+            cellsprites::showAtOnce(sprite, sprite.isVisible());
+            sprite.setColor(this->colorOf(this->getNoteColor(digit)));
+        }
+    }
+
+    void drawNumberBase(bool animate) override {
+        paintNumberBase(this->getNumBaseType(), this->isNumberBaseShow(), markerColor(this->getNumBaseColor()),
+                        animate);
+    }
+
+    void drawNoteBase(int digit, bool animate) override {
+        cellsprites::showMarker(noteBaseSprite(digit), this->isNoteBaseShow(digit),
+                                markerColor(this->getNoteBaseColor(digit)), animate);
     }
 
 private:
@@ -230,13 +185,26 @@ private:
             return;
         _numberSprite = addDigitSprite(digit, false);
         placeSprites();
-        updateNumberColor();
+        _numberSprite->setColor(this->colorOf(this->getNumColor()));
         cellsprites::animateArrival(*_numberSprite, animation);
     }
 
     void hideNumber(NumberAnimation animation) {
         if (engine::Sprite* leaving = std::exchange(_numberSprite, nullptr))
             cellsprites::animateLeaving(*leaving, animation);
+    }
+
+    void paintNumberBase(NumberBase type, bool show, engine::Color color, bool animate) {
+        if (show && type != _numberBaseType) {
+            if (!_numberBase)
+                _numberBase = this->template add<engine::Sprite>();
+            _numberBase->setTexture(type == NumberBase::Marked ? "round-flag.png" : "x-flag.png");
+            _numberBase->setPosition(Base::Center);
+            _numberBase->setOpacity(0);
+            _numberBaseType = type;
+        }
+        if (_numberBase)
+            cellsprites::showMarker(*_numberBase, show, color, animate);
     }
 
     void placeSprites() {
@@ -252,14 +220,6 @@ private:
             if (_noteBaseSprites[index])
                 _noteBaseSprites[index]->setPosition(this->getMultiNumberPos(index) + noteMarkerOffset());
         }
-    }
-
-    void updateNoteColors() {
-        const NoteColors colors = noteColors();
-        for (const int digit : this->getNumbers())
-            setNoteColor(digit, this->isNoteBaseShow(digit) ? colors.highlighted
-                                : this->isNoteError(digit)  ? colors.error
-                                                            : colors.plain);
     }
 
     /// These make the sprite on first use, transparent.
@@ -285,6 +245,7 @@ private:
 
     engine::Sprite* _numberSprite = nullptr;
     engine::Sprite* _numberBase = nullptr;
+    NumberBase _numberBaseType = NumberBase::None; ///< of the picture that the marker has
     std::array<engine::Sprite*, GridSize> _noteSprites{};
     std::array<engine::Sprite*, GridSize> _noteBaseSprites{};
     bool _smallNotes = false;

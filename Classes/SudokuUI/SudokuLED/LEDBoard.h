@@ -28,12 +28,10 @@ public:
     }
 
 protected:
-    void loadItem(ISudokuItem& item, Cell cell, const CellState& state) override {
-        item.resetItem();
-        item.showInput(true);
-        item.setNumberBits(this->rules().data().segmentsAt(cell));
-        asFigure(item).showItemBase(state.owner != CellOwner::Given);
-        item.setCellState(state);
+    /// A faint figure of all segments marks a cell that is still to be filled.
+    void showLoadedItem(ISudokuItem& item, Cell cell) override {
+        Board::showLoadedItem(item, cell);
+        asFigure(item).showItemBase(item.getSudokuItemType() != SudokuItemType::Given);
     }
 
 private:

@@ -50,7 +50,7 @@ void blinkTile(engine::Node& tile, bool on);
 /// digit that has all of its segments covers it, a faint 8 under a cell still to be filled, the notes, and the
 /// tutorial's sample of an incomplete figure.
 ///
-/// The look gives its style, the colours of the notes and, if it likes, a marker of its own; it draws nothing else.
+/// The look gives its style and, if it likes, a marker of its own; it draws nothing else.
 template <std::derived_from<ISudokuItem> Base>
 class LEDFigureCell : public LEDItem<Base> {
 public:
@@ -59,17 +59,7 @@ public:
         refresh();
     }
     void showTutorialInfo(bool show) override;
-    void updateNumberColor() override { refresh(); }
 
-    /// Marks that note whenever the cell shows it, until the mark is cancelled. A given marks none.
-    void selectCandidates(int digit) override {
-        _markedNote = this->getSudokuItemType() == SudokuItemType::Given ? 0 : digit;
-        refresh();
-    }
-    void cancelSelectCandidates() override {
-        if (_markedNote != 0)
-            selectCandidates(0);
-    }
     engine::Vec2 getMultiNumberPos(int index) const override {
         const engine::Vec2 slot{static_cast<float>(index % 3), static_cast<float>(2 - index / 3)};
         return (slot * 2 + engine::Vec2{1.5F, 1.5F}) * (Base::Side / 7);
@@ -104,8 +94,6 @@ protected:
         _underlay->setOpacity(_style.underlayOpacity);
     }
 
-    /// The colour of a note, marked or not.
-    virtual engine::Color noteColor(bool marked) const = 0;
     /// Shows the marker of the marked note centred there, in the cell's coordinates, or hides it.
     virtual void drawNoteMarker(std::optional<engine::Vec2> center);
 
@@ -120,6 +108,10 @@ protected:
     }
     void drawRefusal() override { shakeItem(); }
     void drawSegments() override { refresh(); }
+    void drawType() override { refresh(); }
+    void drawNumberColor(NumberAnimation /*animation*/) override { refresh(); }
+    void drawNoteColors() override { refresh(); }
+    void drawNoteBase(int /*digit*/, bool /*animate*/) override { refresh(); }
 
     /// Makes every figure show the cell's state.
     void refresh();
@@ -147,7 +139,6 @@ private:
     engine::Sprite* _noteMarker = nullptr;
     std::array<LEDNumberItem*, GridSize> _notes{}; // Each made on first use.
 
-    int _markedNote = 0;
     bool _hasUnderlay = false;
     bool _inputShown = true;
 };
@@ -175,7 +166,7 @@ void LEDFigureCell<Base>::refresh() {
     const bool showsNotes = inputShown && this->getSudokuItemMode() == SudokuItemMode::Notes;
 
     _figure->setNumber(number != 0 ? number : -1);
-    _figure->setColor(this->numberColor());
+    _figure->setColor(this->colorOf(this->getNumColor()));
     _underlay->setNumber(_hasUnderlay && number == 0 && !showsNotes ? AllSegments : -1);
 
     // While the input is hidden, so is what covers the clue.
@@ -188,20 +179,24 @@ void LEDFigureCell<Base>::refresh() {
 
 template <std::derived_from<ISudokuItem> Base>
 void LEDFigureCell<Base>::refreshNotes(bool inputShown) {
+    std::optional<engine::Vec2> marker;
     for (int digit = 1; digit <= GridSize; ++digit) {
         const bool shown = inputShown && this->isNoteShow(digit);
+        const engine::Color color = this->colorOf(this->getNoteColor(digit));
         LEDNumberItem*& note = _notes[digit - 1];
         if (shown && !note) {
-            note = addFigure(getMultiNumberPos(digit - 1), _style.noteScale, noteColor(false), _style.layers.notes);
+            note = addFigure(getMultiNumberPos(digit - 1), _style.noteScale, color, _style.layers.notes);
             note->setNumber(digit);
         }
         if (note) {
             note->setVisible(shown);
-            note->setColor(noteColor(digit == _markedNote));
+            note->setColor(color);
         }
+        // The cell has one marker, for the note that the player has picked.
+        if (shown && !marker && this->isNoteBaseShow(digit))
+            marker = getMultiNumberPos(digit - 1);
     }
-    const bool marked = inputShown && _markedNote != 0 && this->isNoteShow(_markedNote);
-    drawNoteMarker(marked ? std::optional(getMultiNumberPos(_markedNote - 1)) : std::nullopt);
+    drawNoteMarker(marker);
 }
 
 template <std::derived_from<ISudokuItem> Base>

@@ -26,21 +26,6 @@ public:
     /// For a point of the disc; `NoCell` on the hub and from the rim outwards.
     Cell pixel2Coordinate(engine::Vec2 point) const override { return _geometry.cellAt(point); }
 
-    void selectItem(Cell cell) override {
-        Board::selectItem(cell);
-        showHub(hubItem());
-    }
-
-    void cancelSelect() override {
-        Board::cancelSelect();
-        showHub(nullptr);
-    }
-
-    void checkError() override {
-        Board::checkError();
-        showHub(hubItem());
-    }
-
     bool onTouchBegan(const engine::Touch& touch) override {
         const engine::Node* disc = discNode();
         if (!this->isSudokuLayerCreateCompleted() || !this->isShown() || !disc)
@@ -74,8 +59,20 @@ public:
     }
 
 protected:
-    /// The ring, the sector and the box of the cell.
-    Region areaOf(Cell cell) const override { return this->layout().unitsThrough(cell); }
+    void showCurItemMark(const ISudokuItem& item) override {
+        Board::showCurItemMark(item);
+        showHub(hubItem());
+    }
+
+    void hideSelection() override {
+        Board::hideSelection();
+        showHub(nullptr);
+    }
+
+    void showRuleErrors(const RuleErrors& errors) override {
+        Board::showRuleErrors(errors);
+        showHub(hubItem());
+    }
 
     /// The node in whose points the geometry holds; null until it is built.
     virtual const engine::Node* discNode() const = 0;

@@ -29,7 +29,7 @@ public:
         _cell = cell;
         this->setPosition(_geometry.middleOf(cell));
     }
-    /// `callback` runs whenever the blink level changes.
+    /// `callback` runs whenever the blink level or a flag of the selection changes.
     void setRenderUpdateCallback(engine::NodeCallback callback) { _renderUpdateCallback = std::move(callback); }
     bool isBlinking() const { return this->isScheduled(BlinkTimer); }
     /// 0..255, by which the board shows the blink.
@@ -46,20 +46,6 @@ public:
         const float radius = _geometry.hubRadius() + _geometry.ringWidth() * static_cast<float>(_cell.y) +
                              third * (static_cast<float>(row) + 0.5F) + _rowShifts[row];
         return _geometry.pointAt(noteBearing(index), radius) - this->getPosition();
-    }
-
-    void updateNumberColor() override { refresh(); }
-
-    /// Only a look that has given the cell a marker marks notes, and a given cell has none to mark.
-    void selectCandidates(int digit) override {
-        if (!_marker)
-            return;
-        _markedNote = this->getSudokuItemType() == SudokuItemType::Given ? 0 : digit;
-        refresh();
-    }
-    void cancelSelectCandidates() override {
-        if (_markedNote != 0)
-            selectCandidates(0);
     }
 
     void shakeItem() override { shake(*_number, _numberHome, ShakeReach); }
@@ -96,13 +82,30 @@ protected:
     void drawNumber(int /*before*/, NumberAnimation /*animation*/) override { refresh(); }
     void drawNotes() override { refresh(); }
     void drawMode() override { refresh(); }
+    void drawType() override { refresh(); }
+    void drawState(SudokuItemState /*before*/) override { refresh(); }
+    void drawNumberColor(NumberAnimation /*animation*/) override { refresh(); }
+    void drawNoteColors() override { refresh(); }
+    void drawNoteBase(int /*digit*/, bool /*animate*/) override { refresh(); }
+    void drawHighlight() override {
+        Base::drawHighlight();
+        notify(_renderUpdateCallback, this);
+    }
+    void drawSelected() override {
+        Base::drawSelected();
+        notify(_renderUpdateCallback, this);
+    }
+    void drawCurrent() override {
+        Base::drawCurrent();
+        notify(_renderUpdateCallback, this);
+    }
 
     /// Makes the labels show the cell's state.
     virtual void refresh() = 0;
     /// Makes the label of a note, placed and turned to face outwards.
     virtual engine::Label* createNote(int digit) = 0;
-    /// Colours a note that is shown, marked or not.
-    virtual void colourNote(engine::Label& /*note*/, bool /*marked*/) {}
+    /// Colours a note that is shown, in the colour of its role.
+    virtual void colourNote(engine::Label& /*note*/, engine::Color /*color*/) {}
 
     /// The label of the number; its place now is where it comes back to after a shake.
     void setNumberLabel(engine::Label& label) {
@@ -110,7 +113,7 @@ protected:
         _numberHome = label.getPosition();
     }
     engine::Label& number() { return *_number; }
-    /// Drawn under the marked note, and turned with it.
+    /// Drawn under the note that the player has picked, and turned with it.
     void setNoteMarker(engine::Sprite& marker) {
         _marker = &marker;
         _marker->setVisible(false);
@@ -124,8 +127,9 @@ protected:
         return RingGeometry::SectorAngle * (static_cast<float>(_cell.x) + static_cast<float>(index % 3 + 1) / 4);
     }
 
-    /// Shows the cell's notes, if `shown`, each label made on first use, with the marker under the marked note.
+    /// Shows the cell's notes, if `shown`, each label made on first use, with the marker under the picked note.
     void refreshNotes(bool shown) {
+        bool marked = false;
         if (_marker)
             _marker->setVisible(false);
         for (int digit = 1; digit <= GridSize; ++digit) {
@@ -136,9 +140,9 @@ protected:
             if (!note)
                 continue;
             note->setVisible(noteShown);
-            const bool marked = digit == _markedNote;
-            colourNote(*note, marked);
-            if (noteShown && marked && _marker) {
+            colourNote(*note, this->colorOf(this->getNoteColor(digit)));
+            if (noteShown && !marked && this->isNoteBaseShow(digit) && _marker) {
+                marked = true;
                 _marker->setPosition(getMultiNumberPos(digit - 1));
                 _marker->setRotation(note->getRotation());
                 _marker->setVisible(true);
@@ -160,7 +164,6 @@ private:
     engine::Vec2 _numberHome;
     engine::Sprite* _marker = nullptr;
     std::array<engine::Label*, GridSize> _notes{}; // Each made on first use.
-    int _markedNote = 0;
     int _blinkLevel = 255;
     bool _inputShown = true;
     engine::NodeCallback _renderUpdateCallback;

@@ -13,8 +13,9 @@ class WholeRingBoard : public ShadedRingBoard<Board> {
 public:
     WholeRingBoard(RingGeometry geometry, float discScale) : ShadedRingBoard<Board>(geometry), _discScale(discScale) {}
 
-    bool createLayerLaszy(engine::NodeCallback created) override {
-        ISudokuLayer::createLayerLaszy(std::move(created)); // NOLINT(bugprone-parent-virtual-call): no grid of tiles
+protected:
+    /// Not the base's grid of tiles.
+    bool buildItems() override {
         if (!_disc)
             addDisc();
         for (const Cell cell : AllCells)
@@ -27,13 +28,9 @@ public:
         return true;
     }
 
-    void selectArea(Cell cell) override { ISudokuLayer::selectArea(cell); } // NOLINT(bugprone-parent-virtual-call)
-    void showSelectAreaFrame(std::span<const Cell> cells, engine::Color color) override {
-        ISudokuLayer::showSelectAreaFrame(cells, color); // NOLINT(bugprone-parent-virtual-call)
-        this->shadeCells();
-    }
+    void showArea(Cell /*cell*/) override {}
+    void drawAreaFrame(std::span<const Cell> /*cells*/, engine::Color /*color*/) override {}
 
-protected:
     const engine::Node* discNode() const override { return _disc; }
     /// Null before the disc is built.
     engine::Node* disc() const { return _disc; }

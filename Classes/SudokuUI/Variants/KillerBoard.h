@@ -12,9 +12,6 @@ public:
     Region getCellPos(int cage) const override { return cage < GridSize ? this->rules().region(cage) : Region{}; }
 
 protected:
-    /// A cell goes with its cage.
-    Region areaOf(Cell cell) const override { return this->regionAround(cell); }
-
     /// Shows whether the cage's digits have gone past its total.
     virtual void showCageError(int cage, bool error) = 0;
 

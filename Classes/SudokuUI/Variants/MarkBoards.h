@@ -34,14 +34,14 @@ public:
     /// The mark between it and the one above it.
     virtual void lightColFlag(Cell cell, bool on) = 0;
 
-    void selectArea(Cell cell) override {
-        Board::selectArea(cell);
-        if (this->isHighlightArea())
-            lightMarksAround(cell);
+protected:
+    void showArea(Cell cell) override {
+        Board::showArea(cell);
+        lightMarksAround(cell);
     }
 
-    void cancelSelect() override {
-        Board::cancelSelect();
+    void hideSelection() override {
+        Board::hideSelection();
         lightMarksAround(NoCell);
     }
 

@@ -42,10 +42,6 @@ template <class Board>
 class JigsawBoard : public VariantBoard<Board, SudokuType::Jigsaw>, public ISudokuJigsawLayer {
 public:
     Region getCellPos(int region) const override { return this->rules().region(region); }
-
-protected:
-    /// There are no boxes: a cell goes with its piece.
-    Region areaOf(Cell cell) const override { return this->regionAround(cell); }
 };
 
 } // namespace tilvaro

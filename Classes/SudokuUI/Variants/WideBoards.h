@@ -14,15 +14,16 @@ public:
 
     void onItemClick(engine::Node* item) override { this->selectItem(this->getItemPos(item)); }
 
-    void selectArea(Cell cell) override {
-        Board::selectArea(cell);
-        if (this->isHighlightArea() && this->layout().contains(cell))
+protected:
+    void showArea(Cell cell) override {
+        Board::showArea(cell);
+        if (this->layout().contains(cell))
             for (const Cell address : this->layout().addressesOf(cell))
                 lightUpFrame(this->layout().gridOf(address), true);
     }
 
-    void cancelSelect() override {
-        Board::cancelSelect();
+    void hideSelection() override {
+        Board::hideSelection();
         for (int grid = 0; grid < this->layout().gridCount(); ++grid)
             lightUpFrame(grid, false);
     }

@@ -143,7 +143,7 @@ void IXHintLayer::showStateHint(const HintStepData& state) {
         if (state.isItemSelect(cell.x, cell.y))
             framed.push_back(cell);
     }
-    _board->showSelectAreaFrame(framed, getColorByID(state.getSelectColor()));
+    _board->showSelectAreaFrame(framed, state.getSelectColor());
     showUnitLabels(state);
     showChains(state);
 }
@@ -162,19 +162,18 @@ void IXHintLayer::showCell(Cell cell, const HintStepData& state) {
     if (look.isMultiMode()) {
         item->setSudokuItemMode(SudokuItemMode::Notes);
         for (const int digit : DigitSet::all()) {
-            item->setNoteShow(digit, look.isNoteShow(digit), getColorByID(look.getNoteColor(digit)));
-            item->setNoteBaseShow(digit, 0, look.isNoteBaseShow(digit), getColorByID(look.getNoteBaseColor(digit)));
+            item->setNoteShow(digit, look.isNoteShow(digit), look.getNoteColor(digit));
+            item->setNoteBaseShow(digit, 0, look.isNoteBaseShow(digit), look.getNoteBaseColor(digit));
         }
         return;
     }
 
     for (const int digit : DigitSet::all())
-        item->setNoteBaseShow(digit, 0, false, colors::White);
+        item->setNoteBaseShow(digit, 0, false, ColorId::White);
     item->setSudokuItemMode(SudokuItemMode::Number);
     const int number = look.getNumber();
-    item->setNumberShow(number, number != 0, number == 0 ? colors::White : getColorByID(look.getNumberColor(number)));
-    item->setNumberBaseShow(look.getNumberBase(), look.isNumberBaseShow(), getColorByID(look.getNumberBaseColor()),
-                            true);
+    item->setNumberShow(number, number != 0, number == 0 ? ColorId::White : look.getNumberColor(number));
+    item->setNumberBaseShow(look.getNumberBase(), look.isNumberBaseShow(), look.getNumberBaseColor(), true);
 }
 
 void IXHintLayer::showUnitLabels(const HintStepData& state) {

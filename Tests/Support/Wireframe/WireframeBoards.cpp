@@ -20,7 +20,7 @@ constexpr float NoteScale = 0.4F;
 
 // Cells.
 
-WireItem::WireItem(CellKind kind) : ISudokuItem(kind), _text(add<Label>("", "", 1)) {}
+WireItem::WireItem(CellKind kind) : ISudokuItem(Look::Modern, kind), _text(add<Label>("", "", 1)) {}
 
 void WireItem::place(Vec2 corner, float side, bool touchable) {
     setPosition(corner);
@@ -47,8 +47,8 @@ void WireItem::redraw() {
     }
     _text->setText(text);
     _text->setScale(notes ? NoteScale : 1);
-    const bool wrong = getSudokuItemState() == SudokuItemState::Error;
-    _text->setTextColor(getSudokuItemType() == SudokuItemType::Given ? Ink : wrong ? Wrong : Pencil);
+    const ColorId role = notes ? ColorId::Input : getNumColor();
+    _text->setTextColor(role == ColorId::Given ? Ink : role == ColorId::Error ? Wrong : Pencil);
 }
 
 // Boards.
@@ -60,8 +60,7 @@ void WireBoard::initUI() {
     _background->setColor(Paper);
 }
 
-bool WireBoard::createLayerLaszy(NodeCallback created) {
-    ISudokuLayer::createLayerLaszy(std::move(created));
+bool WireBoard::buildItems() {
     if (!traitsOf(getSudokuType()))
         return false;
     addCells();

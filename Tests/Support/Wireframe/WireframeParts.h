@@ -23,7 +23,8 @@ namespace tilvaro::test {
 
 // Cells.
 
-/// A square that writes its number, or its notes side by side, and draws nothing else.
+/// A square that writes its number, or its notes side by side, in the colour of the number's role, and draws nothing
+/// else.
 class WireItem : public ISudokuItem {
 public:
     explicit WireItem(CellKind kind = CellKind::Plain);
@@ -42,6 +43,7 @@ protected:
     void drawMode() override { redraw(); }
     void drawType() override { redraw(); }
     void drawState(SudokuItemState /*before*/) override { redraw(); }
+    void drawNumberColor(NumberAnimation /*animation*/) override { redraw(); }
     void redraw();
 
 private:
@@ -68,12 +70,12 @@ class WireBoard : public ISudokuLayer {
 public:
     static constexpr float Side = 640;
 
-    bool createLayerLaszy(engine::NodeCallback created) override;
     engine::Vec2 coordinate2Pixel(Cell place) const override;
 
 protected:
     WireBoard();
 
+    bool buildItems() override;
     void initUI() override;
     float cellSide() const;
     /// Makes and enters the cells that are missing.

@@ -20,8 +20,4 @@ SudokuItemLED::SudokuItemLED()
     refresh();
 }
 
-Color SudokuItemLED::noteColor(bool marked) const {
-    return marked ? ThemeMgr::getInstance()->getColorOfSudokuItemText() : playerColor();
-}
-
 } // namespace tilvaro

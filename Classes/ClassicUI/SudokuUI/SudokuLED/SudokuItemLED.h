@@ -16,7 +16,6 @@ public:
     static engine::Color clueColor();
 
 protected:
-    engine::Color noteColor(bool marked) const override;
     /// The square of every classic cell.
     void drawNoteMarker(std::optional<engine::Vec2> center) override { showNoteMarker(center); }
 };

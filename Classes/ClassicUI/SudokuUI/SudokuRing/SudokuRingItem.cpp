@@ -13,24 +13,13 @@ namespace {
 constexpr float NumberFontSize = 26;
 constexpr float NoteFontSize = 11;
 /// The inner and the outer row of notes keep a point further from the ring's edges.
-constexpr RingItem<ISudokuItem>::RowShifts NoteRowShifts{1, 0, -1};
+constexpr RingItem<ClassicRingCellBase>::RowShifts NoteRowShifts{1, 0, -1};
 
 } // namespace
 
 SudokuRingItem::SudokuRingItem()
     : RingItem(ClassicRing, NoteRowShifts), _numberLayer(add<Node>()), _noteLayer(add<Node>()) {
-    setNumberLabel(*classic::addLabel(*_numberLayer, "", NumberFontSize, numberColor(), {}));
-}
-
-Color SudokuRingItem::numberColor() const {
-    const ThemeMgr& theme = *ThemeMgr::getInstance();
-    switch (getSudokuItemType()) {
-    case SudokuItemType::Given: return theme.getColorOfSudokuItemText();
-    case SudokuItemType::Hinted: return theme.getColorOfSudokuItemTextHint();
-    case SudokuItemType::Player: break;
-    }
-    return getSudokuItemState() == SudokuItemState::Error ? theme.getColorOfSudokuItemTextError()
-                                                          : classic::accentColor();
+    setNumberLabel(*classic::addLabel(*_numberLayer, "", NumberFontSize, colorOf(getNumColor()), {}));
 }
 
 void SudokuRingItem::showInput(bool show) {
@@ -50,7 +39,7 @@ Label* SudokuRingItem::createNote(int digit) {
 void SudokuRingItem::refresh() {
     const bool inNumberMode = getSudokuItemMode() == SudokuItemMode::Number;
     number().setText(inNumberMode && getNumber() != 0 ? std::to_string(getNumber()) : "");
-    number().setTextColor(numberColor());
+    number().setTextColor(colorOf(getNumColor()));
     refreshNotes(true);
 }
 

@@ -12,15 +12,18 @@ namespace tilvaro {
 /// The classic look's disc: 620 points across, a hub of 40 and nine rings of 30.
 inline constexpr RingGeometry ClassicRing{40, 30};
 
+/// What a classic ring cell is drawn on: nothing but the board's disc.
+class ClassicRingCellBase : public ISudokuItem {
+protected:
+    explicit ClassicRingCellBase(CellKind kind) : ISudokuItem(Look::Classic, kind) {}
+};
+
 /// A cell of the classic ring board. It only writes its number, or its notes along the arc of its sector; the board
 /// paints the disc and takes the touches. Its notes are never marked.
-class SudokuRingItem : public RingItem<ISudokuItem> {
+class SudokuRingItem : public RingItem<ClassicRingCellBase> {
 public:
     static SudokuRingItem* create() { return engine::make<SudokuRingItem>(); }
     SudokuRingItem();
-
-    /// The colour of a number of this cell's type and state.
-    engine::Color numberColor() const;
 
     /// Hides the layers of the number and the notes together; a given stays.
     void showInput(bool show) override;

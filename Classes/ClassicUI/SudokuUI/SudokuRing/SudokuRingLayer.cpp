@@ -85,12 +85,6 @@ void SudokuRingLayer::onCellAdded(ISudokuItem& item, Cell cell) {
     placeCell(dynamic_cast<SudokuRingItem&>(item), cell);
 }
 
-void SudokuRingLayer::selectCurItem(Cell cell) {
-    if (ISudokuItem* item = getSudokuItem(cell))
-        item->highLightItem(true);
-    ShadedRingBoard::selectCurItem(cell);
-}
-
 void SudokuRingLayer::shadeCells() {
     if (!_effect)
         return;
@@ -122,7 +116,7 @@ void SudokuRingLayer::showHub(const ISudokuItem* cell) {
     const bool inNumberMode = item && item->getSudokuItemMode() == SudokuItemMode::Number;
     _hubNumber->setText(inNumberMode && item->getNumber() != 0 ? std::to_string(item->getNumber()) : "");
     if (item)
-        _hubNumber->setTextColor(item->numberColor());
+        _hubNumber->setTextColor(item->colorOf(item->getNumColor()));
     for (int digit = 1; digit <= GridSize; ++digit)
         _hubNotes[digit - 1]->setVisible(item && item->isNoteShow(digit));
 }

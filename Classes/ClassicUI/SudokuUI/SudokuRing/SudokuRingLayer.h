@@ -21,10 +21,6 @@ public:
 
     SudokuRingLayer() : ShadedRingBoard(ClassicRing) {}
 
-    /// The current cell also counts as highlighted.
-    void selectCurItem(Cell cell) override;
-    void cancelSelectCurItem() override {}
-
     /// What the shader was last given, cell (x, y) at x + 9y.
     const std::array<int, CellCount>& shades() const { return _shades; }
     const std::array<int, CellCount>& opacities() const { return _opacities; }

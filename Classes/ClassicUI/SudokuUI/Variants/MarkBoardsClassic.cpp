@@ -25,8 +25,8 @@ constexpr float RingWidth = 0.05F * S;
 
 } // namespace
 
-void ParityBoardClassic::updateSudokuDataToLayer() {
-    ISudokuLayerClassic::updateSudokuDataToLayer();
+void ParityBoardClassic::showSudokuData() {
+    ISudokuLayerClassic::showSudokuData();
     removeLitMarks();
     _marks.clear();
     const bool twoKinds = getSudokuType() == SudokuType::OddEven;
@@ -55,8 +55,8 @@ std::vector<int> ParityBoardClassic::marksAt(Cell cell) const {
     return found == _marks.end() ? std::vector<int>{} : std::vector{found->second};
 }
 
-void SudokuConsecutiveLayer::updateSudokuDataToLayer() {
-    ConsecutiveBoard::updateSudokuDataToLayer();
+void SudokuConsecutiveLayer::showSudokuData() {
+    ConsecutiveBoard::showSudokuData();
     createBars(_rowBars, {1, 0}, BarSize);
     createBars(_columnBars, {0, 1}, {BarSize.height, BarSize.width});
 }
@@ -92,9 +92,9 @@ void SudokuAntiKnightLayer::onCellsCreated() {
     }
 }
 
-void SudokuAntiKnightLayer::selectArea(Cell cell) {
-    VariantBoard::selectArea(cell);
-    if (!isHighlightArea() || !_frames.front())
+void SudokuAntiKnightLayer::showArea(Cell cell) {
+    VariantBoard::showArea(cell);
+    if (!_frames.front())
         return;
     const std::vector<Cell> targets = rules().knightTargets(cell);
     for (std::size_t frame = 0; frame < _frames.size(); ++frame) {
@@ -106,8 +106,8 @@ void SudokuAntiKnightLayer::selectArea(Cell cell) {
     }
 }
 
-void SudokuAntiKnightLayer::cancelSelect() {
-    VariantBoard::cancelSelect();
+void SudokuAntiKnightLayer::hideSelection() {
+    VariantBoard::hideSelection();
     for (DrawNode* frame : _frames)
         if (frame)
             frame->setVisible(false);
@@ -121,14 +121,14 @@ std::vector<Cell> SudokuAntiKnightLayer::framedCells() const {
     return cells;
 }
 
-Region Sudoku8Layer::areaOf(Cell cell) const {
-    Region area = Sudoku8Board::areaOf(cell);
+Region Sudoku8Layer::litArea(Cell cell) const {
+    Region area = Sudoku8Board::litArea(cell);
     std::erase_if(area, [this](Cell inArea) { return rules().isMasked(inArea); });
     return area;
 }
 
-void Sudoku8Layer::updateSudokuDataToLayer() {
-    Sudoku8Board::updateSudokuDataToLayer();
+void Sudoku8Layer::showSudokuData() {
+    Sudoku8Board::showSudokuData();
     if (!_rings) {
         _rings = addMark(0);
         _rings->setColor(ThemeMgr::getInstance()->getColorOfSudokuItemCurSelected());

@@ -12,7 +12,7 @@ namespace tilvaro {
 /// A mark on one edge of each marked cell, which lights while its cell is selected.
 class ParityBoardClassic : public ISudokuLayerClassic {
 protected:
-    void updateSudokuDataToLayer() override;
+    void showSudokuData() override;
     std::vector<int> marksAt(Cell cell) const override;
 
     void lightCellMark(Cell cell, bool on) {
@@ -55,7 +55,7 @@ public:
     const Bars& columnBars() const { return _columnBars; }
 
 protected:
-    void updateSudokuDataToLayer() override;
+    void showSudokuData() override;
 
 private:
     void createBars(Bars& bars, Step toNeighbour, engine::Size size);
@@ -70,13 +70,12 @@ class SudokuNonConsecutiveLayer : public VariantBoard<ISudokuLayerClassic, Sudok
 /// Frames the cells a knight's move away from the selected one, while the area is highlighted.
 class SudokuAntiKnightLayer : public VariantBoard<ISudokuLayerClassic, SudokuType::AntiKnight> {
 public:
-    void selectArea(Cell cell) override;
-    void cancelSelect() override;
-
     /// The frames that are shown, in the order of the knight's moves.
     std::vector<Cell> framedCells() const;
 
 protected:
+    void showArea(Cell cell) override;
+    void hideSelection() override;
     void onCellsCreated() override;
 
 private:
@@ -87,8 +86,8 @@ private:
 /// The masked cells show only a ring on their bases, and take no part in the selected area.
 class Sudoku8Layer : public Sudoku8Board<ISudokuLayerClassic> {
 protected:
-    Region areaOf(Cell cell) const override;
-    void updateSudokuDataToLayer() override;
+    Region litArea(Cell cell) const override;
+    void showSudokuData() override;
 
 private:
     engine::DrawNode* _rings = nullptr;

@@ -100,15 +100,15 @@ Vec2 SudokuJigsawLayer::coordinate2Pixel(Cell place) const {
     return {Border + Pitch * static_cast<float>(place.x), Border + Pitch * static_cast<float>(place.y)};
 }
 
-Region SudokuJigsawLayer::areaOf(Cell cell) const {
+Region SudokuJigsawLayer::litArea(Cell cell) const {
     Region area = crossThrough(cell);
     const Region piece = regionAround(cell);
     area.insert(area.end(), piece.begin(), piece.end());
     return area;
 }
 
-void SudokuJigsawLayer::updateSudokuDataToLayer() {
-    JigsawBoard::updateSudokuDataToLayer();
+void SudokuJigsawLayer::showSudokuData() {
+    JigsawBoard::showSudokuData();
     removeLitMarks();
     // Each outline fills the gaps around its piece.
     for (const Region& piece : rules().regions())

@@ -65,8 +65,8 @@ public:
 
 protected:
     /// Its row, its column and its piece.
-    Region areaOf(Cell cell) const override;
-    void updateSudokuDataToLayer() override;
+    Region litArea(Cell cell) const override;
+    void showSudokuData() override;
 };
 
 /// Draws the corner triangles of the cells (i, i) into the mark, or with `rising` false those of (i, 8 - i).

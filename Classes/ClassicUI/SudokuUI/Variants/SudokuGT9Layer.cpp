@@ -18,8 +18,8 @@ constexpr int ChevronZOrder = 9999;
 
 } // namespace
 
-void SudokuGT9Layer::updateSudokuDataToLayer() {
-    InequalityBoard::updateSudokuDataToLayer();
+void SudokuGT9Layer::showSudokuData() {
+    InequalityBoard::showSudokuData();
     for (Chevrons* chevrons : {&_rowChevrons, &_columnChevrons})
         for (const auto& [cell, chevron] : std::exchange(*chevrons, {}))
             chevron->removeFromParent();

@@ -20,7 +20,7 @@ public:
     const Chevrons& columnChevrons() const { return _columnChevrons; }
 
 protected:
-    void updateSudokuDataToLayer() override;
+    void showSudokuData() override;
 
 private:
     void drawChevron(const Sign& sign);

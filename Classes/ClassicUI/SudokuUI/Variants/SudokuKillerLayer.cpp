@@ -30,25 +30,20 @@ void SudokuKillerLayer::onItemClick(Node* item) {
     KillerBoard::onItemClick(item);
 }
 
-void SudokuKillerLayer::restartSudoku() {
-    KillerBoard::restartSudoku();
-    putOutCages();
-}
-
 void SudokuKillerLayer::putOutCages() {
     for (int cage = 0; cage < litMarkCount(); ++cage)
         lightMark(cage, false);
 }
 
-Region SudokuKillerLayer::areaOf(Cell cell) const {
-    Region area = ISudokuLayerClassic::areaOf(cell);
+Region SudokuKillerLayer::litArea(Cell cell) const {
+    Region area = ISudokuLayerClassic::litArea(cell);
     const Region cage = regionAround(cell);
     area.insert(area.end(), cage.begin(), cage.end());
     return area;
 }
 
-void SudokuKillerLayer::updateSudokuDataToLayer() {
-    KillerBoard::updateSudokuDataToLayer();
+void SudokuKillerLayer::showSudokuData() {
+    KillerBoard::showSudokuData();
     removeLitMarks();
     for (Label* total : std::exchange(_totals, {}))
         total->removeFromParent();

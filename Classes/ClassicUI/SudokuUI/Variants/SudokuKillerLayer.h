@@ -16,19 +16,19 @@ class SudokuKillerLayer : public KillerBoard<ISudokuLayerClassic> {
 public:
     void lightUpCell(int cage, bool on) override { lightMark(cage, on); }
     void onItemClick(engine::Node* item) override;
-    /// Puts out every cage too.
-    void restartSudoku() override;
 
     /// Null for a cage that has none.
     const engine::Label* totalLabel(int cage) const;
 
 protected:
     /// Its row, its column, its box and its cage.
-    Region areaOf(Cell cell) const override;
+    Region litArea(Cell cell) const override;
+    /// Puts out every cage.
+    void showRestart() override { putOutCages(); }
     bool keepsMarksLit() const override { return true; }
 
     void onCellAdded(ISudokuItem& item, Cell cell) override;
-    void updateSudokuDataToLayer() override;
+    void showSudokuData() override;
     void showCageError(int cage, bool error) override;
 
 private:

@@ -31,8 +31,4 @@ void SudokuItemLEDModern::blinkItem(bool on) {
         blinkTile(*tile, on);
 }
 
-Color SudokuItemLEDModern::noteColor(bool marked) const {
-    return marked ? ColorMgrModern::HighlightedNote : ColorMgrModern::Input;
-}
-
 } // namespace tilvaro

@@ -16,9 +16,6 @@ public:
     static engine::Color clueColor();
 
     void blinkItem(bool on) override;
-
-protected:
-    engine::Color noteColor(bool marked) const override;
 };
 
 } // namespace tilvaro

@@ -41,14 +41,10 @@ Label* SudokuRingItemModern::createNote(int digit) {
     return note;
 }
 
-void SudokuRingItemModern::colourNote(Label& note, bool marked) {
-    note.setColor(marked ? ColorMgrModern::HighlightedNote : ColorMgrModern::Input);
-}
-
 void SudokuRingItemModern::refresh() {
     const bool shown = isInputShown();
     number().setText(shown && getNumber() != 0 ? std::to_string(getNumber()) : "");
-    number().setColor(numberColor());
+    number().setColor(colorOf(getNumColor()));
     refreshNotes(shown);
 }
 

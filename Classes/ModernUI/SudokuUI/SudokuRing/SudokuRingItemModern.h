@@ -22,7 +22,7 @@ public:
 protected:
     void refresh() override;
     engine::Label* createNote(int digit) override;
-    void colourNote(engine::Label& note, bool marked) override;
+    void colourNote(engine::Label& note, engine::Color color) override { note.setColor(color); }
 };
 
 /// Adds a white label for a digit, so that the digit looks centred at `position`.

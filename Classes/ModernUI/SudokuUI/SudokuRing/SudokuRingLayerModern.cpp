@@ -83,7 +83,7 @@ void SudokuRingLayerModern::showHub(const ISudokuItem* cell) {
     _hubNumber->setText(item && item->getNumber() != 0 ? std::to_string(item->getNumber()) : "");
     if (item)
         _hubNumber->setColor(item->getSudokuItemType() == SudokuItemType::Given ? ColorMgrModern::Text
-                                                                                : item->numberColor());
+                                                                                : item->colorOf(item->getNumColor()));
     for (int digit = 1; digit <= GridSize; ++digit)
         _hubNotes[digit - 1]->setText(item && item->isNoteShow(digit) ? std::to_string(digit) : "");
 }

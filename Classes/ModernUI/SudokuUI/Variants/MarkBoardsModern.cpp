@@ -3,6 +3,7 @@
 #include "Core/Looks/ColorMgrModern.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Engine/Base/Random.h"
+#include "ModernUI/SudokuUI/SudokuItemModern.h"
 #include "SudokuUI/TextureMgr.h"
 
 namespace tilvaro {
@@ -17,8 +18,8 @@ constexpr float LitBarHueTurn = 120;
 
 } // namespace
 
-void ParityBoardModern::updateSudokuDataToLayer() {
-    ISudokuLayerModern::updateSudokuDataToLayer();
+void ParityBoardModern::showSudokuData() {
+    ISudokuLayerModern::showSudokuData();
     int oddTile = Tile::Apricot;
     int evenTile = Tile::Apricot;
     if (getSudokuType() == SudokuType::OddEven)
@@ -27,8 +28,8 @@ void ParityBoardModern::updateSudokuDataToLayer() {
         setItemBase(cell, rules().isOddItem(cell) ? oddTile : rules().isEvenItem(cell) ? evenTile : Tile::Plain);
 }
 
-void SudokuConsecutiveLayerModern::updateSudokuDataToLayer() {
-    ConsecutiveBoard::updateSudokuDataToLayer();
+void SudokuConsecutiveLayerModern::showSudokuData() {
+    ConsecutiveBoard::showSudokuData();
     createBars(_rowBars, {1, 0}, {BarWidth, BarLength});
     createBars(_columnBars, {0, 1}, {BarLength, BarWidth});
 }
@@ -61,9 +62,9 @@ void SudokuAntiKnightLayerModern::initUI() {
     }
 }
 
-void SudokuAntiKnightLayerModern::selectCurItem(Cell cell) {
-    VariantBoard::selectCurItem(cell);
-    const std::vector<Cell> targets = rules().knightTargets(cell);
+void SudokuAntiKnightLayerModern::showCurItemMark(const ISudokuItem& item) {
+    VariantBoard::showCurItemMark(item);
+    const std::vector<Cell> targets = rules().knightTargets(getItemPos(&item));
     for (std::size_t marker = 0; marker < _markers.size(); ++marker) {
         _markers[marker]->setVisible(marker < targets.size());
         if (marker < targets.size())
@@ -71,15 +72,16 @@ void SudokuAntiKnightLayerModern::selectCurItem(Cell cell) {
     }
 }
 
-void SudokuAntiKnightLayerModern::cancelSelectCurItem() {
-    VariantBoard::cancelSelectCurItem();
+void SudokuAntiKnightLayerModern::hideCurItemMark() {
+    VariantBoard::hideCurItemMark();
     for (Node* marker : _markers)
         marker->setVisible(false);
 }
 
-void Sudoku8LayerModern::loadItem(ISudokuItem& item, Cell cell, const CellState& state) {
-    Sudoku8Board::loadItem(item, cell, state);
-    item.setNumberBaseShow(NumberBase::RuledOut, rules().isMasked(cell), ColorMgrModern::Text, false);
+void Sudoku8LayerModern::showLoadedItem(ISudokuItem& item, Cell cell) {
+    Sudoku8Board::showLoadedItem(item, cell);
+    if (auto* plain = dynamic_cast<SudokuItemModern*>(&item))
+        plain->showRuledOut(rules().isMasked(cell), ColorMgrModern::Text);
 }
 
 } // namespace tilvaro

@@ -10,7 +10,7 @@ namespace tilvaro {
 /// The base of the boards that show their marks by the colours of the tiles.
 class ParityBoardModern : public ISudokuLayerModern {
 protected:
-    void updateSudokuDataToLayer() override;
+    void showSudokuData() override;
 };
 
 class SudokuOddLayerModern : public OddBoard<ParityBoardModern> {};
@@ -26,7 +26,7 @@ public:
     void lightColFlag(Cell cell, bool on) override { lightBar(_columnBars, cell, on); }
 
 protected:
-    void updateSudokuDataToLayer() override;
+    void showSudokuData() override;
 
 private:
     /// By the cell to the left of a bar, or below it.
@@ -43,20 +43,19 @@ class SudokuNonConsecutiveLayerModern : public VariantBoard<ISudokuLayerModern, 
 
 /// Frames the cells a knight's move away from the selected one, whatever the settings.
 class SudokuAntiKnightLayerModern : public VariantBoard<ISudokuLayerModern, SudokuType::AntiKnight> {
-public:
-    void selectCurItem(Cell cell) override;
-    void cancelSelectCurItem() override;
-
 protected:
     void initUI() override;
+    void showCurItemMark(const ISudokuItem& item) override;
+    void hideCurItemMark() override;
 
 private:
     std::array<engine::Node*, KnightSteps.size()> _markers{};
 };
 
+/// The masked cells are crossed out.
 class Sudoku8LayerModern : public Sudoku8Board<ISudokuLayerModern> {
 protected:
-    void loadItem(ISudokuItem& item, Cell cell, const CellState& state) override;
+    void showLoadedItem(ISudokuItem& item, Cell cell) override;
 };
 
 } // namespace tilvaro

@@ -38,8 +38,8 @@ engine::Vec2 SudokuJigsawLayerModern::coordinate2Pixel(Cell place) const {
     return {Border + Pitch * place.x, Border + Pitch * place.y};
 }
 
-void SudokuJigsawLayerModern::updateSudokuDataToLayer() {
-    JigsawBoard::updateSudokuDataToLayer();
+void SudokuJigsawLayerModern::showSudokuData() {
+    JigsawBoard::showSudokuData();
     colorRegionTiles();
 }
 

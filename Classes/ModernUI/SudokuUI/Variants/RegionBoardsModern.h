@@ -40,7 +40,7 @@ public:
     engine::Vec2 coordinate2Pixel(Cell place) const override;
 
 protected:
-    void updateSudokuDataToLayer() override;
+    void showSudokuData() override;
 };
 
 } // namespace tilvaro

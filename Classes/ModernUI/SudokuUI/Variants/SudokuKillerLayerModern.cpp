@@ -22,8 +22,8 @@ bool SudokuKillerLayerModern::createSudokuItems() {
     return created;
 }
 
-void SudokuKillerLayerModern::updateSudokuDataToLayer() {
-    KillerBoard::updateSudokuDataToLayer();
+void SudokuKillerLayerModern::showSudokuData() {
+    KillerBoard::showSudokuData();
     for (Label* total : std::exchange(_totals, {}))
         total->removeFromParent();
     for (const Cage& cage : rules().cages())

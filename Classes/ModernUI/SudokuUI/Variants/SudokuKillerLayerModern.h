@@ -13,7 +13,7 @@ namespace tilvaro {
 class SudokuKillerLayerModern : public KillerBoard<ISudokuLayerModern> {
 protected:
     bool createSudokuItems() override;
-    void updateSudokuDataToLayer() override;
+    void showSudokuData() override;
     void showCageError(int cage, bool error) override;
 
 private:

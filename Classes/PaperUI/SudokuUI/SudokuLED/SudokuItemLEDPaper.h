@@ -15,9 +15,6 @@ public:
     IXSudokuItemLED();
 
     void blinkItem(bool on) override;
-
-protected:
-    engine::Color noteColor(bool marked) const override { return marked ? colors().highlightedNote : colors().input; }
 };
 
 /// The cell of the paper LED board.

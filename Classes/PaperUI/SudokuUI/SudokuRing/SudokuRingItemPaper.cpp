@@ -42,14 +42,10 @@ Label* SudokuRingItemPaper::createNote(int digit) {
     return note;
 }
 
-void SudokuRingItemPaper::colourNote(Label& note, bool marked) {
-    note.setTextColor(marked ? colors().highlightedNote : colors().input);
-}
-
 void SudokuRingItemPaper::refresh() {
     const bool shown = isInputShown();
     number().setText(shown && getNumber() != 0 ? std::to_string(getNumber()) : "");
-    number().setTextColor(numberColor());
+    number().setTextColor(colorOf(getNumColor()));
     refreshNotes(shown);
 }
 

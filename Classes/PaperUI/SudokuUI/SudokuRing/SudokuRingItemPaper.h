@@ -25,7 +25,7 @@ public:
 protected:
     void refresh() override;
     engine::Label* createNote(int digit) override;
-    void colourNote(engine::Label& note, bool marked) override;
+    void colourNote(engine::Label& note, engine::Color color) override { note.setTextColor(color); }
 };
 
 } // namespace tilvaro

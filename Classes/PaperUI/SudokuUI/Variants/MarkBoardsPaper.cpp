@@ -1,6 +1,7 @@
 #include "PaperUI/SudokuUI/Variants/MarkBoardsPaper.h"
 
 #include "Engine/Rendering/DrawNode.h"
+#include "PaperUI/SudokuUI/IXSudokuItem.h"
 #include "PaperUI/SudokuUI/Pen.h"
 
 namespace tilvaro {
@@ -66,8 +67,8 @@ std::optional<Rect> SudokuOddEvenLayerPaper::barOf(Cell cell) const {
     return std::nullopt;
 }
 
-void SudokuConsecutiveLayerPaper::updateSudokuDataToLayer() {
-    ConsecutiveBoard::updateSudokuDataToLayer();
+void SudokuConsecutiveLayerPaper::showSudokuData() {
+    ConsecutiveBoard::showSudokuData();
     createBars(_rowBars, {1, 0}, RightEdgeBar);
     createBars(_columnBars, {0, 1}, TopEdgeBar);
 }
@@ -102,9 +103,9 @@ bool SudokuAntiKnightLayerPaper::createSudokuItems() {
     return true;
 }
 
-void SudokuAntiKnightLayerPaper::selectArea(Cell cell) {
-    VariantBoard::selectArea(cell);
-    const std::vector<Cell> targets = rules().knightTargets(cell);
+void SudokuAntiKnightLayerPaper::showCurItemMark(const ISudokuItem& item) {
+    VariantBoard::showCurItemMark(item);
+    const std::vector<Cell> targets = rules().knightTargets(getItemPos(&item));
     for (std::size_t index = 0; index < _frames.size(); ++index) {
         if (!_frames[index])
             continue;
@@ -114,16 +115,17 @@ void SudokuAntiKnightLayerPaper::selectArea(Cell cell) {
     }
 }
 
-void SudokuAntiKnightLayerPaper::cancelSelect() {
-    VariantBoard::cancelSelect();
+void SudokuAntiKnightLayerPaper::hideCurItemMark() {
+    VariantBoard::hideCurItemMark();
     for (Node* frame : _frames)
         if (frame)
             frame->setVisible(false);
 }
 
-void Sudoku8LayerPaper::loadItem(ISudokuItem& item, Cell cell, const CellState& state) {
-    Sudoku8Board::loadItem(item, cell, state);
-    item.setNumberBaseShow(NumberBase::RuledOut, rules().isMasked(cell), InkColor, false);
+void Sudoku8LayerPaper::showLoadedItem(ISudokuItem& item, Cell cell) {
+    Sudoku8Board::showLoadedItem(item, cell);
+    if (auto* plain = dynamic_cast<IXSudokuItem*>(&item))
+        plain->showRuledOut(rules().isMasked(cell), InkColor);
 }
 
 } // namespace tilvaro

@@ -20,27 +20,26 @@ public:
             IXSudokuLayer::lightUp(*bar->second, on ? IXSudokuLayer::LitColor : IXSudokuLayer::InkColor);
     }
 
-    void selectArea(Cell cell) override {
-        Variant::selectArea(cell);
-        if (this->isHighlightArea())
-            lightItem(cell, true);
-    }
-
-    void cancelSelect() override {
-        Variant::cancelSelect();
-        for (const auto& [cell, bar] : _bars)
-            lightItem(cell, false);
-    }
-
     /// The marked cells' bars; none before a puzzle is shown.
     const std::map<Cell, engine::Node*>& getBars() const { return _bars; }
 
 protected:
+    void showArea(Cell cell) override {
+        Variant::showArea(cell);
+        lightItem(cell, true);
+    }
+
+    void hideSelection() override {
+        Variant::hideSelection();
+        for (const auto& [cell, bar] : _bars)
+            lightItem(cell, false);
+    }
+
     /// The bar of a cell of this kind, in the cell's coordinates; none for a cell without a mark.
     virtual std::optional<engine::Rect> barOf(Cell cell) const = 0;
 
-    void updateSudokuDataToLayer() override {
-        Variant::updateSudokuDataToLayer();
+    void showSudokuData() override {
+        Variant::showSudokuData();
         for (const auto& [cell, bar] : std::exchange(_bars, {}))
             bar->removeFromParent();
         for (const Cell cell : AllCells)
@@ -87,7 +86,7 @@ public:
     const Bars& getColumnBars() const { return _columnBars; }
 
 protected:
-    void updateSudokuDataToLayer() override;
+    void showSudokuData() override;
 
 private:
     void createBars(Bars& bars, Step toNeighbour, const engine::Rect& area);
@@ -101,13 +100,12 @@ private:
 /// before the board reports that it is built.
 class SudokuAntiKnightLayerPaper : public VariantBoard<IXSudokuLayer, SudokuType::AntiKnight> {
 public:
-    void selectArea(Cell cell) override;
-    void cancelSelect() override;
-
     const std::array<engine::Node*, KnightSteps.size()>& getKnightFrames() const { return _frames; }
 
 protected:
     bool createSudokuItems() override;
+    void showCurItemMark(const ISudokuItem& item) override;
+    void hideCurItemMark() override;
 
 private:
     std::array<engine::Node*, KnightSteps.size()> _frames{};
@@ -116,7 +114,7 @@ private:
 /// The masked cells are crossed out.
 class Sudoku8LayerPaper : public Sudoku8Board<IXSudokuLayer> {
 protected:
-    void loadItem(ISudokuItem& item, Cell cell, const CellState& state) override;
+    void showLoadedItem(ISudokuItem& item, Cell cell) override;
 };
 
 } // namespace tilvaro

@@ -136,8 +136,8 @@ void SudokuJigsawLayerPaper::initSudokuGrid() {
     grid().addChild(lines, GridDepth);
 }
 
-void SudokuJigsawLayerPaper::updateSudokuDataToLayer() {
-    JigsawBoard::updateSudokuDataToLayer();
+void SudokuJigsawLayerPaper::showSudokuData() {
+    JigsawBoard::showSudokuData();
     for (Node* frame : std::exchange(_frames, {}))
         frame->removeFromParent();
     for (const Region& piece : rules().regions()) {
@@ -156,14 +156,14 @@ void SudokuJigsawLayerPaper::lightUpCell(int region, bool on) {
     }
 }
 
-void SudokuJigsawLayerPaper::selectArea(Cell cell) {
-    JigsawBoard::selectArea(cell);
-    if (const std::vector<int> pieces = rules().regionsAt(cell); isHighlightArea() && !pieces.empty())
+void SudokuJigsawLayerPaper::showArea(Cell cell) {
+    JigsawBoard::showArea(cell);
+    if (const std::vector<int> pieces = rules().regionsAt(cell); !pieces.empty())
         lightUpCell(pieces.front(), true);
 }
 
-void SudokuJigsawLayerPaper::cancelSelect() {
-    JigsawBoard::cancelSelect();
+void SudokuJigsawLayerPaper::hideSelection() {
+    JigsawBoard::hideSelection();
     lightUpCell(-1, false);
 }
 

@@ -13,27 +13,25 @@ namespace tilvaro {
 template <class Variant>
 class FixedRegionBoardPaper : public Variant {
 public:
-    void selectArea(Cell cell) override {
-        Variant::selectArea(cell);
-        if (!this->isHighlightArea())
-            return;
-        const std::vector<int> lit = this->rules().regionsAt(cell);
-        for (int region = 0; region < std::ssize(_marks); ++region)
-            lightRegion(region, std::ranges::find(lit, region) != lit.end());
-    }
-
-    void cancelSelect() override {
-        Variant::cancelSelect();
-        for (int region = 0; region < std::ssize(_marks); ++region)
-            lightRegion(region, false);
-    }
-
     /// Null before the board is built, and for an index that names no region.
     engine::Node* getRegionMark(int region) const {
         return region >= 0 && region < std::ssize(_marks) ? _marks[region] : nullptr;
     }
 
 protected:
+    void showArea(Cell cell) override {
+        Variant::showArea(cell);
+        const std::vector<int> lit = this->rules().regionsAt(cell);
+        for (int region = 0; region < std::ssize(_marks); ++region)
+            lightRegion(region, std::ranges::find(lit, region) != lit.end());
+    }
+
+    void hideSelection() override {
+        Variant::hideSelection();
+        for (int region = 0; region < std::ssize(_marks); ++region)
+            lightRegion(region, false);
+    }
+
     /// Draws a region's mark in white, into a node of its own that is then tinted.
     virtual void drawRegionMark(int region, engine::DrawNode& mark) const = 0;
     virtual engine::Color litColor(int /*region*/) const { return IXSudokuLayer::LitColor; }
@@ -124,15 +122,15 @@ protected:
 class SudokuJigsawLayerPaper : public JigsawBoard<IXSudokuLayer> {
 public:
     void lightUpCell(int region, bool on) override;
-    void selectArea(Cell cell) override;
-    void cancelSelect() override;
 
     /// The outlines of the pieces; none before a puzzle is shown.
     const std::vector<engine::Node*>& getRegionFrames() const { return _frames; }
 
 protected:
+    void showArea(Cell cell) override;
+    void hideSelection() override;
     void initSudokuGrid() override;
-    void updateSudokuDataToLayer() override;
+    void showSudokuData() override;
 
 private:
     std::vector<engine::Node*> _frames;

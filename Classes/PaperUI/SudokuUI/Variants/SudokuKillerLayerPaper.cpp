@@ -33,8 +33,8 @@ bool SudokuKillerLayerPaper::createSudokuItems() {
     return true;
 }
 
-void SudokuKillerLayerPaper::updateSudokuDataToLayer() {
-    KillerBoard::updateSudokuDataToLayer();
+void SudokuKillerLayerPaper::showSudokuData() {
+    KillerBoard::showSudokuData();
     for (Node* frame : std::exchange(_frames, {}))
         frame->removeFromParent();
     for (Label* total : std::exchange(_totals, {}))
@@ -73,14 +73,14 @@ void SudokuKillerLayerPaper::lightUpCell(int cage, bool on) {
     }
 }
 
-void SudokuKillerLayerPaper::selectArea(Cell cell) {
-    KillerBoard::selectArea(cell);
-    if (const std::vector<int> cages = rules().regionsAt(cell); isHighlightArea() && !cages.empty())
+void SudokuKillerLayerPaper::showArea(Cell cell) {
+    KillerBoard::showArea(cell);
+    if (const std::vector<int> cages = rules().regionsAt(cell); !cages.empty())
         lightUpCell(cages.front(), true);
 }
 
-void SudokuKillerLayerPaper::cancelSelect() {
-    KillerBoard::cancelSelect();
+void SudokuKillerLayerPaper::hideSelection() {
+    KillerBoard::hideSelection();
     lightUpCell(-1, false);
 }
 

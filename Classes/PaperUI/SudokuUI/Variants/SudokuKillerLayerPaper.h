@@ -14,8 +14,6 @@ namespace tilvaro {
 class SudokuKillerLayerPaper : public KillerBoard<IXSudokuLayer> {
 public:
     void lightUpCell(int cage, bool on) override;
-    void selectArea(Cell cell) override;
-    void cancelSelect() override;
 
     /// The outlines of the cages and their totals, in the order of the cages; none before a puzzle is shown.
     const std::vector<engine::Node*>& getCageFrames() const { return _frames; }
@@ -23,7 +21,9 @@ public:
 
 protected:
     bool createSudokuItems() override;
-    void updateSudokuDataToLayer() override;
+    void showArea(Cell cell) override;
+    void hideSelection() override;
+    void showSudokuData() override;
     void showCageError(int cage, bool error) override;
 
 private:
