@@ -13,6 +13,8 @@
 #include "Toolkit/Callback.h"
 #include "Toolkit/ILayer.h"
 
+#include <functional>
+
 namespace tilvaro {
 
 using namespace engine;
@@ -102,7 +104,7 @@ void GameLayer::initSideMenu() {
             const bool on = !(settings.*display.get)();
             (settings.*display.set)(on);
             if (_game)
-                (_game->*display.passOn)(on);
+                std::invoke(display.passOn, *_game, on);
         });
         row->setSwitchState((SettingMgr::getInstance()->*display.get)());
     }

@@ -186,7 +186,8 @@ private:
     GameRecord getSaveDataTemp() const;
     std::optional<GameRecord> getPuzzleRecord() const;
 
-    void changeSwitch(bool& stored, bool on, void (ISudokuLayer::*passOn)(bool));
+    /// Stores a display switch; true when it changed and the board is there to be told.
+    bool switchChanged(bool& stored, bool on) const;
     void applySwitches();
 
     void enableInput(bool enable);

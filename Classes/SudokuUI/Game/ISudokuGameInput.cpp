@@ -53,24 +53,27 @@ void ISudokuGame::onItemClick(const ISudokuItem* item) {
 }
 
 void ISudokuGame::highlightArea(bool on) {
-    changeSwitch(_bHighlightArea, on, &ISudokuLayer::highlightArea);
+    if (switchChanged(_bHighlightArea, on))
+        _sudokuLayer->highlightArea(on);
 }
 
 void ISudokuGame::highlightSameNumbers(bool on) {
-    changeSwitch(_bHighlightSameNumbers, on, &ISudokuLayer::highlightSameNumbers);
+    if (switchChanged(_bHighlightSameNumbers, on))
+        _sudokuLayer->highlightSameNumbers(on);
 }
 
 void ISudokuGame::highlightNotes(bool on) {
-    changeSwitch(_bHighlightNotes, on, &ISudokuLayer::highlightNotes);
+    if (switchChanged(_bHighlightNotes, on))
+        _sudokuLayer->highlightNotes(on);
 }
 
 void ISudokuGame::autoRemoveCandidates(bool on) {
-    changeSwitch(_bAutoRemoveCandidates, on, &ISudokuLayer::autoRemoveCandidates);
+    if (switchChanged(_bAutoRemoveCandidates, on))
+        _sudokuLayer->autoRemoveCandidates(on);
 }
 
-void ISudokuGame::changeSwitch(bool& stored, bool on, void (ISudokuLayer::*passOn)(bool)) {
-    if (std::exchange(stored, on) != on && _bSudokuLayerCreated)
-        (_sudokuLayer->*passOn)(on);
+bool ISudokuGame::switchChanged(bool& stored, bool on) const {
+    return std::exchange(stored, on) != on && _bSudokuLayerCreated;
 }
 
 void ISudokuGame::applySwitches() {
