@@ -216,15 +216,18 @@ TEST_P(LooksAgree, OnWhatOneTableOfMovesDoesAndUndoes) {
         ASSERT_TRUE(agree(boards)) << "again";
     }
 
-    const std::optional<GameRecord> save = GameRecord::fromStored(boards.front()->getSaveData(0, 0, 0).toStored());
-    ASSERT_TRUE(save);
-    // Every save is the same, so each look's can stand for all.
-    for (const test::TestLook look : test::boardTestLooks()) {
-        SCOPED_TRACE(test::nameOf(look));
-        ISudokuLayer& board = makeBoard(look, GetParam(), puzzle, &*save);
-        for (int undone = 0; board.undo(); ++undone) {
-            advance(1);
-            expectOwnColours(board, "undone " + std::to_string(undone));
+    // The save of each look, undone in each look, shows the colours of the look that undoes it.
+    for (std::size_t saver = 0; saver < boards.size(); ++saver) {
+        const std::optional<GameRecord> save = GameRecord::fromStored(boards[saver]->getSaveData(0, 0, 0).toStored());
+        ASSERT_TRUE(save);
+        for (const test::TestLook look : test::boardTestLooks()) {
+            SCOPED_TRACE(testing::Message() << "saved in " << test::nameOf(test::boardTestLooks()[saver])
+                                            << ", undone in " << test::nameOf(look));
+            ISudokuLayer& board = makeBoard(look, GetParam(), puzzle, &*save);
+            for (int undone = 0; board.undo(); ++undone) {
+                advance(1);
+                expectOwnColours(board, "undone " + std::to_string(undone));
+            }
         }
     }
 }
