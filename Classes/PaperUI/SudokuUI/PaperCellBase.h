@@ -24,8 +24,6 @@ public:
 
     /// 0..3.
     int getColorTags() const { return _tags; }
-    /// 0..1, as the highlight fades in and out.
-    float getHighlightLevel() const { return _highlight; }
     /// 0..1, as the disc of the current cell comes up.
     float getDiscLevel() const { return _disc; }
     bool isErrorFilled() const { return _errorFill; }

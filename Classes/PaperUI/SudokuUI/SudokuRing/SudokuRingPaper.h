@@ -17,8 +17,6 @@ class SudokuRingPaper : public WholeRingBoard<IXSudokuLayer, SudokuRingItemPaper
 public:
     SudokuRingPaper();
 
-    /// The sprite that the shader draws, under the drawn rings.
-    engine::Sprite* getOverlay() const { return _overlay; }
     engine::Sprite* getRings() const { return _rings; }
     const engine::Label& getHubNumber() const { return *_hubNumber; }
     const engine::Label& getHubNote(int digit) const { return *_hubNotes[digit - 1]; }

@@ -80,15 +80,13 @@ public:
     void lightRowFlag(Cell cell, bool on) override { lightBar(_rowBars, cell, on); }
     void lightColFlag(Cell cell, bool on) override { lightBar(_columnBars, cell, on); }
 
-    /// By the cell to the left of a bar, or below it.
-    using Bars = std::map<Cell, engine::Node*>;
-    const Bars& getRowBars() const { return _rowBars; }
-    const Bars& getColumnBars() const { return _columnBars; }
-
 protected:
     void showSudokuData() override;
 
 private:
+    /// By the cell to the left of a bar, or below it.
+    using Bars = std::map<Cell, engine::Node*>;
+
     void createBars(Bars& bars, Step toNeighbour, const engine::Rect& area);
     static void lightBar(const Bars& bars, Cell cell, bool on);
 
