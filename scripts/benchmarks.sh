@@ -12,30 +12,43 @@ scripts/install-packages.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target benchmarks tilvaro
 
-# Processor milliseconds of each run of a command, one a line, sorted.
-processor_times() {
-    local runs=$1
-    shift
-    local TIMEFORMAT='%3U %3S'
-    for ((run = 1; run <= runs; ++run)); do
-        { time "${@//SEED/$run}" >/dev/null; } 2>&1 | awk '{ print 1000 * ($1 + $2) }'
-    done | sort -n
+# solo_times <puzzles> <parameters>: the milliseconds in which one Solo process makes each puzzle after the first,
+# one a line, sorted, and then on a line of its own the share of those seconds in which Solo had the processor. Solo
+# prints each puzzle as soon as it is made, so the time between two lines is what the second one took, without the
+# start-up of a process. The time is that of the clock: the processor time that the kernel keeps for a process is
+# counted in steps of a few milliseconds here, as coarse as the easiest puzzles. The share tells whether the clock
+# measured the puzzles or the wait for a processor.
+solo_times() {
+    local out pid
+    exec {out}< <(exec stdbuf -oL "$solo" --generate "$1" "$2")
+    pid=$!
+    # Each line: the clock in microseconds and the processor nanoseconds of Solo so far, as each puzzle arrives.
+    while read -r -u "$out" _; do
+        echo "${EPOCHREALTIME/[.,]/} $(cut -d' ' -f1 "/proc/$pid/schedstat" 2>/dev/null || echo -)"
+    done | awk '
+        NR > 1 { print ($1 - clock) / 1000 | "sort -n" }
+        { clock = $1 }
+        NR == 1 { start = $1; busy_start = $2 }
+        $2 != "-" { end = $1; busy_end = $2 }
+        END { close("sort -n"); printf "%.2f\n", (busy_end - busy_start) / 1000 / (end - start) }'
+    exec {out}<&-
 }
 
-# "MEDIAN P95" of sorted times, less a start-up time.
+# "MEDIAN P95" of sorted times.
 percentiles() {
-    awk -v startup="$1" '{ t[NR] = $1 - startup } END { print t[int((NR - 1) * 0.5) + 1], t[int((NR - 1) * 0.95) + 1] }'
+    awk '{ t[NR] = $1 } END { print t[int((NR - 1) * 0.5) + 1], t[int((NR - 1) * 0.95) + 1] }'
 }
 
 solo=/usr/games/sgt-solo
 if [[ -x $solo ]]; then
-    # What a run costs before it makes anything, so that the figures are of the puzzles alone.
-    startup=$(processor_times 30 "$solo" --version | percentiles 0 | cut -d' ' -f1)
-    TILVARO_PEER_SOLO_ADVANCED=$(processor_times 100 "$solo" --generate 1 '3x3da#SEED' | percentiles "$startup")
-    TILVARO_PEER_SOLO_BASIC_KILLER=$(processor_times 200 "$solo" --generate 1 '3x3kdb#SEED' | percentiles "$startup")
+    advanced=$(solo_times 101 '3x3da#1')
+    killer=$(solo_times 201 '3x3kdb#1')
+    TILVARO_PEER_SOLO_ADVANCED=$(head -n -1 <<<"$advanced" | percentiles)
+    TILVARO_PEER_SOLO_BASIC_KILLER=$(head -n -1 <<<"$killer" | percentiles)
     export TILVARO_PEER_SOLO_ADVANCED TILVARO_PEER_SOLO_BASIC_KILLER
-    echo "Solo (start-up of ${startup} ms left out): advanced median and 95% ${TILVARO_PEER_SOLO_ADVANCED} ms," \
-        "basic killer ${TILVARO_PEER_SOLO_BASIC_KILLER} ms"
+    echo "Solo, each puzzle in one process: advanced median and 95% ${TILVARO_PEER_SOLO_ADVANCED} ms," \
+        "basic killer ${TILVARO_PEER_SOLO_BASIC_KILLER} ms (on the processor $(tail -1 <<<"$advanced") and" \
+        "$(tail -1 <<<"$killer") of the time)"
 else
     echo "Solo is not installed (sudo apt-get install sgt-puzzles): comparing with its figures last recorded"
 fi
