@@ -38,12 +38,13 @@ void printRunningGame(const std::filesystem::path& file) {
               << toString(gridOf(*game, RecordBlock::Answer)) << '\n';
 }
 
-const Command runningGameCommand(
-    "running-game", "Print the puzzle and the answer of the running game that a database holds", [](CLI::App& app) {
-        const auto file = std::make_shared<std::filesystem::path>();
-        app.add_option("database", *file, "The game's database file")->required();
-        app.callback([file] { printRunningGame(*file); });
-    });
+const Command runningGameCommand("running-game",
+                                 "Print the puzzle and the answer of the running game that a database holds",
+                                 [](CLI::App& app) {
+                                     const auto file = std::make_shared<std::filesystem::path>();
+                                     app.add_option("database", *file, "The game's database file")->required();
+                                     app.callback([file] { printRunningGame(*file); });
+                                 });
 
 } // namespace
 } // namespace tilvaro::tool
