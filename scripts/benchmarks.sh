@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every benchmark; each prints its figures beside their goals. Arguments go to the benchmark programs.
+# Builds and runs every benchmark; each prints its figures beside their goals. Arguments go to the benchmark programs,
+# but for `--games N`, the games that the desktop benchmark starts and leaves in each look (100 if not given).
 #
 # Where a peer is installed, it is measured first and its figures become the goals of the matching benchmarks:
 # Solo, from Debian's sgt-puzzles (`sudo apt-get install sgt-puzzles`), for hard classic and easy killer puzzles.
@@ -8,9 +9,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+games=100 arguments=()
+while (($#)); do
+    if [[ $1 == --games ]]; then
+        games=${2:?--games takes a number}
+        shift 2
+    else
+        arguments+=("$1")
+        shift
+    fi
+done
+
 scripts/install-packages.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target benchmarks tilvaro
+cmake --build --preset release --target benchmarks tilvaro puzzle-tool
 
 # solo_times <puzzles> <parameters>: the milliseconds in which one Solo process makes each puzzle after the first,
 # one a line, sorted, and then on a line of its own the share of those seconds in which Solo had the processor. Solo
@@ -54,7 +66,8 @@ else
 fi
 
 for program in build/release/bin/*-benchmarks; do
-    "$program" "$@" 2>&1 | grep -E ', goal |ERROR' | sed -E 's/ +[0-9.e+]+ [a-z]+ +[0-9.e+]+ [a-z]+ +[0-9]+ / /'
+    "$program" ${arguments[@]+"${arguments[@]}"} 2>&1 | grep -E ', goal |ERROR' | sed -E 's/ +[0-9.e+]+ [a-z]+ +[0-9.e+]+ [a-z]+ +[0-9]+ / /'
 done
-# The program as the desktop sees it: processor time while idle and after a tap, memory at the menu and after games.
-Benchmarks/Host/desktop.sh build/release/bin/tilvaro
+# The program as the desktop sees it, in each look: processor time at rest and after a tap, memory at the first screen
+# and after games.
+Benchmarks/Host/desktop.sh build/release/bin/tilvaro "$games"

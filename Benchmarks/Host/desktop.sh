@@ -89,11 +89,17 @@ click() {
     xdotool mousemove --window "$window" $(point "$1" "$2") click 1
 }
 
-# colour <x %> <y %>: the colour of that point of the window, as rrggbb.
+# colour <x %> <y %>: the colour of that point of the window, as rrggbb. Where each point is in the file is kept, so
+# that a page is quickly checked again and again.
+declare -A offsets=()
 colour() {
-    local x y
-    read -r x y < <(point "$1" "$2")
-    od -An -tx1 -j $((pixels + (top + y) * row_bytes + (left + x) * 4)) -N3 "$screen" | awk '{ print $3 $2 $1 }'
+    local x y red green blue
+    if [[ -z ${offsets[$1 $2]-} ]]; then
+        read -r x y < <(point "$1" "$2")
+        offsets[$1 $2]=$((pixels + (top + y) * row_bytes + (left + x) * 4))
+    fi
+    read -r blue green red < <(od -An -tx1 -j "${offsets[$1 $2]}" -N3 "$screen")
+    echo "$red$green$blue"
 }
 
 # The pages of each look, each by points of a flat colour that no other page has there: x %, y % and the colour.
@@ -127,18 +133,25 @@ shows() {
     done
 }
 
+# await <look> <page> [seconds]: waits for the page to show, and to stay, so that it is not just sliding past; false
+# when it does not come in time.
+await() {
+    local deadline=$((SECONDS + ${3:-15})) seen=0
+    while ((seen < 2)); do
+        ((SECONDS < deadline)) || return 1
+        if shows "$1" "$2"; then ((++seen)); else seen=0; fi
+        sleep 0.05
+    done
+    # Past the end of the slide, so that a click lands on the page.
+    sleep 0.15
+}
+
 # reach <look> <page> [seconds]: waits for the page, and stops the run if it does not come.
 reach() {
-    local deadline=$((SECONDS + ${3:-15}))
-    until shows "$1" "$2"; do
-        ((SECONDS < deadline)) || {
-            cp "$screen" "${TMPDIR:-/tmp}/tilvaro-desktop-screen.xwd"
-            fail "the $1 look did not show its $2 page (the screen is in ${TMPDIR:-/tmp}/tilvaro-desktop-screen.xwd)"
-        }
-        sleep 0.1
-    done
-    # Past the slide of the page, so that a click lands on it.
-    sleep 0.4
+    await "$@" || {
+        cp "$screen" "${TMPDIR:-/tmp}/tilvaro-desktop-screen.xwd"
+        fail "the $1 look did not show its $2 page (the screen is in ${TMPDIR:-/tmp}/tilvaro-desktop-screen.xwd)"
+    }
 }
 
 # The board of each look: the middle of its cell (0, 8), the step to the next cell and the gap between boxes, across
@@ -219,7 +232,8 @@ choose_look() {
 to_chooser() {
     if [[ $1 == classic ]]; then
         click 33 36 # the variant of the day
-        sleep 0.5
+        # The chooser marks the variant that was played last.
+        await "$1" chooser 2 && return
         click 12 10.4 # Classic Sudoku
     else
         click 50 66.6 # Play
@@ -235,15 +249,15 @@ start_game() {
 leave_game() {
     if [[ $1 == classic ]]; then
         click 7 4 # the menu
-        sleep 0.6
+        sleep 0.5
         click 39 90.8 # Leave
-        sleep 0.6
+        sleep 0.5
         click 39 19.6 # OK
         reach "$1" menu
         to_chooser "$1"
     else
         xdotool key --window "$window" Escape
-        sleep 0.5
+        sleep 0.4
         if [[ $1 == paper ]]; then click 68 52; else click 68 56; fi # OK
         reach "$1" chooser
     fi
