@@ -50,27 +50,35 @@ protected:
     }
 };
 
-// The modern look stores the running game compressed.
-TEST_F(RunningGameTool, PrintsTheGivensAndTheAnswerOfAModernGame) {
-    launch();
-    startGame();
+/// How a look starts a game. The modern look stores the running game compressed, the classic look plain.
+struct Start {
+    const char* look;
+    void (*start)(test::ClassicHarness& game);
+};
+
+class RunningGameOfALook : public RunningGameTool, public testing::WithParamInterface<Start> {};
+
+TEST_P(RunningGameOfALook, PrintsTheGivensAndTheAnswer) {
+    GetParam().start(*this);
     const std::string shown = playAndShow();
     quit();
-    const Run modern = run(installation.databasePath());
-    EXPECT_TRUE(modern.succeeded);
-    EXPECT_EQ(modern.output, shown);
+    const Run printed = run(installation.databasePath());
+    EXPECT_TRUE(printed.succeeded);
+    EXPECT_EQ(printed.output, shown);
 }
 
-// The classic look stores it plain.
-TEST_F(RunningGameTool, PrintsTheGivensAndTheAnswerOfAClassicGame) {
-    launchClassic();
-    startClassicGame();
-    const std::string shown = playAndShow();
-    quit();
-    const Run classic = run(installation.databasePath());
-    EXPECT_TRUE(classic.succeeded);
-    EXPECT_EQ(classic.output, shown);
-}
+INSTANTIATE_TEST_SUITE_P(Looks, RunningGameOfALook,
+                         testing::Values(Start{"Modern",
+                                               [](test::ClassicHarness& game) {
+                                                   game.launch();
+                                                   game.startGame();
+                                               }},
+                                         Start{"Classic",
+                                               [](test::ClassicHarness& game) {
+                                                   game.launchClassic();
+                                                   game.startClassicGame();
+                                               }}),
+                         [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.look); });
 
 TEST_F(RunningGameTool, FailsWithoutARunningGame) {
     launch();
