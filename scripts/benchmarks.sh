@@ -53,8 +53,8 @@ percentiles() {
 
 solo=/usr/games/sgt-solo
 if [[ -x $solo ]]; then
-    advanced=$(solo_times 101 '3x3da#1')
-    killer=$(solo_times 201 '3x3kdb#1')
+    advanced=$(solo_times 501 '3x3da#1')
+    killer=$(solo_times 1001 '3x3kdb#1')
     TILVARO_PEER_SOLO_ADVANCED=$(head -n -1 <<<"$advanced" | percentiles)
     TILVARO_PEER_SOLO_BASIC_KILLER=$(head -n -1 <<<"$killer" | percentiles)
     export TILVARO_PEER_SOLO_ADVANCED TILVARO_PEER_SOLO_BASIC_KILLER

@@ -120,8 +120,8 @@ void besidePeer(benchmark::State& state, PuzzleRequest request, const char* vari
         .atMost("median", bench::percentile(times, 0.5), median, " ms")
         .atMost("95%", bench::percentile(times, 0.95), slow, " ms");
 }
-constexpr std::array SoloAdvanced{50.0, 183.0};
-constexpr std::array SoloBasicKiller{4.5, 16.0};
+constexpr std::array SoloAdvanced{54.0, 211.0};
+constexpr std::array SoloBasicKiller{3.9, 16.7};
 constexpr PuzzleRequest ClassicHard{SudokuType::Standard, SudokuDifficulty::Hard};
 constexpr PuzzleRequest RingHard{SudokuType::Ring, SudokuDifficulty::Hard};
 constexpr PuzzleRequest KillerEasy{SudokuType::Killer, SudokuDifficulty::Easy};

@@ -231,10 +231,10 @@ choose_look() {
 # From the main menu to the chooser of Classic Sudoku, from there into an easy game, and from a game or a result back.
 to_chooser() {
     if [[ $1 == classic ]]; then
-        click 33 36 # the variant of the day
-        # The chooser marks the variant that was played last.
+        click 33 36 # the large tile, of one variant or another
+        # Classic Sudoku, unless the chooser has it marked already.
         await "$1" chooser 2 && return
-        click 12 10.4 # Classic Sudoku
+        click 12 10.4
     else
         click 50 66.6 # Play
     fi
