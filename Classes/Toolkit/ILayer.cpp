@@ -1,5 +1,6 @@
 #include "Toolkit/ILayer.h"
 
+#include "Engine/Rendering/Texture.h"
 #include "Toolkit/Callback.h"
 #include "Toolkit/LayerMgr.h"
 
@@ -13,6 +14,7 @@ ILayer::ILayer() : _mask(engine::make<TouchLayer>()) {
 }
 
 ILayer::~ILayer() {
+    engine::textures::forgetUnusedAfterFrame();
     leaveOverlayList();
 }
 

@@ -53,6 +53,7 @@ public:
     void setContentSize(engine::Size size) override;
 
 protected:
+    /// What only this page showed leaves the texture cache.
     ~ILayer() override;
 
     void runExitCallback();

@@ -29,6 +29,8 @@ public:
 
     /// How many objects exist, to show leaks.
     static int liveCount();
+    /// How many hold this object, the frame's hold included: for a cache, to tell what only it keeps.
+    int holders() const { return _references; }
 
 protected:
     Object();

@@ -133,11 +133,16 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {
                                  SDL_FreeSurface);
     if (!decoded)
         return std::nullopt;
+    // Straight into the image, without a converted copy of the whole picture beside the decoded one; a picture with
+    // a palette takes the longer way.
+    Image image(decoded->w, decoded->h);
+    if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
+                          decoded->w * static_cast<int>(sizeof(Color))) == 0)
+        return image;
     const SurfacePointer rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba)
         return std::nullopt;
-
-    Image image(rgba->w, rgba->h);
     const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
     for (int row = 0; row < rgba->h; ++row)
         std::memcpy(&image.at(0, row), rows + static_cast<ptrdiff_t>(row) * rgba->pitch, sizeof(Color) * rgba->w);

@@ -204,6 +204,23 @@ void forget(const std::string& name) {
     cache().erase(name);
 }
 
+void forgetUnused() {
+    std::erase_if(cache(), [](const auto& entry) { return entry.second->holders() == 1; });
+}
+
+namespace {
+bool unusedToGo = false;
+} // namespace
+
+void forgetUnusedAfterFrame() {
+    unusedToGo = true;
+}
+
+void endFrame() {
+    if (std::exchange(unusedToGo, false))
+        forgetUnused();
+}
+
 void forgetAll() {
     for (const auto& entry : std::exchange(cache(), {}))
         entry.second->keepForFrame();

@@ -88,6 +88,13 @@ std::vector<std::string> cachedNames();
 /// These only forget; a texture that is still in use lives on.
 void forget(const std::string& name);
 void forgetAll();
+/// Forgets the pictures that nothing but the cache holds, so that they leave memory.
+void forgetUnused();
+/// Asks for `forgetUnused` once the objects of this frame have been let go: for a page that closes, so that the
+/// pictures that only it showed go, while those that other pages show stay.
+void forgetUnusedAfterFrame();
+/// Does what `forgetUnusedAfterFrame` asked for. The stage calls this after letting go of a frame's objects.
+void endFrame();
 
 } // namespace textures
 } // namespace engine

@@ -98,6 +98,7 @@ void Stage::update() {
     if (_nextScene)
         switchScene();
     Object::releaseFrame();
+    textures::endFrame();
     _nextDueKnown = false;
 }
 

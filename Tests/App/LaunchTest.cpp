@@ -1,15 +1,18 @@
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Rendering/Texture.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "Tests/Support/Game/GameHarness.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tilvaro {
 namespace {
 
 using namespace engine;
+using testing::Contains;
+using testing::Not;
 
 class Launch : public testing::Test, public test::GameHarness {};
 
@@ -55,6 +58,15 @@ TEST_F(Launch, ReloadingTheSceneChangesTheLanguage) {
     EXPECT_NE(german, english);
     EXPECT_TRUE(showsText(german));
     startGame();
+}
+
+TEST_F(Launch, ThePicturesLoadedBehindTheLoadingScreenGoWithItUnlessTheMenuShowsThem) {
+    launch();
+    settle();
+    EXPECT_THAT(textures::cachedNames(), Not(Contains("ring-sudoku-base.webp")));
+    EXPECT_THAT(textures::cachedNames(), Contains("background-1.jpg"));
+    startGame(SudokuType::Ring);
+    EXPECT_THAT(textures::cachedNames(), Contains("ring-sudoku-base.webp")) << "the ring board loads it again";
 }
 
 TEST_F(Launch, QuittingAtAnyMomentLeavesNothingBehind) {

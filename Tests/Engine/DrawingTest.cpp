@@ -13,6 +13,7 @@ using namespace colors;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Red above blue.
 Image flag(int side = 16) {
@@ -193,6 +194,28 @@ TEST_F(DrawingTest, SpritesOfOneTextureShareADrawCall) {
     textures::forgetAll();
     step();
     EXPECT_NE(pixelAt({350, 350}), Black) << "a texture in use outlives the cache";
+}
+
+TEST_F(DrawingTest, AClosingPageTakesOnlyThePicturesThatNothingElseShowsFromTheCache) {
+    const std::filesystem::path folder = files::writableDirectory();
+    ASSERT_TRUE(Image(4, 4, Red).save(folder / "own.png"));
+    ASSERT_TRUE(Image(4, 4, Blue).save(folder / "shared.png"));
+    const std::string own = (folder / "own.png").string();
+    const std::string shared = (folder / "shared.png").string();
+    addSprite(textures::load(shared), {50, 50});
+    Node* page = scene().add<Node>();
+    page->add<Sprite>(textures::load(own));
+    page->add<Sprite>(textures::load(shared));
+    step();
+
+    textures::forgetUnusedAfterFrame();
+    page->removeFromParent(); // Its sprites live to the end of the frame.
+    EXPECT_THAT(textures::cachedNames(), Contains(own));
+    step();
+    EXPECT_THAT(textures::cachedNames(), Not(Contains(own)));
+    EXPECT_THAT(textures::cachedNames(), Contains(shared));
+    step();
+    EXPECT_THAT(textures::cachedNames(), Contains(shared)) << "only when asked";
 }
 
 TEST_F(DrawingTest, ANineSliceKeepsItsBorders) {

@@ -1,5 +1,6 @@
 #include "ClassicUI/Widgets/IPage.h"
 
+#include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/Stage.h"
 #include "Toolkit/Callback.h"
 #include "Toolkit/ILayer.h"
@@ -37,6 +38,10 @@ std::string getTopbarIconName(TOP_BAR_MODE mode) {
 }
 
 IPage::IPage() = default;
+
+IPage::~IPage() {
+    textures::forgetUnusedAfterFrame();
+}
 
 bool IPage::init() {
     const Size visible = stage().getVisibleSize();

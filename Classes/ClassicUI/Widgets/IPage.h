@@ -43,6 +43,8 @@ public:
     static constexpr int MaskOpacity = 220;
 
     IPage();
+    /// What only this page showed leaves the texture cache.
+    ~IPage() override;
 
     /// Makes the mask and the control blocker. False, and nothing made, when the layer cannot be set up.
     bool init();
