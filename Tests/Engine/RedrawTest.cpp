@@ -244,6 +244,20 @@ TEST_F(RedrawTest, WhatIsChangedBeforeAFrameIsDrawnShowsInItAndAsksForNoOther) {
     EXPECT_EQ(pixelAt({100, 1130}), Red);
 }
 
+TEST_F(RedrawTest, ANewGlyphIsNoChangeOfTheTextsDrawnBefore) {
+    draw();
+    scene().add<Label>("Qwj", "", 37)->setPosition({375, 200});
+    draw();
+    const Rect shown = label->getBoundingBox();
+    const Vec2 low = stage().viewport().origin + shown.origin * stage().getPixelScale();
+    const Vec2 high = low + Vec2{shown.size.width, shown.size.height} * stage().getPixelScale();
+    const PixelBox clock{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x),
+                         static_cast<int>(high.y)};
+    ASSERT_FALSE(renderer().frameDamage().empty());
+    for (const PixelBox& box : renderer().frameDamage())
+        EXPECT_TRUE(box.intersection(clock).empty()) << "the new text shares the glyph page with the old";
+}
+
 /// A soft shadow that sways over the scene, with a caption and a pane that lie over it.
 class RestlessRedrawTest : public RedrawTest {
 protected:
