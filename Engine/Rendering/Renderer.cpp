@@ -166,7 +166,7 @@ bool Renderer::renderFrame(Node* root, const Transform& toTarget, const Surface&
             copy(_pictures.underBuffer, 0, box);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         _frameDraws += static_cast<int>(boxes.size());
-        submit(_previous.mesh, boxes, layers->firstCall, layers->endCall);
+        submit(_previous.mesh, boxes, layers->firstCall, layers->endCall, _previous.pieces);
         if (layers->endCall < _calls.size())
             drawPicture(_pictures.overColor, Blend::Premultiplied, boxes);
     } else {
@@ -178,7 +178,7 @@ bool Renderer::renderFrame(Node* root, const Transform& toTarget, const Surface&
             setScissor(box);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        submit(_previous.mesh, boxes, 0, _calls.size());
+        submit(_previous.mesh, boxes, 0, _calls.size(), _previous.pieces);
     }
 
     glDisable(GL_SCISSOR_TEST);
@@ -247,7 +247,7 @@ void Renderer::updatePictures(const Layers& layers, std::span<const PixelBox> un
             setScissor(box);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        submit(_previous.mesh, boxes, first, end);
+        submit(_previous.mesh, boxes, first, end, _previous.pieces);
     };
     const PixelBox all{0, 0, toPixel(pixels.width), toPixel(pixels.height)};
     paint(_pictures.underBuffer, clearColor, fresh ? std::span(&all, 1) : under, 0, layers.firstCall);
@@ -531,10 +531,11 @@ void Renderer::submit() {
         return;
     bind(_surface, true);
     upload(_mesh);
-    submit(_mesh, {}, 0, _calls.size());
+    submit(_mesh, {}, 0, _calls.size(), {});
 }
 
-void Renderer::submit(const Mesh& mesh, std::span<const PixelBox> boxes, size_t firstCall, size_t endCall) {
+void Renderer::submit(const Mesh& mesh, std::span<const PixelBox> boxes, size_t firstCall, size_t endCall,
+                      std::span<const FrameRecord::Piece> pieces) {
     if (firstCall >= endCall)
         return;
     glEnable(GL_SCISSOR_TEST);
@@ -545,6 +546,11 @@ void Renderer::submit(const Mesh& mesh, std::span<const PixelBox> boxes, size_t 
     glBindSampler(0, 0);
     const PixelBox everywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     const std::span<const PixelBox> areas = boxes.empty() ? std::span(&everywhere, 1) : boxes;
+    const auto draw = [this](size_t first, size_t end) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                       bufferOffset(first * sizeof(uint32_t)));
+        ++_frameDraws;
+    };
     for (size_t i = firstCall; i < endCall; ++i) {
         const DrawCall& call = _calls[i];
         const size_t end = i + 1 < _calls.size() ? _calls[i + 1].firstIndex : mesh.indices.size();
@@ -567,9 +573,24 @@ void Renderer::submit(const Mesh& mesh, std::span<const PixelBox> boxes, size_t 
             if (scissor.empty() || (!boxes.empty() && call.pixels.intersection(area).empty()))
                 continue;
             setScissor(scissor);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - call.firstIndex), GL_UNSIGNED_INT,
-                           bufferOffset(call.firstIndex * sizeof(uint32_t)));
-            ++_frameDraws;
+            if (pieces.empty()) {
+                draw(call.firstIndex, end);
+                continue;
+            }
+            // Only the runs of its pieces that reach into the box, so that a box does not take all of a long
+            // call's triangles through the pipeline.
+            auto piece = std::ranges::lower_bound(pieces, call.firstIndex, {}, &FrameRecord::Piece::firstIndex);
+            while (piece != pieces.end() && piece->firstIndex < end) {
+                if (piece->pixels.intersection(scissor).empty()) {
+                    ++piece;
+                    continue;
+                }
+                const size_t first = piece->firstIndex;
+                for (; piece != pieces.end() && piece->firstIndex < end && !piece->pixels.intersection(scissor).empty();
+                     ++piece) {
+                }
+                draw(first, piece != pieces.end() && piece->firstIndex < end ? piece->firstIndex : end);
+            }
         }
     }
     if (plain)

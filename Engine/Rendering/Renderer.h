@@ -107,8 +107,10 @@ private:
     uint32_t use(const Paint& paint);
     void record(const Paint& paint, uint32_t firstVertex, size_t firstIndex);
     void finishRecord();
-    /// Draws the uploaded calls from `firstCall` up to, not including, `endCall`, only within `boxes` if there are any.
-    void submit(const Mesh& mesh, std::span<const PixelBox> boxes, size_t firstCall, size_t endCall);
+    /// Draws the uploaded calls from `firstCall` up to, not including, `endCall`, only within `boxes` if there are any:
+    /// of each call, with its recorded `pieces`, only the pieces that reach into a box.
+    void submit(const Mesh& mesh, std::span<const PixelBox> boxes, size_t firstCall, size_t endCall,
+                std::span<const FrameRecord::Piece> pieces);
     void upload(const Mesh& mesh);
     std::optional<Layers> findLayers() const;
     /// Whether what lies over the restless pieces looks the same drawn into a picture first.
