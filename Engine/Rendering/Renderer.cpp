@@ -39,6 +39,18 @@ void setScissor(const PixelBox& box) {
     glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
 }
 
+/// Clears the boxes of the bound framebuffer, and leaves the scissor on.
+void clearBoxes(Color color, std::span<const PixelBox> boxes) {
+    const Color fill = premultiplied(color);
+    const auto share = [](float channel) { return channel / 255; };
+    glClearColor(share(fill.r), share(fill.g), share(fill.b), share(fill.a));
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : boxes) {
+        setScissor(box);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
 Color straight(Color color) {
     const auto channel = [alpha = color.a](int value) { return std::min(255, (value * 255 + alpha / 2) / alpha); };
     return color.a == 0 ? colors::Transparent : Color{channel(color.r), channel(color.g), channel(color.b), color.a};
@@ -170,14 +182,7 @@ bool Renderer::renderFrame(Node* root, const Transform& toTarget, const Surface&
         if (layers->endCall < _calls.size())
             drawPicture(_pictures.overColor, Blend::Premultiplied, boxes);
     } else {
-        const Color fill = premultiplied(clearColor);
-        const auto share = [](float channel) { return channel / 255; };
-        glClearColor(share(fill.r), share(fill.g), share(fill.b), share(fill.a));
-        glEnable(GL_SCISSOR_TEST);
-        for (const PixelBox& box : boxes) {
-            setScissor(box);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
+        clearBoxes(clearColor, boxes);
         submit(_previous.mesh, boxes, 0, _calls.size(), _previous.pieces);
     }
 
@@ -239,14 +244,7 @@ void Renderer::updatePictures(const Layers& layers, std::span<const PixelBox> un
             return;
         glBindFramebuffer(GL_FRAMEBUFFER, buffer);
         glViewport(toPixel(view.minX()), toPixel(view.minY()), toPixel(view.size.width), toPixel(view.size.height));
-        const Color fill = premultiplied(clear);
-        const auto share = [](float channel) { return channel / 255; };
-        glClearColor(share(fill.r), share(fill.g), share(fill.b), share(fill.a));
-        glEnable(GL_SCISSOR_TEST);
-        for (const PixelBox& box : boxes) {
-            setScissor(box);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
+        clearBoxes(clear, boxes);
         submit(_previous.mesh, boxes, first, end, _previous.pieces);
     };
     const PixelBox all{0, 0, toPixel(pixels.width), toPixel(pixels.height)};
