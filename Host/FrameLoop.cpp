@@ -87,7 +87,8 @@ void FrameLoop::runFrame() {
     stage().setSurfaceSize(_window.pixelSize());
     stage().update();
     if (stage().needsDrawing() && stage().draw())
-        _window.present(renderer().frameDamage());
+        if (!_window.present(renderer().frameDamage()) && _window.keepsFrame())
+            renderer().forgetFrame();
     // Counted from when the frame was due, so that late wake-ups do not add up.
     _nextFrame = std::max(_nextFrame + stage().getFrameInterval(), _lastFrame);
 }

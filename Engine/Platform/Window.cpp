@@ -185,19 +185,39 @@ void Window::findCopyOfBoxes() {
         _display = currentDisplay();
         _drawable = currentDrawable();
         const char* offered = x11 && _display ? extensions(_display, 0) : nullptr;
-        if (offered && std::string_view(offered).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
+        void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+        _geometry = xlib ? reinterpret_cast<decltype(_geometry)>(dlsym(xlib, "XGetGeometry")) : nullptr;
+        if (xlib)
+            dlclose(xlib);
+        if (offered && _geometry &&
+            std::string_view(offered).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
             _copyBoxes = copy;
     }
     dlclose(library);
 }
 
-void Window::present(std::span<const PixelBox> changed) {
-    if (!_copyBoxes) {
-        SDL_GL_SwapWindow(_window);
-        return;
+bool Window::present(std::span<const PixelBox> changed) {
+    // The driver learns of a new size only as a frame is swapped in whole, and boxes beyond the window as it knows it
+    // are an error that ends the program. So is a frame whose size the X server no longer has, while the window is
+    // being resized, and SDL has not heard of it yet.
+    const Size pixels = pixelSize();
+    if (_copyBoxes && pixels == std::exchange(_shownPixels, pixels)) {
+        unsigned long root = 0;
+        int x = 0;
+        int y = 0;
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned border = 0;
+        unsigned depth = 0;
+        if (_geometry(_display, _drawable, &root, &x, &y, &width, &height, &border, &depth) != 0 &&
+            static_cast<float>(width) == pixels.width && static_cast<float>(height) == pixels.height) {
+            for (const PixelBox& box : changed)
+                _copyBoxes(_display, _drawable, box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+            return true;
+        }
     }
-    for (const PixelBox& box : changed)
-        _copyBoxes(_display, _drawable, box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+    SDL_GL_SwapWindow(_window);
+    return false;
 }
 
 } // namespace engine
