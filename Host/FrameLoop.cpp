@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Tasks.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/Stage.h"
 
 #include <SDL.h>
@@ -41,6 +42,7 @@ void FrameLoop::catchSignals() {
 }
 
 void FrameLoop::run() {
+    renderer().setWindowKeepsFrame(_window.keepsFrame());
     tasks::setWakeUp([type = completionEvent()] {
         SDL_Event event{};
         event.type = type;
@@ -85,7 +87,8 @@ void FrameLoop::runFrame() {
     stage().setSurfaceSize(_window.pixelSize());
     stage().update();
     if (stage().needsDrawing() && stage().draw())
-        _window.present();
+        if (!_window.present(renderer().frameDamage()) && _window.keepsFrame())
+            renderer().forgetFrame();
     // Counted from when the frame was due, so that late wake-ups do not add up.
     _nextFrame = std::max(_nextFrame + stage().getFrameInterval(), _lastFrame);
 }

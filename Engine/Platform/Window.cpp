@@ -5,8 +5,11 @@
 #include "Engine/Scene/Stage.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -85,6 +88,8 @@ Window::Window(const std::string& title, Kind kind) {
     SDL_SetWindowMinimumSize(_window, whole(SmallestSize.width), whole(SmallestSize.height));
     _size = size();
     SDL_GL_SetSwapInterval(desktop ? 1 : 0);
+    if (desktop)
+        findCopyOfBoxes();
     SDL_StopTextInput();
 }
 
@@ -156,8 +161,63 @@ void Window::setIcon(Image icon) {
     SDL_FreeSurface(surface);
 }
 
-void Window::present() {
+void Window::findCopyOfBoxes() {
+    // Only a context of the X library's OpenGL can copy boxes of the window, and then only where the driver offers
+    // it. SDL loaded that library if it made such a context, so it is only looked for, never loaded.
+    void* library = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!library)
+        return;
+    const auto find = [library]<class Function>(const char* name, Function*& function) {
+        function = reinterpret_cast<Function*>(dlsym(library, name));
+        return function != nullptr;
+    };
+    void* (*currentContext)() = nullptr;
+    void* (*currentDisplay)() = nullptr;
+    unsigned long (*currentDrawable)() = nullptr;
+    const char* (*extensions)(void*, int) = nullptr;
+    decltype(_copyBoxes) copy = nullptr;
+    if (find("glXGetCurrentContext", currentContext) && currentContext() == _context &&
+        find("glXGetCurrentDisplay", currentDisplay) && find("glXGetCurrentDrawable", currentDrawable) &&
+        find("glXQueryExtensionsString", extensions) && find("glXCopySubBufferMESA", copy)) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        const bool x11 = SDL_GetWindowWMInfo(_window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11;
+        _display = currentDisplay();
+        _drawable = currentDrawable();
+        const char* offered = x11 && _display ? extensions(_display, 0) : nullptr;
+        void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+        _geometry = xlib ? reinterpret_cast<decltype(_geometry)>(dlsym(xlib, "XGetGeometry")) : nullptr;
+        if (xlib)
+            dlclose(xlib);
+        if (offered && _geometry &&
+            std::string_view(offered).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
+            _copyBoxes = copy;
+    }
+    dlclose(library);
+}
+
+bool Window::present(std::span<const PixelBox> changed) {
+    // The driver learns of a new size only as a frame is swapped in whole, and boxes beyond the window as it knows it
+    // are an error that ends the program. So is a frame whose size the X server no longer has, while the window is
+    // being resized, and SDL has not heard of it yet.
+    const Size pixels = pixelSize();
+    if (_copyBoxes && pixels == std::exchange(_shownPixels, pixels)) {
+        unsigned long root = 0;
+        int x = 0;
+        int y = 0;
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned border = 0;
+        unsigned depth = 0;
+        if (_geometry(_display, _drawable, &root, &x, &y, &width, &height, &border, &depth) != 0 &&
+            static_cast<float>(width) == pixels.width && static_cast<float>(height) == pixels.height) {
+            for (const PixelBox& box : changed)
+                _copyBoxes(_display, _drawable, box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+            return true;
+        }
+    }
     SDL_GL_SwapWindow(_window);
+    return false;
 }
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Engine/Base/Geometry.h"
+#include "Engine/Rendering/Damage.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 struct SDL_Window;
@@ -34,16 +36,30 @@ public:
     /// The pixel at a position as mouse events give it; the two differ on high-density displays.
     Vec2 toPixel(Vec2 position) const;
     void setIcon(Image icon);
-    void present();
+    /// Whether what is drawn into the window stays there until it is drawn again, so that a frame is shown by copying
+    /// only the boxes that changed.
+    bool keepsFrame() const { return _copyBoxes != nullptr; }
+    /// Shows what was drawn; of a window that keeps its frame, only the boxes that changed. Returns whether the window
+    /// still keeps the frame: while it is being resized, a frame is shown whole, and the next is drawn whole.
+    bool present(std::span<const PixelBox> changed);
 
 private:
     [[noreturn]] void fail(const std::string& what);
+    void findCopyOfBoxes();
     void close();
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     Size _size;     ///< As of the latest resize.
     Size _insisted; ///< The size that the latest reshaping replaced.
+    /// Copies a box of the window's drawing to the screen and leaves the drawing as it was; null where the
+    /// display cannot.
+    void (*_copyBoxes)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    int (*_geometry)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
+                     unsigned* height, unsigned* border, unsigned* depth) = nullptr;
+    void* _display = nullptr;
+    Size _shownPixels; ///< Of the frame shown last.
+    unsigned long _drawable = 0;
 };
 
 } // namespace engine

@@ -124,14 +124,40 @@ bool FrameRecord::same(const Piece& piece, const FrameRecord& other, const Piece
 }
 
 std::vector<PixelBox> findDamage(const FrameRecord& before, const FrameRecord& now, size_t maxBoxes) {
+    return findDamage(before, {}, now, {}, maxBoxes).whole;
+}
+
+Damage findDamage(const FrameRecord& before, PieceRange beforeMiddle, const FrameRecord& now, PieceRange nowMiddle,
+                  size_t maxBoxes) {
     // The pieces that both frames have, in the same order, are a common subsequence of the two. Outside the boxes of
-    // all the others, every pixel is covered by the same pieces in the same order, and so looks the same.
+    // all the others, every pixel is covered by the same pieces in the same order, and so looks the same. The pairs
+    // of it that lie under the middle in both frames are a common subsequence of what lies under it, and so is it
+    // for what lies over.
     const auto& old = before.pieces;
     const auto& current = now.pieces;
-    std::vector<PixelBox> boxes;
-    const auto damage = [&boxes](const FrameRecord::Piece& piece) {
-        if (!piece.pixels.empty())
-            boxes.push_back(piece.pixels);
+    Damage damage;
+    enum class Layer { Under, Middle, Over };
+    const auto layerOf = [](size_t index, PieceRange middle) {
+        return index < middle.first ? Layer::Under : index < middle.last ? Layer::Middle : Layer::Over;
+    };
+    const bool layered = beforeMiddle.first < beforeMiddle.last && nowMiddle.first < nowMiddle.last;
+    const auto addTo = [&damage, layered](Layer layer, const PixelBox& box) {
+        if (!layered || box.empty())
+            return;
+        if (layer == Layer::Under)
+            damage.under.push_back(box);
+        else if (layer == Layer::Over)
+            damage.over.push_back(box);
+    };
+    const auto dropped = [&](size_t i) {
+        if (!old[i].pixels.empty())
+            damage.whole.push_back(old[i].pixels);
+        addTo(layerOf(i, beforeMiddle), old[i].pixels);
+    };
+    const auto added = [&](size_t j) {
+        if (!current[j].pixels.empty())
+            damage.whole.push_back(current[j].pixels);
+        addTo(layerOf(j, nowMiddle), current[j].pixels);
     };
     const auto same = [&](size_t i, size_t j) { return now.same(current[j], before, old[i]); };
 
@@ -139,31 +165,36 @@ std::vector<PixelBox> findDamage(const FrameRecord& before, const FrameRecord& n
     size_t j = 0;
     while (i < old.size() && j < current.size()) {
         if (same(i, j)) {
+            if (const Layer was = layerOf(i, beforeMiddle), is = layerOf(j, nowMiddle); layered && was != is) {
+                addTo(was, old[i].pixels);
+                addTo(is, current[j].pixels);
+            }
             ++i;
             ++j;
             continue;
         }
-        size_t dropped = 0;
-        size_t added = 0;
-        for (size_t distance = 1; distance <= Reach && dropped == 0 && added == 0; ++distance) {
+        size_t dropping = 0;
+        size_t adding = 0;
+        for (size_t distance = 1; distance <= Reach && dropping == 0 && adding == 0; ++distance) {
             if (i + distance < old.size() && same(i + distance, j))
-                dropped = distance;
+                dropping = distance;
             else if (j + distance < current.size() && same(i, j + distance))
-                added = distance;
+                adding = distance;
         }
-        if (dropped == 0 && added == 0)
-            dropped = added = 1;
-        for (; dropped > 0; --dropped)
-            damage(old[i++]);
-        for (; added > 0; --added)
-            damage(current[j++]);
+        if (dropping == 0 && adding == 0)
+            dropping = adding = 1;
+        for (; dropping > 0; --dropping)
+            dropped(i++);
+        for (; adding > 0; --adding)
+            added(j++);
     }
     for (; i < old.size(); ++i)
-        damage(old[i]);
+        dropped(i);
     for (; j < current.size(); ++j)
-        damage(current[j]);
-    merge(boxes, maxBoxes);
-    return boxes;
+        added(j);
+    for (std::vector<PixelBox>* boxes : {&damage.whole, &damage.under, &damage.over})
+        merge(*boxes, maxBoxes);
+    return damage;
 }
 
 } // namespace engine

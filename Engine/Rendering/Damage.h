@@ -48,6 +48,8 @@ struct FrameRecord {
         /// What the piece may cover.
         PixelBox pixels;
         uint64_t hash = 0;
+        /// Drawn by a node that is marked as changing in nearly every frame.
+        bool restless = false;
     };
 
     Mesh mesh;
@@ -60,8 +62,24 @@ struct FrameRecord {
     bool same(const Piece& piece, const FrameRecord& other, const Piece& otherPiece) const;
 };
 
+/// Pieces of a frame, from `first` up to, not including, `last`.
+struct PieceRange {
+    size_t first = 0;
+    size_t last = 0;
+};
+
+/// Where a frame differs from the one before: as a whole, and in what lies under and over a range of pieces of each.
+struct Damage {
+    std::vector<PixelBox> whole;
+    std::vector<PixelBox> under;
+    std::vector<PixelBox> over;
+};
+
 /// Where `now` may show other pixels than `before`: around every piece of either that the other has not in the same
 /// order. Boxes that touch are merged; past `maxBoxes` all are merged into one.
 std::vector<PixelBox> findDamage(const FrameRecord& before, const FrameRecord& now, size_t maxBoxes = 8);
+/// The same, and where the pieces before and after `beforeMiddle` and `nowMiddle` differ.
+Damage findDamage(const FrameRecord& before, PieceRange beforeMiddle, const FrameRecord& now, PieceRange nowMiddle,
+                  size_t maxBoxes = 8);
 
 } // namespace engine

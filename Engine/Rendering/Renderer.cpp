@@ -39,6 +39,18 @@ void setScissor(const PixelBox& box) {
     glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
 }
 
+/// Clears the boxes of the bound framebuffer, and leaves the scissor on.
+void clearBoxes(Color color, std::span<const PixelBox> boxes) {
+    const Color fill = premultiplied(color);
+    const auto share = [](float channel) { return channel / 255; };
+    glClearColor(share(fill.r), share(fill.g), share(fill.b), share(fill.a));
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : boxes) {
+        setScissor(box);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
 Color straight(Color color) {
     const auto channel = [alpha = color.a](int value) { return std::min(255, (value * 255 + alpha / 2) / alpha); };
     return color.a == 0 ? colors::Transparent : Color{channel(color.r), channel(color.g), channel(color.b), color.a};
@@ -105,51 +117,195 @@ bool Renderer::renderFrame(Node* root, const Transform& toTarget, const Surface&
     const bool whole = _framePixels != pixels || clearColor != _previousClear || window.viewport != _previousViewport ||
                        window.size != _previousSize;
     const PixelBox all{0, 0, toPixel(pixels.width), toPixel(pixels.height)};
-    std::vector<PixelBox> boxes = whole ? std::vector{all} : findDamage(_previous, _record);
-    for (PixelBox& box : boxes)
-        box = box.intersection(all);
-    std::erase_if(boxes, &PixelBox::empty);
+    const auto within = [&all](std::vector<PixelBox> boxes) {
+        for (PixelBox& box : boxes)
+            box = box.intersection(all);
+        std::erase_if(boxes, &PixelBox::empty);
+        return boxes;
+    };
+    // Under and over a node that changes in nearly every frame, the kept pictures change only where their own pieces
+    // do; a frame in which only the node changed draws the pictures and the node.
+    const std::optional<Layers> layers = findLayers();
+    const bool pictured = layers && composes(*layers);
+    const bool fresh = whole || _pictures.pixels != pixels || !_previousRestless;
+    Damage damage = whole ? Damage{{all}, {}, {}}
+                          : findDamage(_previous, _previousRestless.value_or(PieceRange{}), _record,
+                                       pictured ? layers->pieces : PieceRange{});
+    std::vector<PixelBox> boxes = within(std::move(damage.whole));
+    std::vector<PixelBox> under = pictured && fresh ? std::vector{all} : within(std::move(damage.under));
+    std::vector<PixelBox> over = pictured && fresh ? std::vector{all} : within(std::move(damage.over));
     std::swap(_previous, _record);
     _previousClear = clearColor;
     _previousViewport = window.viewport;
     _previousSize = window.size;
+    _previousRestless = pictured ? std::optional(layers->pieces) : std::nullopt;
+    _damage.clear();
+    _frameDraws = 0;
+    if (!pictured)
+        dropPictures();
     if (boxes.empty())
         return false;
 
-    // The window's back buffer may hold anything after it was shown, so the copy of the last frame goes there first.
-    // The changed boxes are drawn into the window itself, so that they look exactly as a whole frame would, and then
-    // copied back into the copy.
     const auto copy = [](unsigned from, unsigned to, const PixelBox& box) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
         glBlitFramebuffer(box.left, box.bottom, box.right, box.top, box.left, box.bottom, box.right, box.top,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     };
-    const bool restored = !whole && _framePixels == pixels;
-    bindFrameCopy(pixels);
+    _surface = window;
+    upload(_previous.mesh);
+    if (pictured)
+        updatePictures(*layers, under, over, pixels, clearColor);
+
+    // Otherwise the window's back buffer may hold anything after it was shown, so the copy of the last frame goes
+    // there first. The changed boxes are drawn into the window itself, so that they look exactly as a whole frame
+    // would, and then copied back into the copy.
     glDisable(GL_SCISSOR_TEST);
-    if (restored)
-        copy(_frameBuffer, 0, all);
+    if (!_windowKeepsFrame) {
+        const bool restored = !whole && _framePixels == pixels;
+        bindFrameCopy(pixels);
+        glDisable(GL_SCISSOR_TEST);
+        if (restored)
+            copy(_frameBuffer, 0, all);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Rect& view = window.viewport;
     glViewport(toPixel(view.minX()), toPixel(view.minY()), toPixel(view.size.width), toPixel(view.size.height));
-    const Color fill = premultiplied(clearColor);
-    const auto share = [](float channel) { return channel / 255; };
-    glClearColor(share(fill.r), share(fill.g), share(fill.b), share(fill.a));
+    if (pictured) {
+        // The picture under holds the clear colour too.
+        for (const PixelBox& box : boxes)
+            copy(_pictures.underBuffer, 0, box);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _frameDraws += static_cast<int>(boxes.size());
+        submit(_previous.mesh, boxes, layers->firstCall, layers->endCall, _previous.pieces);
+        if (layers->endCall < _calls.size())
+            drawPicture(_pictures.overColor, Blend::Premultiplied, boxes);
+    } else {
+        clearBoxes(clearColor, boxes);
+        submit(_previous.mesh, boxes, 0, _calls.size(), _previous.pieces);
+    }
+
+    glDisable(GL_SCISSOR_TEST);
+    if (_windowKeepsFrame)
+        _framePixels = pixels;
+    else
+        for (const PixelBox& box : boxes)
+            copy(0, _frameBuffer, box);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _damage = std::move(boxes);
+    return true;
+}
+
+void Renderer::setWindowKeepsFrame(bool keeps) {
+    _windowKeepsFrame = keeps;
+    forgetFrame();
+}
+
+std::optional<Renderer::Layers> Renderer::findLayers() const {
+    const auto& pieces = _record.pieces;
+    const auto firstPiece = std::ranges::find_if(pieces, &FrameRecord::Piece::restless);
+    const auto firstCall = std::ranges::find_if(_calls, &DrawCall::restless);
+    if (firstPiece == pieces.end() || firstCall == _calls.end())
+        return std::nullopt;
+    const auto lastPiece = std::ranges::find_if(pieces.rbegin(), pieces.rend(), &FrameRecord::Piece::restless);
+    const auto lastCall = std::ranges::find_if(_calls.rbegin(), _calls.rend(), &DrawCall::restless);
+    return Layers{
+        .pieces = {static_cast<size_t>(firstPiece - pieces.begin()), static_cast<size_t>(pieces.rend() - lastPiece)},
+        .firstCall = static_cast<size_t>(firstCall - _calls.begin()),
+        .endCall = static_cast<size_t>(_calls.rend() - lastCall)};
+}
+
+bool Renderer::composes(const Layers& layers) const {
+    // Drawn over transparency and then laid over the rest, only these blends give what drawing them there would.
+    return std::all_of(_calls.begin() + static_cast<std::ptrdiff_t>(layers.endCall), _calls.end(),
+                       [](const DrawCall& call) {
+                           return call.paint.blend == Blend::Premultiplied || call.paint.blend == Blend::Straight;
+                       });
+}
+
+void Renderer::updatePictures(const Layers& layers, std::span<const PixelBox> under, std::span<const PixelBox> over,
+                              Size pixels, Color clearColor) {
+    // New pictures are drawn whole. One over nothing is dropped, as it would go stale.
+    const bool withOver = layers.endCall < _calls.size();
+    const bool fresh = _pictures.pixels != pixels || (withOver && _pictures.overBuffer == 0);
+    if (fresh) {
+        dropPictures();
+        const int width = toPixel(pixels.width);
+        const int height = toPixel(pixels.height);
+        makePicture(width, height, _pictures.underBuffer, _pictures.underColor);
+        if (withOver)
+            makePicture(width, height, _pictures.overBuffer, _pictures.overColor);
+        _pictures.pixels = pixels;
+    }
+    const Rect& view = _surface.viewport;
+    const auto paint = [&](unsigned buffer, Color clear, std::span<const PixelBox> boxes, size_t first, size_t end) {
+        if (boxes.empty())
+            return;
+        glBindFramebuffer(GL_FRAMEBUFFER, buffer);
+        glViewport(toPixel(view.minX()), toPixel(view.minY()), toPixel(view.size.width), toPixel(view.size.height));
+        clearBoxes(clear, boxes);
+        submit(_previous.mesh, boxes, first, end, _previous.pieces);
+    };
+    const PixelBox all{0, 0, toPixel(pixels.width), toPixel(pixels.height)};
+    paint(_pictures.underBuffer, clearColor, fresh ? std::span(&all, 1) : under, 0, layers.firstCall);
+    if (withOver) {
+        paint(_pictures.overBuffer, colors::Transparent, fresh ? std::span(&all, 1) : over, layers.endCall,
+              _calls.size());
+    } else if (_pictures.overBuffer != 0) {
+        glDeleteFramebuffers(1, &_pictures.overBuffer);
+        glDeleteTextures(1, &_pictures.overColor);
+        _pictures.overBuffer = _pictures.overColor = 0;
+    }
+}
+
+void Renderer::makePicture(int width, int height, unsigned& buffer, unsigned& color) {
+    glGenFramebuffers(1, &buffer);
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Each pixel lands on its own.
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+}
+
+void Renderer::drawPicture(unsigned picture, Blend blend, std::span<const PixelBox> boxes) {
+    // A quad over all the window's pixels, which are the picture's.
+    const Rect& view = _surface.viewport;
+    const Vec2 scale{view.size.width / _surface.size.width, view.size.height / _surface.size.height};
+    const Vec2 low{-view.minX() / scale.x, -view.minY() / scale.y};
+    const Vec2 high{(toPixel(_pictures.pixels.width) - view.minX()) / scale.x,
+                    (toPixel(_pictures.pixels.height) - view.minY()) / scale.y};
+    Mesh quad;
+    quad.vertices = {{low, {0, 0}, colors::White},
+                     {{high.x, low.y}, {1, 0}, colors::White},
+                     {high, {1, 1}, colors::White},
+                     {{low.x, high.y}, {0, 1}, colors::White}};
+    quad.addQuad(0, 1, 2, 3);
+    upload(quad);
+    _standardEffect->apply({{2 / _surface.size.width, 0}, {0, 2 / _surface.size.height}, {-1, -1}});
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glBindSampler(0, 0);
+    applyBlend(blend);
     glEnable(GL_SCISSOR_TEST);
     for (const PixelBox& box : boxes) {
         setScissor(box);
-        glClear(GL_COLOR_BUFFER_BIT);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quad.indices.size()), GL_UNSIGNED_INT, bufferOffset(0));
+        ++_frameDraws;
     }
-    _surface = window;
-    submit(_previous.mesh, boxes);
+}
 
-    glDisable(GL_SCISSOR_TEST);
-    for (const PixelBox& box : boxes)
-        copy(0, _frameBuffer, box);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return true;
+void Renderer::dropPictures() {
+    if (_pictures.pixels.empty() && _pictures.underBuffer == 0)
+        return;
+    glDeleteFramebuffers(1, &_pictures.underBuffer);
+    glDeleteTextures(1, &_pictures.underColor);
+    glDeleteFramebuffers(1, &_pictures.overBuffer);
+    glDeleteTextures(1, &_pictures.overColor);
+    _pictures = {};
 }
 
 void Renderer::bindFrameCopy(Size pixels) {
@@ -184,6 +340,8 @@ void Renderer::prepare(Node& root, const Transform& toTarget, const Surface& sur
 
 void Renderer::visit(Node& node, const Transform& toTarget, Color inherited) {
     const Rect outerClip = _clip;
+    const int restless = node._restless ? 1 : 0;
+    _restlessDepth += restless;
     if (node._clipping)
         _clip = _clip.intersection(toTarget(node.getBounds()));
 
@@ -199,6 +357,7 @@ void Renderer::visit(Node& node, const Transform& toTarget, Color inherited) {
             visitChild(**child, toTarget, passed);
     }
     _clip = outerClip;
+    _restlessDepth -= restless;
 }
 
 void Renderer::visitChild(Node& child, const Transform& parentToTarget, Color inherited) {
@@ -212,8 +371,10 @@ void Renderer::visitChild(Node& child, const Transform& parentToTarget, Color in
 }
 
 uint32_t Renderer::use(const Paint& paint) {
-    if (_calls.empty() || _calls.back().paint != paint || _calls.back().clip != _clip)
-        _calls.push_back({paint, _clip, _mesh.indices.size(), {}});
+    const bool restless = _restlessDepth > 0;
+    if (_calls.empty() || _calls.back().paint != paint || _calls.back().clip != _clip ||
+        _calls.back().restless != restless)
+        _calls.push_back({paint, _clip, _mesh.indices.size(), {}, restless});
     return static_cast<uint32_t>(_mesh.vertices.size());
 }
 
@@ -236,7 +397,8 @@ void Renderer::record(const Paint& paint, uint32_t firstVertex, size_t firstInde
                               .vertexCount = static_cast<uint32_t>(vertices.size()),
                               .firstIndex = static_cast<uint32_t>(firstIndex),
                               .indexCount = static_cast<uint32_t>(_mesh.indices.size() - firstIndex),
-                              .pixels = pixels});
+                              .pixels = pixels,
+                              .restless = _restlessDepth > 0});
     _calls.back().pixels = _calls.back().pixels.merged(pixels);
 }
 
@@ -366,13 +528,14 @@ void Renderer::submit() {
     if (_calls.empty())
         return;
     bind(_surface, true);
-    submit(_mesh, {});
+    upload(_mesh);
+    submit(_mesh, {}, 0, _calls.size(), {});
 }
 
-void Renderer::submit(const Mesh& mesh, std::span<const PixelBox> boxes) {
-    if (_calls.empty())
+void Renderer::submit(const Mesh& mesh, std::span<const PixelBox> boxes, size_t firstCall, size_t endCall,
+                      std::span<const FrameRecord::Piece> pieces) {
+    if (firstCall >= endCall)
         return;
-    upload(mesh);
     glEnable(GL_SCISSOR_TEST);
 
     const Transform projection{{2 / _surface.size.width, 0}, {0, 2 / _surface.size.height}, {-1, -1}};
@@ -381,7 +544,12 @@ void Renderer::submit(const Mesh& mesh, std::span<const PixelBox> boxes) {
     glBindSampler(0, 0);
     const PixelBox everywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     const std::span<const PixelBox> areas = boxes.empty() ? std::span(&everywhere, 1) : boxes;
-    for (size_t i = 0; i < _calls.size(); ++i) {
+    const auto draw = [this](size_t first, size_t end) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                       bufferOffset(first * sizeof(uint32_t)));
+        ++_frameDraws;
+    };
+    for (size_t i = firstCall; i < endCall; ++i) {
         const DrawCall& call = _calls[i];
         const size_t end = i + 1 < _calls.size() ? _calls[i + 1].firstIndex : mesh.indices.size();
         const bool shown = boxes.empty() || std::ranges::any_of(areas, [&call](const PixelBox& box) {
@@ -403,8 +571,24 @@ void Renderer::submit(const Mesh& mesh, std::span<const PixelBox> boxes) {
             if (scissor.empty() || (!boxes.empty() && call.pixels.intersection(area).empty()))
                 continue;
             setScissor(scissor);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - call.firstIndex), GL_UNSIGNED_INT,
-                           bufferOffset(call.firstIndex * sizeof(uint32_t)));
+            if (pieces.empty()) {
+                draw(call.firstIndex, end);
+                continue;
+            }
+            // Only the runs of its pieces that reach into the box, so that a box does not take all of a long
+            // call's triangles through the pipeline.
+            auto piece = std::ranges::lower_bound(pieces, call.firstIndex, {}, &FrameRecord::Piece::firstIndex);
+            while (piece != pieces.end() && piece->firstIndex < end) {
+                if (piece->pixels.intersection(scissor).empty()) {
+                    ++piece;
+                    continue;
+                }
+                const size_t first = piece->firstIndex;
+                for (; piece != pieces.end() && piece->firstIndex < end && !piece->pixels.intersection(scissor).empty();
+                     ++piece) {
+                }
+                draw(first, piece != pieces.end() && piece->firstIndex < end ? piece->firstIndex : end);
+            }
         }
     }
     if (plain)

@@ -5,6 +5,9 @@
 #include "Engine/Rendering/Shader.h"
 #include "Engine/Scene/Node.h"
 
+#include <optional>
+#include <span>
+
 namespace engine {
 
 /// Where a pass draws.
@@ -37,6 +40,13 @@ public:
     bool renderFrame(Node* root, const Transform& toTarget, const Surface& window, Size pixels, Color clearColor);
     /// Has the next `renderFrame` draw everything, as after the window lost what it showed.
     void forgetFrame() { _framePixels = {}; }
+    /// Whether the window keeps what was drawn into it until it is drawn again, as when the host shows a frame by
+    /// copying the boxes that changed to the screen. Then frames are drawn straight into it, and no copy is kept.
+    void setWindowKeepsFrame(bool keeps);
+    /// Where the latest `renderFrame` drew, in the window's pixels: all that the screen must be shown again.
+    std::span<const PixelBox> frameDamage() const { return _damage; }
+    /// How many draw calls and copies the latest `renderFrame` made, into the window and into its kept pictures.
+    int frameDrawCalls() const { return _frameDraws; }
     /// The two halves of `render`: the first makes no OpenGL call for nodes that have been drawn before.
     void prepare(Node& root, const Transform& toTarget, const Surface& surface);
     void submit();
@@ -62,6 +72,24 @@ private:
         Rect clip;
         size_t firstIndex;
         PixelBox pixels; ///< What its pieces may cover; only kept while a frame is recorded.
+        bool restless = false;
+    };
+
+    /// Where a frame's restless pieces, and its draw calls, begin and end: the rest lie under or over them.
+    struct Layers {
+        PieceRange pieces;
+        size_t firstCall = 0;
+        size_t endCall = 0;
+    };
+
+    /// What a frame shows under and over its restless pieces, as the window's pixels. The over picture is
+    /// transparent wherever nothing lies over them.
+    struct Pictures {
+        Size pixels; ///< Empty while the pictures hold nothing of use.
+        unsigned underBuffer = 0;
+        unsigned underColor = 0;
+        unsigned overBuffer = 0;
+        unsigned overColor = 0;
     };
 
     /// A node that waits for its global z-order, with what its parent passed down.
@@ -79,9 +107,20 @@ private:
     uint32_t use(const Paint& paint);
     void record(const Paint& paint, uint32_t firstVertex, size_t firstIndex);
     void finishRecord();
-    /// Draws the calls, only within `boxes` if there are any.
-    void submit(const Mesh& mesh, std::span<const PixelBox> boxes);
+    /// Draws the uploaded calls from `firstCall` up to, not including, `endCall`, only within `boxes` if there are any:
+    /// of each call, with its recorded `pieces`, only the pieces that reach into a box.
+    void submit(const Mesh& mesh, std::span<const PixelBox> boxes, size_t firstCall, size_t endCall,
+                std::span<const FrameRecord::Piece> pieces);
     void upload(const Mesh& mesh);
+    std::optional<Layers> findLayers() const;
+    /// Whether what lies over the restless pieces looks the same drawn into a picture first.
+    bool composes(const Layers& layers) const;
+    void updatePictures(const Layers& layers, std::span<const PixelBox> under, std::span<const PixelBox> over,
+                        Size pixels, Color clearColor);
+    static void makePicture(int width, int height, unsigned& buffer, unsigned& color);
+    /// Lays a picture of the window's pixels over them, within the boxes.
+    void drawPicture(unsigned picture, Blend blend, std::span<const PixelBox> boxes);
+    void dropPictures();
     PixelBox toPixels(const Rect& area) const;
     /// The pixels that the scissor leaves of a clip.
     PixelBox clipPixels(const Rect& clip) const;
@@ -95,6 +134,7 @@ private:
     std::vector<Lifted> _lifted;
     Mesh _mesh;
     std::vector<DrawCall> _calls;
+    int _restlessDepth = 0;
 
     Retained<Effect> _standardEffect;
     unsigned _vertexBuffer = 0;
@@ -111,6 +151,11 @@ private:
     unsigned _frameBuffer = 0;
     unsigned _frameColor = 0;
     Size _framePixels; ///< Of the copy, which is empty while it holds nothing of use.
+    bool _windowKeepsFrame = false;
+    std::vector<PixelBox> _damage;
+    int _frameDraws = 0;
+    std::optional<PieceRange> _previousRestless; ///< Of the frame before.
+    Pictures _pictures;
 };
 
 /// The renderer of the program's one OpenGL context.

@@ -83,7 +83,8 @@ void Texture::touch() {
 }
 
 void Texture::write(int column, int row, int width, std::span<const uint8_t> coverage) {
-    touch();
+    // A new glyph of the shared glyph pages is no change of every text drawn from them.
+    redraw::request();
     bind(0);
     const int height = static_cast<int>(coverage.size()) / width;
     glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage.data());

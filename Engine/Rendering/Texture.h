@@ -36,7 +36,8 @@ public:
     int depthBits();
     int stencilBits();
 
-    /// Replaces a block of a coverage texture.
+    /// Fills a block of a coverage texture that nothing has been drawn from, with a transparent border around it that
+    /// nothing is drawn from either. What was drawn from the rest looks as it did, so it does not count as changed.
     void write(int column, int row, int width, std::span<const uint8_t> coverage);
 
     /// How many textures exist, to show leaks.

@@ -115,6 +115,9 @@ public:
     void setClipping(bool clipping) { setAndRedraw(_clipping, clipping); }
     /// Whether this node or an ancestor cuts that point off.
     bool isClippedAt(Vec2 world) const;
+    /// For a node that changes in nearly every frame: the renderer keeps pictures of what lies under and over it, so
+    /// that a frame in which only it changed draws those pictures and the node, and not everything under it again.
+    void setRestless(bool restless) { _restless = restless; }
 
     // Time.
 
@@ -195,6 +198,7 @@ private:
     bool _visible = true;
     bool _running = false;
     bool _clipping = false;
+    bool _restless = false;
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
 };

@@ -19,6 +19,7 @@
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Settings/BuildSettings.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Button.h"
@@ -82,6 +83,37 @@ TEST_F(ClassicPageLayout, TheWideTileRollsAnotherNameInAndCountsTheSolvedGames) 
         advance(SudokuGameItem::SwitchInterval);
     ASSERT_NE(tile.getSubTitleIndex(), 0);
     EXPECT_EQ(tile.getShownTitle(), tile.getSubTitles()[static_cast<std::size_t>(tile.getSubTitleIndex())]);
+}
+
+TEST_F(ClassicPageLayout, AFrameOfTheRollingNameRedrawsOnlyItsTile) {
+    MainMenu& menu = show(MainMenu::createMenu({640, 1000}));
+    menu.addMenuItem("History", "", {});
+    SudokuGameItem& tile = *menu.addWideMenuItem("Sudoku", "", {});
+    menu.addMenuItem("Settings", "", {});
+    menu.addMenuItem("About", "", {});
+    // Their letters are new to the glyph page that the other titles are drawn from.
+    for (const char* name : {"Killer", "Jigsaw", "Windmill"})
+        tile.addSubTitle(name);
+    draw();
+    const Rect area = tile.toWorldTransform()(tile.getBounds());
+    const Vec2 low = stage().viewport().origin + area.origin * stage().getPixelScale();
+    const Vec2 high = low + Vec2{area.size.width, area.size.height} * stage().getPixelScale();
+    // A pixel of slack on each side, for the rounding of the edges.
+    const PixelBox tileBox{static_cast<int>(low.x) - 2, static_cast<int>(low.y) - 2, static_cast<int>(high.x) + 2,
+                           static_cast<int>(high.y) + 2};
+    long drawn = 0;
+    for (double time = 0; time < 3 * SudokuGameItem::SwitchInterval; time += FrameTime) {
+        step();
+        if (!stage().needsDrawing())
+            continue;
+        draw();
+        for (const PixelBox& box : renderer().frameDamage()) {
+            EXPECT_EQ(box.intersection(tileBox), box) << "at " << time << " s";
+            drawn += box.area();
+        }
+    }
+    EXPECT_NE(tile.getSubTitleIndex(), 0);
+    EXPECT_GT(drawn, 0);
 }
 
 TEST_F(ClassicPageLayout, ACornerFlagIsShownOnce) {

@@ -1,5 +1,6 @@
 #include "Engine/Rendering/DrawNode.h"
 #include "Engine/Rendering/RenderTarget.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Widget.h"
 #include "Tests/Support/Engine/Harness.h"
@@ -241,6 +242,113 @@ TEST_F(RedrawTest, WhatIsChangedBeforeAFrameIsDrawnShowsInItAndAsksForNoOther) {
     draw();
     EXPECT_EQ(calls, 4);
     EXPECT_EQ(pixelAt({100, 1130}), Red);
+}
+
+TEST_F(RedrawTest, ANewGlyphIsNoChangeOfTheTextsDrawnBefore) {
+    draw();
+    scene().add<Label>("Qwj", "", 37)->setPosition({375, 200});
+    draw();
+    const Rect shown = label->getBoundingBox();
+    const Vec2 low = stage().viewport().origin + shown.origin * stage().getPixelScale();
+    const Vec2 high = low + Vec2{shown.size.width, shown.size.height} * stage().getPixelScale();
+    const PixelBox clock{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x),
+                         static_cast<int>(high.y)};
+    ASSERT_FALSE(renderer().frameDamage().empty());
+    for (const PixelBox& box : renderer().frameDamage())
+        EXPECT_TRUE(box.intersection(clock).empty()) << "the new text shares the glyph page with the old";
+}
+
+/// A soft shadow that sways over the scene, with a caption and a pane that lie over it.
+class RestlessRedrawTest : public RedrawTest {
+protected:
+    RestlessRedrawTest() {
+        // Many pieces under it, so that drawing them again would show in the count.
+        for (int row = 0; row < 30; ++row)
+            for (int column = 0; column < 2; ++column)
+                scene()
+                    .add<Label>(std::to_string(row * 2 + column), "", 20)
+                    ->setPosition({40.F + 60 * column, 40.F + 20 * row});
+        shade = scene().add<Sprite>(make<Texture>(Image(16, 16, Color(0, 0, 0, 90))));
+        shade->setContentSize({500, 400});
+        shade->setAnchor(anchor::TopLeft);
+        shade->setPosition({-60, 1000});
+        shade->setRestless(true);
+        caption = scene().add<Label>("over", "", 30);
+        caption->setPosition({200, 800});
+        pane = scene().add<ColorLayer>(Color(255, 255, 255, 120), Size{80, 80});
+        pane->setPosition({40, 700});
+    }
+
+    /// The frame after a change, drawn as it was and drawn whole. What lies under the node is drawn into a picture
+    /// of its own, whose blending may round a step apart from the window's.
+    bool drawsAsAWholeFrame() {
+        const Image changed = screenshot();
+        stage().redrawAll();
+        const auto near = [](Color x, Color y) {
+            return std::abs(x.r - y.r) <= 1 && std::abs(x.g - y.g) <= 1 && std::abs(x.b - y.b) <= 1 &&
+                   std::abs(x.a - y.a) <= 1;
+        };
+        return std::ranges::equal(changed.pixels(), screenshot().pixels(), near);
+    }
+
+    Sprite* shade;
+    Label* caption;
+    ColorLayer* pane;
+};
+
+TEST_F(RestlessRedrawTest, AFrameInWhichOnlyARestlessNodeMovedDrawsItOverKeptPictures) {
+    drawnBothWays();
+    for (int frame = 0; frame < 3; ++frame) {
+        shade->setRotation(shade->getRotation() + 0.5F);
+        draw();
+        EXPECT_LE(renderer().frameDrawCalls(), 3) << "what lies under it, the node, what lies over it";
+        shade->setRotation(shade->getRotation() + 0.5F);
+        EXPECT_TRUE(drawsAsAWholeFrame()) << "frame " << frame;
+    }
+}
+
+TEST_F(RestlessRedrawTest, WhatChangesUnderOrOverARestlessNodeShowsAsInAWholeFrame) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"under", [this] { label->setText("56:78"); }},
+        {"under, where it lies",
+         [this] {
+             sprite->setPosition({60, 900});
+         }},
+        {"over", [this] { caption->setText("over it"); }},
+        {"over, and it moved",
+         [this] {
+             pane->setPosition({60, 720});
+             shade->setRotation(3);
+         }},
+        {"nothing over it",
+         [this] {
+             caption->setVisible(false);
+             pane->setVisible(false);
+         }},
+        {"something over it again", [this] { pane->setVisible(true); }},
+        {"added under it",
+         [this] {
+             auto* patch = make<ColorLayer>(Green, Size{50, 50});
+             patch->setPosition({10, 950});
+             scene().addChild(patch, -1);
+         }},
+        {"no longer restless",
+         [this] {
+             shade->setRestless(false);
+             shade->setRotation(-2);
+         }},
+        {"restless again",
+         [this] {
+             shade->setRestless(true);
+             shade->setOpacity(200);
+         }},
+    };
+    drawnBothWays();
+    for (const auto& [what, apply] : changes) {
+        apply();
+        shade->setRotation(shade->getRotation() + 0.5F);
+        EXPECT_TRUE(drawsAsAWholeFrame()) << what;
+    }
 }
 
 TEST_F(RedrawTest, ABeforeDrawListenerMayStopItselfAndStartAnother) {

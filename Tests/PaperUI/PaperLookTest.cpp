@@ -4,6 +4,7 @@
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Hint/IHint.h"
@@ -338,6 +339,39 @@ TEST_F(PaperLook, ASolvedGameEndsOnThePaperResultWithBothPictures) {
     tapText(texts.getTextOfHideAnswer());
     EXPECT_EQ(picture(), answered);
     EXPECT_THAT(logLines(), testing::IsEmpty());
+}
+
+/// The leaf shadow sways in every frame, over the top of the game page and under the result page.
+TEST_F(PaperLook, AFrameInWhichOnlyTheShadowSwayedDrawsTheShadowOverKeptPictures) {
+    const auto quietestFrame = [this] {
+        int fewest = std::numeric_limits<int>::max();
+        long area = 0;
+        // The clock may tick in one of them.
+        for (int frame = 0; frame < 6; ++frame) {
+            stepBy(ForegroundPaper::SwayInterval);
+            draw();
+            if (renderer().frameDrawCalls() < fewest) {
+                fewest = renderer().frameDrawCalls();
+                area = 0;
+                for (const PixelBox& box : renderer().frameDamage())
+                    area += box.area();
+            }
+        }
+        const Size pixels = stage().getVisibleSize() * stage().getPixelScale();
+        return std::pair{fewest, static_cast<double>(area) / (pixels.width * pixels.height)};
+    };
+    startPaperGame();
+    settle();
+    const auto [gameCalls, gameShare] = quietestFrame();
+    EXPECT_LE(gameCalls, 2) << "the picture under the shadow, and the shadow";
+    EXPECT_LT(gameShare, 0.25) << "around the shadow only";
+
+    solve();
+    waitFor<ResultLayerPaper>();
+    settle();
+    const auto [resultCalls, resultShare] = quietestFrame();
+    EXPECT_LE(resultCalls, 3) << "and the picture of the result page over it";
+    EXPECT_LT(resultShare, 0.25);
 }
 
 /// Every paper screen of a game in three languages, each in view and at rest, with nothing logged.

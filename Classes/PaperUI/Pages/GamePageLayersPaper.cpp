@@ -45,6 +45,8 @@ bool ForegroundPaper::init() {
     _shadow->setAnchor(anchor::TopLeft);
     _shadow->setPosition({-105, visible.height + 55});
     _shadow->setZOrder(99);
+    // It sways in every frame, over most of the page's top.
+    _shadow->setRestless(true);
     schedule(SwayTimer, SwayInterval, [this](float elapsed) { run_timer(elapsed); });
     return true;
 }
