@@ -101,9 +101,16 @@ TEST_F(ClassicPageLayout, AFrameOfTheRollingNameRedrawsOnlyItsTile) {
     // A pixel of slack on each side, for the rounding of the edges.
     const PixelBox tileBox{static_cast<int>(low.x) - 2, static_cast<int>(low.y) - 2, static_cast<int>(high.x) + 2,
                            static_cast<int>(high.y) + 2};
+    // Each roll picks a name at random and may pick the one shown, so the menu is watched until the name has rolled.
     long drawn = 0;
-    for (double time = 0; time < 3 * SudokuGameItem::SwitchInterval; time += FrameTime) {
+    int rolls = 0;
+    int shown = tile.getSubTitleIndex();
+    for (double time = 0; time < 20 * SudokuGameItem::SwitchInterval && rolls < 2; time += FrameTime) {
         step();
+        if (tile.getSubTitleIndex() != shown) {
+            shown = tile.getSubTitleIndex();
+            ++rolls;
+        }
         if (!stage().needsDrawing())
             continue;
         draw();
@@ -112,7 +119,7 @@ TEST_F(ClassicPageLayout, AFrameOfTheRollingNameRedrawsOnlyItsTile) {
             drawn += box.area();
         }
     }
-    EXPECT_NE(tile.getSubTitleIndex(), 0);
+    EXPECT_EQ(rolls, 2);
     EXPECT_GT(drawn, 0);
 }
 
