@@ -224,15 +224,14 @@ protected:
     void finishCreation();
 
     bool initSudokuData(ByteView puzzle, ByteView answer, ByteView extra, ByteView user, ByteView history);
-    /// Puts the data just loaded into the cells.
-    void updateSudokuDataToLayer();
+    /// Puts the data just loaded into the cells, and lets the look draw it. False when the cells do not hold that data
+    /// once the look has drawn it.
+    bool updateSudokuDataToLayer();
 
     // The look's drawing hooks.
 
-    /// The data just loaded is in the cells. A variant draws its marks here.
+    /// The data just loaded is in the cells. A variant draws its marks here, and the marks of its cells.
     virtual void showSudokuData() {}
-    /// A cell has just been loaded.
-    virtual void showLoadedItem(ISudokuItem& /*item*/, Cell /*cell*/) {}
     /// What a check has found, once the cells are marked.
     virtual void showRuleErrors(const RuleErrors& /*errors*/) {}
     /// Shows on the cell's background whether the player has gone wrong in it, in an exercise.
@@ -240,7 +239,7 @@ protected:
     /// The board has gone back to the puzzle as it was given.
     virtual void showRestart() {}
     /// The digit has been struck from the notes of these cells, where the marks of the strike now stand.
-    virtual void showStruckNotes(std::span<ISudokuItem* const> /*items*/, int /*digit*/) {}
+    virtual void showStruckNotes(std::span<const Cell> /*cells*/, int /*digit*/) {}
     /// A cell has been selected, and the cells of its area marked; the look may light more around it. Only while
     /// area highlighting is on.
     virtual void showArea(Cell /*cell*/) {}

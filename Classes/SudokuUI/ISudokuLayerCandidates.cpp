@@ -70,12 +70,12 @@ void ISudokuLayer::autoHandleCandidates() {
 void ISudokuLayer::eraseRelativeCandidates(Cell cell, int digit) {
     if (!_autoRemoveCandidates || _exercise)
         return;
-    std::vector<ISudokuItem*> struck;
-    for (ISudokuItem* item : getRelativeItems(cell))
-        if (item->isNoteShow(digit)) {
+    std::vector<Cell> struck;
+    for (const Cell related : _rules.relatedCells(cell))
+        if (ISudokuItem* item = getSudokuItem(related); item && item->isNoteShow(digit)) {
             item->setNoteShow(digit, false, ColorId::Input);
             item->setNoteBaseShow(digit, 0, true, ColorId::Error);
-            struck.push_back(item);
+            struck.push_back(related);
         }
     if (!struck.empty())
         showStruckNotes(struck, digit);

@@ -27,8 +27,7 @@ ISudokuLayer::Loaded ISudokuLayer::present() const {
 }
 
 bool ISudokuLayer::showLoaded(Loaded before) {
-    updateSudokuDataToLayer();
-    if (holdsInvariant())
+    if (updateSudokuDataToLayer() && holdsInvariant())
         return true;
     engine::logError("Refused a game of ", ConfigStringMgr::getSudokuID(getSudokuType()),
                      ": its cells do not hold what it gives them");
@@ -57,12 +56,18 @@ bool ISudokuLayer::initSudokuData(ByteView puzzle, ByteView answer, ByteView ext
     return true;
 }
 
-void ISudokuLayer::updateSudokuDataToLayer() {
+bool ISudokuLayer::updateSudokuDataToLayer() {
+    const std::span<const CellState> loaded = _rules.data().cells();
     for (std::size_t index = 0; index < _items.size(); ++index)
         if (_items[index])
-            loadItem(*_items[index], layout().cells()[index], _rules.data().cells()[index]);
+            loadItem(*_items[index], layout().cells()[index], loaded[index]);
     showSudokuData();
+    // The look only draws: whatever it changed in a cell would be saved over the game.
+    bool held = true;
+    for (std::size_t index = 0; index < _items.size(); ++index)
+        held = held && (!_items[index] || _items[index]->getCellState() == loaded[index]);
     startExercise();
+    return held;
 }
 
 void ISudokuLayer::loadItem(ISudokuItem& item, Cell cell, const CellState& state) {
@@ -71,7 +76,6 @@ void ISudokuLayer::loadItem(ISudokuItem& item, Cell cell, const CellState& state
     if (item.getCellKind() == CellKind::LED)
         item.setNumberBits(_rules.data().segmentsAt(cell));
     item.setCellState(state);
-    showLoadedItem(item, cell);
 }
 
 bool ISudokuLayer::setResultData(const GameRecord& record) {

@@ -277,39 +277,62 @@ TEST_P(BoardInput, ATutorialFindsRegionsThroughTheRuleInterfaces) {
     EXPECT_TRUE(killer.getCellPos(9).empty());
 }
 
-/// A look whose drawing of a load wipes a given, once it is told to.
-class WipingBoard : public VariantBoard<WireBoard, SudokuType::Standard> {
+/// A look whose drawing of a load changes the cells, once it is told to.
+class MeddlingBoard : public VariantBoard<WireBoard, SudokuType::Standard> {
 public:
-    bool wipes = false;
+    std::function<void(ISudokuItem&)> meddle;
 
 protected:
-    void showLoadedItem(ISudokuItem& item, Cell cell) override {
-        VariantBoard::showLoadedItem(item, cell);
-        if (item.getSudokuItemType() == SudokuItemType::Given && std::exchange(wipes, false)) {
-            item.setSudokuItemType(SudokuItemType::Player);
-            item.setNumber(0);
-        }
+    void showSudokuData() override {
+        VariantBoard::showSudokuData();
+        if (const auto change = std::exchange(meddle, {}))
+            for (ISudokuItem* item : getAllSudokuItem())
+                change(*item);
     }
 };
 
 TEST_F(ModernBoardInput, ALoadThatLeavesTheCellsWrongIsRefusedAndTheBoardKeepsWhatItHad) {
+    struct Case {
+        std::string_view what;
+        std::function<void(ISudokuItem&)> meddle;
+    };
+    const std::vector<Case> cases{
+        {"wipes a given",
+         [](ISudokuItem& item) {
+             if (item.getSudokuItemType() == SudokuItemType::Given) {
+                 item.setSudokuItemType(SudokuItemType::Player);
+                 item.setNumber(0);
+             }
+         }},
+        {"empties the player's cells",
+         [](ISudokuItem& item) {
+             if (item.getSudokuItemType() == SudokuItemType::Player)
+                 item.setCellState({});
+         }},
+    };
     makeStandard({Given});
-    auto* wiping = engine::create<WipingBoard>();
-    wiping->setSudokuType(SudokuType::Standard);
-    harness.scene().addChild(wiping);
-    wiping->createLayerLaszy({});
-    board = wiping;
-    ASSERT_TRUE(board->setSudokuData(puzzle.puzzle, puzzle.answer));
-    enter(Open, {KeyCode::Number + 3});
-    const std::vector<CellState> cells = board->getCellStates();
+    auto* meddling = engine::create<MeddlingBoard>();
+    meddling->setSudokuType(SudokuType::Standard);
+    harness.scene().addChild(meddling);
+    meddling->createLayerLaszy({});
+    board = meddling;
+    for (const auto& [what, meddle] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(board->setSudokuData(puzzle.puzzle, puzzle.answer));
+        enter(Open, {KeyCode::Number + 3});
+        enter(Other, {KeyCode::Note + 5});
+        const std::vector<CellState> cells = board->getCellStates();
+        const GameRecord save = board->getSaveData(0, 0, 0);
 
-    wiping->wipes = true;
-    EXPECT_FALSE(board->setSudokuData(puzzle.puzzle, puzzle.answer));
-    EXPECT_EQ(board->getCellStates(), cells);
-    EXPECT_EQ(board->history().records().size(), 1) << "and its history";
-    EXPECT_TRUE(board->holdsInvariant());
-    EXPECT_TRUE(board->undo());
-    EXPECT_EQ(item(Open).getCellState(), CellState{});
+        meddling->meddle = meddle;
+        EXPECT_FALSE(board->setSudokuData(puzzle.puzzle, puzzle.answer, {}, save.block(RecordBlock::User),
+                                          save.block(RecordBlock::History)));
+        EXPECT_EQ(board->getCellStates(), cells);
+        EXPECT_EQ(board->history().records().size(), 2) << "and its history";
+        EXPECT_TRUE(board->holdsInvariant());
+        EXPECT_TRUE(board->undo());
+        EXPECT_EQ(item(Other).getCellState(), CellState{});
+    }
 }
 
 TEST_F(StepQueueTest, StepsRunOneATickUntilEachIsDone) {

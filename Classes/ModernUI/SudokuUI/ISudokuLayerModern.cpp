@@ -60,7 +60,7 @@ void ISudokuLayerModern::lightUp(Node& node, Color color) {
         node.runAction(act::tintTo(LightTime, color));
 }
 
-void ISudokuLayerModern::showStruckNotes(std::span<ISudokuItem* const> items, int digit) {
+void ISudokuLayerModern::showStruckNotes(std::span<const Cell> cells, int digit) {
     // Only the mark of the strike; the note may be back, or a hint may have marked the place since. The cell keeps
     // the mark, which the next selection takes away, or an undo.
     const auto struck = [digit](const ISudokuItem* item) {
@@ -68,8 +68,8 @@ void ISudokuLayerModern::showStruckNotes(std::span<ISudokuItem* const> items, in
                item->getNoteBaseColor(digit) == ColorId::Error;
     };
     std::vector<SudokuItemModern*> marked;
-    for (ISudokuItem* item : items)
-        if (auto* plain = dynamic_cast<SudokuItemModern*>(item))
+    for (const Cell cell : cells)
+        if (auto* plain = dynamic_cast<SudokuItemModern*>(getSudokuItem(cell)))
             marked.push_back(plain);
     // The cells are the board's own, so they outlive its actions.
     runAction(act::sequence({act::delay(StruckMarkTime), act::call([marked = std::move(marked), digit, struck] {

@@ -78,7 +78,7 @@ protected:
     void showArea(Cell cell) override;
     void drawAreaFrame(std::span<const Cell> cells, engine::Color color) override;
     /// Where a note was struck, a red mark lights up as the note fades, and then fades too.
-    void showStruckNotes(std::span<ISudokuItem* const> items, int digit) override;
+    void showStruckNotes(std::span<const Cell> cells, int digit) override;
 
     /// Gives the cages or pieces coloured tiles, such that neighbours differ, and a fine edge for those who
     /// cannot tell the colours apart.

@@ -29,9 +29,11 @@ public:
 
 protected:
     /// A faint figure of all segments marks a cell that is still to be filled.
-    void showLoadedItem(ISudokuItem& item, Cell cell) override {
-        Board::showLoadedItem(item, cell);
-        asFigure(item).showItemBase(item.getSudokuItemType() != SudokuItemType::Given);
+    void showSudokuData() override {
+        Board::showSudokuData();
+        for (ISudokuItem* item : this->getAllSudokuItem())
+            if (item)
+                asFigure(*item).showItemBase(item->getSudokuItemType() != SudokuItemType::Given);
     }
 
 private:

@@ -78,10 +78,11 @@ void SudokuAntiKnightLayerModern::hideCurItemMark() {
         marker->setVisible(false);
 }
 
-void Sudoku8LayerModern::showLoadedItem(ISudokuItem& item, Cell cell) {
-    Sudoku8Board::showLoadedItem(item, cell);
-    if (auto* plain = dynamic_cast<SudokuItemModern*>(&item))
-        plain->showRuledOut(rules().isMasked(cell), ColorMgrModern::Text);
+void Sudoku8LayerModern::showSudokuData() {
+    Sudoku8Board::showSudokuData();
+    for (const Cell cell : AllCells)
+        if (auto* plain = dynamic_cast<SudokuItemModern*>(getSudokuItem(cell)))
+            plain->showRuledOut(rules().isMasked(cell), ColorMgrModern::Text);
 }
 
 } // namespace tilvaro

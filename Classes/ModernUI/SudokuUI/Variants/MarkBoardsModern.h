@@ -55,7 +55,7 @@ private:
 /// The masked cells are crossed out.
 class Sudoku8LayerModern : public Sudoku8Board<ISudokuLayerModern> {
 protected:
-    void showLoadedItem(ISudokuItem& item, Cell cell) override;
+    void showSudokuData() override;
 };
 
 } // namespace tilvaro

@@ -122,10 +122,11 @@ void SudokuAntiKnightLayerPaper::hideCurItemMark() {
             frame->setVisible(false);
 }
 
-void Sudoku8LayerPaper::showLoadedItem(ISudokuItem& item, Cell cell) {
-    Sudoku8Board::showLoadedItem(item, cell);
-    if (auto* plain = dynamic_cast<IXSudokuItem*>(&item))
-        plain->showRuledOut(rules().isMasked(cell), InkColor);
+void Sudoku8LayerPaper::showSudokuData() {
+    Sudoku8Board::showSudokuData();
+    for (const Cell cell : AllCells)
+        if (auto* plain = dynamic_cast<IXSudokuItem*>(getSudokuItem(cell)))
+            plain->showRuledOut(rules().isMasked(cell), InkColor);
 }
 
 } // namespace tilvaro

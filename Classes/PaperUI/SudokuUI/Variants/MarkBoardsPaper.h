@@ -112,7 +112,7 @@ private:
 /// The masked cells are crossed out.
 class Sudoku8LayerPaper : public Sudoku8Board<IXSudokuLayer> {
 protected:
-    void showLoadedItem(ISudokuItem& item, Cell cell) override;
+    void showSudokuData() override;
 };
 
 } // namespace tilvaro
