@@ -3,13 +3,16 @@
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
+#include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
 #include "Generator/Packs/SudokuCollectionDataMgr.h"
 #include "Generator/SudokuMgr.h"
+#include "Generator/TrainingSkills.h"
 #include "Hint/IHint.h"
 #include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "SudokuUI/Game/IGamePage.h"
+#include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
 #include "Tests/Support/Game/GameHarness.h"
 #include "Toolkit/IVariantChooser.h"
@@ -344,7 +347,44 @@ TEST_P(Games, TheOtherCollectionsKeepTheirOwnProgress) {
     EXPECT_EQ(DataBaseSupport::getInstance()->getKeyValue("hardest_sudoku_spent_time"), std::to_string(time));
 }
 
+/// The looks that show a lesson's technique and its description.
+using Lessons = Games;
+
+TEST_P(Lessons, ANewGameAfterALessonTrainsTheSameTechnique) {
+    // The lesson's description is the first thing that it shows.
+    const auto begin = [this](SudokuSkillType skill) {
+        waitForGame();
+        require(runUntil([&] { return showsText(HintString::getInstance()->getDescOfSkillTrain(skill)); }),
+                "the description of the lesson");
+        settle();
+        pressBack();
+    };
+    launch();
+    for (const SudokuSkillType skill : TrainingSkills) {
+        const std::string& name = HintString::getInstance()->getSudokuSkillName(skill);
+        LayerMgr::getInstance()->startSudoku(SudokuType::Standard, SudokuDifficulty::Unrated, static_cast<int>(skill),
+                                             SudokuGameMode::Training);
+        begin(skill);
+        while (!gamePage().isCompleted())
+            if (const std::unique_ptr<IHint> hint = sudokuGame().getHint())
+                sudokuGame().applyHint(*hint);
+            else
+                FAIL() << "no hint in a lesson of " << name;
+        require(runUntil([this] { return showsText(texts().getTextOfNewGame()); }), "the end of the lesson");
+        settle();
+        ASSERT_TRUE(showsText(name));
+
+        tapText(texts().getTextOfNewGame());
+        begin(skill);
+        EXPECT_EQ(sudokuGame().getSkill(), skill) << "after a lesson of " << name;
+        EXPECT_TRUE(showsText(name));
+        leaveGame();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, Games, testing::ValuesIn(test::testLooks()), test::lookName);
+INSTANTIATE_TEST_SUITE_P(Looks, Lessons, testing::Values(test::TestLook::Modern, test::TestLook::Paper),
+                         test::lookName);
 
 } // namespace
 } // namespace tilvaro
