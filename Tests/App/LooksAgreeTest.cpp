@@ -1,6 +1,7 @@
 // The rules are the same in every look: one table of moves on one puzzle marks the same cells wrong on the boards of
-// all the looks that are built, saves the same bytes, and leaves every cell's colours in the same roles, also after an
-// undo; and a save from any look, undone in any other, shows that look's colours.
+// all the looks that are built, saves the same bytes, and leaves every cell's colours in the same roles, each look
+// drawing its numbers and notes in its own colour of the role, also after an undo; and a save from any look, undone in
+// any other, shows that look's colours.
 
 #include "ClassicUI/SudokuUI/SudokuItem.h"
 #include "Core/ConfigStringMgr.h"
@@ -17,6 +18,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <typeindex>
@@ -62,27 +65,62 @@ Bytes savedBytes(const ISudokuLayer& board) {
     return board.getSaveData(0, 0, 0).serialize();
 }
 
-/// The colour in which the look draws a note of that role; none where the look draws no notes of its own.
-std::optional<Color> noteColorOf(const ISudokuItem& item, int digit) {
-    if (const auto* classic = dynamic_cast<const SudokuItem*>(&item)) {
-        // The classic look writes a picked note in the colour of the givens, and marks no wrong note.
-        const ColorId role = item.getNoteColor(digit) == ColorId::White ? ColorId::White : ColorId::Input;
-        EXPECT_EQ(classic->noteLabel(digit)->getTextColor(), item.colorOf(role));
-        return classic->noteLabel(digit)->getTextColor();
-    }
-    const Sprite* note = nullptr;
-    if (const auto* modern = dynamic_cast<const SudokuItemModern*>(&item))
-        note = modern->getNoteSprite(digit);
-    else if (const auto* paper = dynamic_cast<const IXSudokuItem*>(&item))
-        note = paper->getNoteSprite(digit);
-    if (!note)
-        return std::nullopt;
-    EXPECT_EQ(note->getColor(), item.colorOf(item.getNoteColor(digit)).withAlpha(note->getColor().a));
-    return note->getColor();
+/// The sprite of the number (`note` 0) or of that note, if the cell has one.
+template <class SpriteCell>
+const Sprite* digitSprite(const SpriteCell& item, int note) {
+    return note == 0 ? item.getNumberSprite() : item.getNoteSprite(note);
 }
 
-/// Each shown note is in the colour of the role that it has in this look, and the role is the one that its marker and
-/// its error give it: a history that was written in another look brings no colours of its own.
+/// The colour in which the look has drawn the cell's number (`note` 0) or that note; none where the look draws no
+/// such digit of its own.
+std::optional<Color> drawnColorOf(const ISudokuItem& item, int note) {
+    if (const auto* classic = dynamic_cast<const SudokuItem*>(&item)) {
+        const Label* label = note == 0 ? &classic->numberLabel() : classic->noteLabel(note);
+        return label ? std::optional(label->getTextColor()) : std::nullopt;
+    }
+    const Sprite* digit = nullptr;
+    if (const auto* modern = dynamic_cast<const SudokuItemModern*>(&item))
+        digit = digitSprite(*modern, note);
+    else if (const auto* paper = dynamic_cast<const IXSudokuItem*>(&item))
+        digit = digitSprite(*paper, note);
+    return digit ? std::optional(digit->getColor()) : std::nullopt;
+}
+
+/// The role whose colour that must be. The classic look writes a picked note in the colour of the givens, and marks
+/// no wrong note.
+ColorId drawnRoleOf(const ISudokuItem& item, int note) {
+    if (note == 0)
+        return item.getNumColor();
+    if (dynamic_cast<const SudokuItem*>(&item) && item.getNoteColor(note) != ColorId::White)
+        return ColorId::Input;
+    return item.getNoteColor(note);
+}
+
+/// Whether the look has drawn each number and note that the board shows in the colour of its role.
+testing::AssertionResult drawnInTheirRoles(const ISudokuLayer& board) {
+    for (const Cell cell : board.layout().cells()) {
+        const ISudokuItem& item = *board.getSudokuItem(cell);
+        std::vector<int> shown;
+        if (item.getSudokuItemMode() == SudokuItemMode::Number && item.getNumber() != 0)
+            shown.push_back(0);
+        for (const int digit : DigitSet::all())
+            if (item.isNoteShow(digit))
+                shown.push_back(digit);
+        for (const int note : shown) {
+            const std::optional<Color> drawn = drawnColorOf(item, note);
+            const ColorId role = drawnRoleOf(item, note);
+            if (drawn && *drawn != item.colorOf(role).withAlpha(drawn->a))
+                return testing::AssertionFailure()
+                       << (note == 0 ? "the number" : "note " + std::to_string(note)) << " at " << cell.x << ", "
+                       << cell.y << " is drawn in " << int{drawn->r} << ", " << int{drawn->g} << ", " << int{drawn->b}
+                       << ", not in the colour of role " << static_cast<int>(role);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+/// Each shown note has the role that its marker and its error give it, and every digit is drawn in the colour of its
+/// role in this look: a history that was written in another look brings no colours of its own.
 void expectOwnColours(const ISudokuLayer& board, const std::string& what) {
     for (const Cell cell : board.layout().cells()) {
         const ISudokuItem& item = *board.getSudokuItem(cell);
@@ -94,10 +132,28 @@ void expectOwnColours(const ISudokuLayer& board, const std::string& what) {
                                                                 : ColorId::Input;
             ASSERT_EQ(static_cast<int>(item.getNoteColor(digit)), static_cast<int>(expected))
                 << what << ", note " << digit << " at " << cell.x << ", " << cell.y;
-            noteColorOf(item, digit);
         }
     }
+    EXPECT_TRUE(drawnInTheirRoles(board)) << what;
 }
+
+/// One move of the table: a key on a cell, a reveal of its answer, or the removal of candidates switched.
+struct Move {
+    enum class Kind { Key, Reveal, RemoveCandidates };
+
+    Kind kind = Kind::Key;
+    Cell cell = NoCell;
+    int code = 0; ///< the key; 1 to switch the removal on
+
+    friend std::ostream& operator<<(std::ostream& out, const Move& move) {
+        switch (move.kind) {
+        case Kind::Key: return out << "key " << move.code << " on " << move.cell.x << ", " << move.cell.y;
+        case Kind::Reveal: return out << "reveal " << move.cell.x << ", " << move.cell.y;
+        case Kind::RemoveCandidates: return out << "removal of candidates " << (move.code != 0 ? "on" : "off");
+        }
+        return out;
+    }
+};
 
 /// Boards of every look, made in place of the modern look's board, as the tests do.
 class EveryLook : public engine::test::Harness {
@@ -155,6 +211,9 @@ protected:
     static testing::AssertionResult agree(const std::vector<ISudokuLayer*>& boards) {
         const std::vector<std::string> expected = describe(*boards.front());
         const Bytes saved = savedBytes(*boards.front());
+        for (std::size_t look = 0; look < boards.size(); ++look)
+            if (testing::AssertionResult drawn = drawnInTheirRoles(*boards[look]); !drawn)
+                return drawn << " in " << test::nameOf(test::boardTestLooks()[look]);
         for (std::size_t look = 1; look < boards.size(); ++look) {
             const std::vector<std::string> cells = describe(*boards[look]);
             for (std::size_t cell = 0; cell < cells.size(); ++cell)
@@ -186,33 +245,71 @@ TEST_P(LooksAgree, OnWhatOneTableOfMovesDoesAndUndoes) {
 
     // Two notes in each open cell first, its answer and the next digit, then wrong and right digits and notes over
     // the open cells, the same for every look. The digits strike notes from their neighbours.
-    std::vector<std::pair<Cell, int>> moves;
-    for (const Cell cell : boards.front()->layout().cells())
-        if (boards.front()->getSudokuItem(cell)->getSudokuItemType() == SudokuItemType::Player)
-            for (const int digit : {boards.front()->getAnswer(cell), boards.front()->getAnswer(cell) % GridSize + 1})
-                moves.emplace_back(cell, KeyCode::Note + digit);
-    for (const Cell cell : boards.front()->layout().cells()) {
-        if (boards.front()->getSudokuItem(cell)->getSudokuItemType() != SudokuItemType::Player)
-            continue;
-        const int answer = boards.front()->getAnswer(cell);
+    const ISudokuLayer& first = *boards.front();
+    std::vector<Cell> open;
+    for (const Cell cell : first.layout().cells())
+        if (first.getSudokuItem(cell)->getSudokuItemType() == SudokuItemType::Player)
+            open.push_back(cell);
+    const auto next = [&first](Cell cell) { return first.getAnswer(cell) % GridSize + 1; };
+    const auto key = [](Cell cell, int code) { return Move{Move::Kind::Key, cell, code}; };
+    std::vector<Move> moves;
+    for (const Cell cell : open)
+        for (const int digit : {first.getAnswer(cell), next(cell)})
+            moves.push_back(key(cell, KeyCode::Note + digit));
+    for (const Cell cell : open) {
         const int index = static_cast<int>(moves.size());
-        moves.emplace_back(cell, index % 4 == 3 ? KeyCode::Note + answer % GridSize + 1
-                                                : KeyCode::Number + (index % 3 == 0 ? answer : answer % GridSize + 1));
+        moves.push_back(key(cell, index % 4 == 3   ? KeyCode::Note + next(cell)
+                                  : index % 3 == 0 ? KeyCode::Number + first.getAnswer(cell)
+                                                   : KeyCode::Number + next(cell)));
     }
-    const auto play = [&boards](Cell cell, int code) {
-        for (ISudokuLayer* board : boards) {
-            board->selectItem(cell);
-            board->inputKey(code);
+    // Then with the removal of candidates off: the keys of the one-panel keypad, which make one digit a number and
+    // several notes, erasing from each panel, also where there is nothing to erase, reveals, and keys on a given,
+    // which only pick the digit to highlight.
+    moves.push_back({Move::Kind::RemoveCandidates, NoCell, 0});
+    const auto given = std::ranges::find_if(first.layout().cells(), [&first](Cell cell) {
+        return first.getSudokuItem(cell)->getSudokuItemType() == SudokuItemType::Given;
+    });
+    if (given != first.layout().cells().end())
+        for (const int panel : {KeyCode::Single, KeyCode::Number, KeyCode::Note})
+            moves.push_back(key(*given, panel + first.getAnswer(*given)));
+    for (std::size_t turn = 0; turn < open.size(); ++turn) {
+        const Cell cell = open[turn];
+        switch (turn % 5) {
+        case 0:
+            moves.push_back(key(cell, KeyCode::Single + KeyCode::Erase));
+            moves.push_back(key(cell, KeyCode::Single + first.getAnswer(cell)));
+            break;
+        case 1: moves.push_back(key(cell, KeyCode::Single + next(cell))); break;
+        case 2:
+            for (const int panel : {KeyCode::Number, KeyCode::Note})
+                moves.push_back(key(cell, panel + KeyCode::Erase));
+            break;
+        case 3: moves.push_back({Move::Kind::Reveal, cell}); break;
+        case 4: moves.push_back(key(cell, KeyCode::Number + first.getAnswer(cell))); break;
         }
+    }
+
+    const auto play = [&boards](const Move& move) {
+        std::vector<InputResult> results;
+        for (ISudokuLayer* board : boards) {
+            if (move.kind == Move::Kind::RemoveCandidates) {
+                board->autoRemoveCandidates(move.code != 0);
+                continue;
+            }
+            board->selectItem(move.cell);
+            results.push_back(move.kind == Move::Kind::Reveal ? board->hint() : board->inputKey(move.code));
+        }
+        EXPECT_TRUE(std::ranges::all_of(results, [&results](InputResult result) { return result == results[0]; }))
+            << "each look takes the move alike";
     };
-    for (const auto& [cell, code] : moves) {
-        SCOPED_TRACE(testing::Message() << "after (" << cell.x << ", " << cell.y << ") " << code);
-        play(cell, code);
+    for (const Move& move : moves) {
+        SCOPED_TRACE(testing::Message() << "after " << move);
+        play(move);
         ASSERT_TRUE(agree(boards));
         for (ISudokuLayer* board : boards)
             board->undo();
         ASSERT_TRUE(agree(boards)) << "undone";
-        play(cell, code);
+        play(move);
         ASSERT_TRUE(agree(boards)) << "again";
     }
 

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 namespace tilvaro {
 namespace {
 
@@ -63,6 +67,79 @@ TEST(RuleCheck, MarksThePlayersCellsThatBreakTheVariantsRule) {
         const RuleErrors errors = check(c.blocks, c.entries);
         EXPECT_EQ(errors.cells, c.wrong) << c.what;
         EXPECT_EQ(errors.any, !c.wrong.empty()) << c.what;
+    }
+}
+
+// A player's digit in the middle and a given a step away: the given is never looked from, so only the look from the
+// middle that way can find what is wrong, and a rule that forgets any one way fails its row.
+TEST(RuleCheck, LooksEveryWayThatARuleBetweenCellsReaches) {
+    struct Way {
+        const char* name;
+        Step step;
+    };
+    // Written out here rather than taken from the rules, so that a move missing there is missed here.
+    constexpr std::array<Way, 8> knightMoves{{{"up 2 left 1", {-1, 2}},
+                                              {"up 2 right 1", {1, 2}},
+                                              {"down 2 left 1", {-1, -2}},
+                                              {"down 2 right 1", {1, -2}},
+                                              {"left 2 up 1", {-2, 1}},
+                                              {"left 2 down 1", {-2, -1}},
+                                              {"right 2 up 1", {2, 1}},
+                                              {"right 2 down 1", {2, -1}}}};
+    // In the order of a cell's four signs on the inequality board.
+    constexpr std::array<Way, 4> sides{{{"above", {0, 1}}, {"below", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}}};
+    constexpr Cell middle{4, 4};
+    constexpr int digit = 5;
+
+    // The bars come from the answer: two boards with bars on opposite sides of the middle, so that each side is seen
+    // with a bar and without one.
+    const auto barredOn = [&](std::initializer_list<int> barred) {
+        Blocks blocks(Consecutive);
+        const BoardLayout& layout = BoardLayout::of(Consecutive);
+        blocks.answer[layout.slotOf(middle)] = digit;
+        for (int side = 0; side < std::ssize(sides); ++side)
+            blocks.answer[layout.slotOf(middle + sides[side].step)] =
+                std::ranges::count(barred, side) != 0 ? digit + 1 : digit + 3;
+        return blocks;
+    };
+    const std::array<std::pair<const char*, Blocks>, 2> consecutive{
+        {{"bars above and right", barredOn({0, 3})}, {"bars below and left", barredOn({1, 2})}}};
+
+    struct Case {
+        std::string what;
+        Blocks blocks;
+        Cell other;
+        int otherDigit = 0;
+        bool isWrong = false;
+    };
+    std::vector<Case> cases;
+    for (const Way& move : knightMoves)
+        cases.push_back({std::string("knight, ") + move.name, Blocks(AntiKnight), middle + move.step, digit, true});
+    for (int side = 0; side < std::ssize(sides); ++side) {
+        const Way& way = sides[side];
+        const Cell other = middle + way.step;
+        for (const auto& [name, blocks] : consecutive) {
+            const bool barred = std::abs(blocks.answer[BoardLayout::of(Consecutive).slotOf(other)] - digit) == 1;
+            for (const int difference : {1, 2})
+                cases.push_back(
+                    {std::string("consecutive, ") + name + ", " + std::to_string(digit + difference) + " " + way.name,
+                     blocks, other, digit + difference, barred != (difference == 1)});
+        }
+        for (const int difference : {1, 2})
+            cases.push_back({std::string("non-consecutive, ") + std::to_string(digit + difference) + " " + way.name,
+                             Blocks(NonConsecutive), other, digit + difference, difference == 1});
+        for (const int sign : {1, -1}) {
+            const Blocks inequality = Blocks(Inequality).withExtra({{middle.bufferIndex() * 4 + side, sign}});
+            for (const int difference : {2, -2})
+                cases.push_back({std::string(sign > 0 ? "greater than the " : "less than the ") +
+                                     std::to_string(digit + difference) + " " + way.name,
+                                 inequality, other, digit + difference, (sign > 0) == (difference > 0)});
+        }
+    }
+    for (const Case& c : cases) {
+        const RuleErrors errors = check(c.blocks, {{middle, entry(digit)}, {c.other, given(c.otherDigit)}});
+        EXPECT_EQ(errors.cells, c.isWrong ? std::vector{middle} : std::vector<Cell>{}) << c.what;
+        EXPECT_EQ(errors.any, c.isWrong) << c.what;
     }
 }
 
