@@ -39,7 +39,8 @@ void printRunningGame(const std::filesystem::path& file) {
 }
 
 const Command runningGameCommand("running-game",
-                                 "Print the puzzle and the answer of the running game that a database holds",
+                                 "Print the puzzle and the answer of the running game that a database holds, a "
+                                 "line each, in the order of a puzzle on standard input",
                                  [](CLI::App& app) {
                                      const auto file = std::make_shared<std::filesystem::path>();
                                      app.add_option("database", *file, "The game's database file")->required();
