@@ -231,6 +231,20 @@ int DataBaseSupport::countKeysBeyond(std::string_view table, int limit) const {
     return selectInteger("COUNT(*)", table, "CAST(key AS INTEGER) NOT BETWEEN 1 AND ?", {limit});
 }
 
+std::vector<int> DataBaseSupport::getNumberKeys(std::string_view table, int limit) const {
+    // Only a key in the form that a number is written in can be found again by its number.
+    Statement keys(_db.get(),
+                   "SELECT CAST(key AS INTEGER) FROM " + identifier(table) +
+                       " WHERE CAST(key AS INTEGER) BETWEEN 1 AND ? AND key = CAST(CAST(key AS INTEGER) AS TEXT) "
+                       "ORDER BY 1",
+                   {limit});
+    std::vector<int> numbers;
+    while (keys.nextRow()) {
+        numbers.push_back(keys.integer());
+    }
+    return numbers;
+}
+
 bool DataBaseSupport::executeSql(const std::string& sql) {
     return write(sql);
 }
