@@ -50,8 +50,8 @@ public:
     /// Whether the value is the decimal text, as the program writes it, of a number within `range`.
     bool isWithin(const NumberRange& range) const;
 
-    /// Names the key and its value on standard error as one that it never takes, and reads it as `readsAs` from now
-    /// on, which the next save stores; nothing stands for the value of a key that was never stored.
+    /// Names the key on standard error as holding a value that it never takes, and reads it as `readsAs` from now on,
+    /// which the next save stores; nothing stands for the value of a key that was never stored.
     void refuse(const std::optional<std::string>& readsAs);
 
     /// Writes the value if it changed. Until that is committed it still counts as changed, so that the next call

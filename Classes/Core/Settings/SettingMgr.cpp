@@ -81,10 +81,8 @@ void SettingMgr::refuseWhatNoSetterStores() {
         rule.setAsRead(*this);
         // Junk reads as what a fresh start would have, not as whatever the setter makes of it; the next save stores
         // that.
-        if (setting.getCurData() != stored) {
-            setting.setData(stored);
+        if (setting.getCurData() != stored)
             setting.refuse(std::string(rule.firstLaunch));
-        }
     }
 }
 
