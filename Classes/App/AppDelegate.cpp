@@ -27,13 +27,6 @@ IRootLayer* root() {
     return layers ? layers->getRoot() : nullptr;
 }
 
-void applyFirstLaunchSettings() {
-    SettingMgr& settings = *SettingMgr::getInstance();
-    settings.setCurTheme(AppTheme::Modern);
-    settings.setHighlightNotes(false);
-    settings.setKeyboardType(KeyboardType::Double);
-}
-
 void saveGames() {
     if (SudokuMgr* puzzles = SudokuMgr::existingInstance(); puzzles && puzzles->isSudokuMgrReady()) {
         puzzles->saveDataToDisk();
@@ -73,7 +66,7 @@ bool AppDelegate::onLaunch() {
     SudokuRecordDB::getInstance();
     setGameSaver(saveGames);
     if (firstLaunch)
-        applyFirstLaunchSettings();
+        SettingMgr::getInstance()->applyFirstLaunchSettings();
     // The count and what a first launch sets go into the file together, so that no kill can make the next launch a
     // second one without them.
     saveCoreData();

@@ -3,7 +3,14 @@
 #include "Generator/Packs/SudokuCollectionDataMgr.h"
 #include "Generator/SudokuMgr.h"
 
+#include <limits>
+
 namespace tilvaro::collections {
+
+NumberRange storedLevelRange(int levelCount) {
+    const std::int64_t most = levelCount > 0 ? std::int64_t{levelCount} + 1 : std::numeric_limits<std::int32_t>::max();
+    return {.least = 1, .most = most, .firstLaunch = 1};
+}
 
 int levelCount(SudokuType type) {
     return type == SudokuType::Sudoku17 ? SudokuMgr::getInstance()->getSudoku17LevelCount()

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "Core/Names.h"
+#include "Core/Settings/ConfigData.h"
 
 #include <cstdint>
 #include <optional>
 
 /// How far the player has got in each collection, whichever store keeps it. Levels count from 1. For the main thread.
 namespace tilvaro::collections {
+
+/// What the level of a collection of `levelCount` levels is ever stored as: one to play, or the one after the last
+/// once all are solved. When the collection could not be read, any level may be right.
+NumberRange storedLevelRange(int levelCount);
 
 /// 0 for a collection that is not held.
 int levelCount(SudokuType type);

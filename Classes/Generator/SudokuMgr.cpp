@@ -4,6 +4,7 @@
 #include "Core/Grid/SudokuHelper.h"
 #include "Core/Settings/ConfigData.h"
 #include "Engine/Base/Tasks.h"
+#include "Generator/CollectionProgress.h"
 #include "Generator/Entries/Dispatch.h"
 #include "Generator/Entries/Samples.h"
 #include "Generator/Entries/StoredPuzzles.h"
@@ -51,7 +52,9 @@ void SudokuMgr::initSudoku17LevelData() {
 }
 
 void SudokuMgr::restoreSudoku17CurLevel() {
-    _sudoku17LevelConfig = std::make_unique<ConfigData>(ConfigStringMgr::getKeyNameOfSudoku17CurrentLevel());
+    _sudoku17LevelConfig =
+        std::make_unique<ConfigData>(ConfigStringMgr::getKeyNameOfSudoku17CurrentLevel(),
+                                     collections::storedLevelRange(_stored->sudoku17Pack().levelCount()));
     _sudoku17CurLevel = std::max({_sudoku17CurLevel, _sudoku17LevelConfig->getInt(), 1});
 }
 

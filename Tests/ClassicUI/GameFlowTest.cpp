@@ -404,6 +404,34 @@ TEST_F(ClassicGame, ASolvedGameOpensTheResultPageAndIsRecorded) {
     EXPECT_EQ(root().getSolveCount(), 2);
 }
 
+TEST_F(ClassicGame, AStoredCountOfSolvesThatNoSolveLeavesIsNamedAndTheTileCountsFromNought) {
+    launchClassic();
+    struct Case {
+        const char* stored;
+        int count;
+        bool named;
+    };
+    for (const auto& [stored, count, named] : std::initializer_list<Case>{{"-1", 0, true},
+                                                                          {"12 solves", 0, true},
+                                                                          {"2147483648", 0, true},
+                                                                          {"12", 12, false},
+                                                                          {"2147483647", 2147483647, false}}) {
+        SCOPED_TRACE(stored);
+        kill();
+        DataBaseSupport::getInstance()->setKeyValue("sudoku_solve_count", stored);
+        const std::size_t logged = logLines().size();
+        launch();
+        EXPECT_EQ(root().getSolveCount(), count);
+        const SudokuGameItem* tile = nullptr;
+        for (const IMainMenuItem* item : root().getMainMenu()->getItems())
+            tile = tile ? tile : dynamic_cast<const SudokuGameItem*>(item);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->getCountText(), texts().getTextOfSolveCount() + std::to_string(count));
+        const std::string line = "Refused the setting sudoku_solve_count: it takes no such value, and reads as \"0\"";
+        EXPECT_EQ(std::ranges::count(logLines() | std::views::drop(logged), line), named ? 1 : 0);
+    }
+}
+
 TEST_F(ClassicGame, AGameFinishedByAHintKeepsThatHint) {
     launchClassic();
     startClassicGame();

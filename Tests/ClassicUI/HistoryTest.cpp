@@ -192,7 +192,7 @@ TEST_F(ClassicHistory, TheButtonsActOnTheBoardOnShowAlsoWhenItWasBuiltBefore) {
     EXPECT_EQ(find<ShareLayer>(), nullptr);
 }
 
-TEST_F(ClassicHistory, AnEmptyTableAndARecordOfAnotherGameShowNoBoard) {
+TEST_F(ClassicHistory, AnEmptyTableAndARecordOfAnotherGameShowNoBoardAndNoPage) {
     launchClassic();
     storeSolved(SudokuType::Standard, SudokuDifficulty::Hard, 5, SudokuGameMode::Challenge);
     HistoryLayer& page = openHistory();
@@ -205,13 +205,25 @@ TEST_F(ClassicHistory, AnEmptyTableAndARecordOfAnotherGameShowNoBoard) {
     }
     saveScreenshot("classic-history-empty");
 
+    // A refused record is no page of its table.
     choose(*page.getDifficultyList(), texts().getDifficultyName(SudokuDifficulty::Hard));
     settle();
-    EXPECT_FALSE(page.getNoRecordLabel()->isVisible());
-    EXPECT_EQ(page.getLevelLabel()->getText(), "--  1/1  --");
-    EXPECT_FALSE(page.getBoard()->isVisible());
+    EXPECT_TRUE(page.getNoRecordLabel()->isVisible());
+    EXPECT_EQ(page.getRecordCount(), 0);
+    EXPECT_EQ(page.getBoard(), nullptr);
     EXPECT_FALSE(page.getTimeLabel()->isShown());
-    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("it is of another game")));
+    EXPECT_THAT(logLines(), testing::Contains("Refused record 1 of SudokuStandard_Record_Hard: it is of another game"));
+
+    storeSolved(SudokuType::Standard, SudokuDifficulty::Medium, 6);
+    storeSolved(SudokuType::Standard, SudokuDifficulty::Medium, 7, SudokuGameMode::Challenge);
+    storeSolved(SudokuType::Standard, SudokuDifficulty::Medium, 8);
+    chooseTable(page, SudokuType::Standard, SudokuDifficulty::Medium);
+    EXPECT_EQ(page.getRecordCount(), 2);
+    EXPECT_EQ(page.getLevelLabel()->getText(), "--  2/2  --");
+    EXPECT_EQ(page.getTimeLabel()->getText(), texts().getTextOfSpentTimeTitle() + classic::formatSeconds(8));
+    tapText(texts().getTextOfPrev());
+    EXPECT_EQ(page.getLevelLabel()->getText(), "--  1/2  --");
+    EXPECT_EQ(page.getTimeLabel()->getText(), texts().getTextOfSpentTimeTitle() + classic::formatSeconds(6));
 
     tapText(texts().getTextOfBack());
     expectMainMenuOnTop();

@@ -1,6 +1,7 @@
 #include "Core/SaveCoreData.h"
 #include "Core/Settings/ChallengeDataMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
+#include "Engine/Base/Log.h"
 #include "Tests/Support/Core/Installation.h"
 
 #include <gmock/gmock.h>
@@ -20,18 +21,33 @@ protected:
 
 TEST_F(Challenge, ALaunchStartsFromAStoredLimitOnlyWithinHalfAnHour) {
     EXPECT_EQ(challenge().getChallengeTime(), 1800);
-    for (const auto& [stored, limit] : {std::pair{"", 1800},
-                                        {"0", 1800},
-                                        {"-5", 1800},
-                                        {"soon", 1800},
-                                        {"1801", 1800},
-                                        {"99999999999", 1800},
-                                        {"1", 1},
-                                        {"1800", 1800},
-                                        {"540", 540}}) {
+    struct Case {
+        const char* stored;
+        int limit;
+        bool named; ///< as a value that no challenge leaves
+    };
+    for (const auto& [stored, limit, named] : std::initializer_list<Case>{{"", 1800, false},
+                                                                          {"0", 1800, true},
+                                                                          {"-5", 1800, true},
+                                                                          {"soon", 1800, true},
+                                                                          {"540s", 1800, true},
+                                                                          {"1801", 1800, false},
+                                                                          {"2147483646", 1800, false},
+                                                                          {"2147483647", 1800, true},
+                                                                          {"99999999999", 1800, true},
+                                                                          {"1", 1, false},
+                                                                          {"1800", 1800, false},
+                                                                          {"540", 540, false}}) {
         SCOPED_TRACE(stored);
         launchWith(stored);
+        std::vector<std::string> log;
+        engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
         EXPECT_EQ(challenge().getChallengeTime(), limit);
+        engine::setLogSink({});
+        EXPECT_EQ(log, named
+                           ? std::vector<std::string>{"Refused the setting challenge_time: it takes no such value, and "
+                                                      "reads as \"1800\""}
+                           : std::vector<std::string>());
     }
 }
 

@@ -137,25 +137,62 @@ TEST_F(DataBase, AValueTooLongToReadIsRefusedByNameAndSparesTheOthers) {
                                           "Refused the setting theme_mode: 257 bytes, more than 256"));
 }
 
-TEST_F(DataBase, AJournalThatEmptiesADatabaseWhichHeldDataIsLogged) {
+TEST_F(DataBase, AJournalThatEmptiesTheDatabaseIsLoggedForWhatItTookAway) {
     const std::filesystem::path folder = databasePath().parent_path() / "100% #1?";
     std::filesystem::create_directory(folder);
     engine::files::setWritableDirectory(folder);
-    ASSERT_TRUE(database().setKeyValue("app_running_times", "7"));
-    relaunch();
-    // A journal of a database that had no page yet, as a transaction on a new file leaves it when cut short.
-    Bytes journal(512);
-    std::ranges::copy(Bytes{0xD9, 0xD5, 0x05, 0xF9, 0x20, 0xA1, 0x63, 0xD7}, journal.begin());
-    std::ranges::copy(Bytes{0, 0, 2, 0, 0, 0, 16, 0}, journal.begin() + 20); // sectors of 512, pages of 4096 bytes
     std::filesystem::path journalPath = folder / DataBaseSupport::FileName;
-    ASSERT_TRUE(engine::files::write(journalPath += "-journal", journal));
-    std::vector<std::string> log;
-    engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+    journalPath += "-journal";
+    const std::filesystem::path database = folder / DataBaseSupport::FileName;
 
-    EXPECT_EQ(database().getKeyValue("app_running_times"), "");
-    engine::setLogSink({});
-    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("1 rows before, 0 after")));
-    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("held data and opens empty")));
+    // A stale journal of a database that had no page yet, as a transaction on a new file leaves it when cut short.
+    const auto staleJournal = [&] {
+        ASSERT_TRUE(DataBaseSupport::getInstance()->setKeyValue("app_running_times", "7"));
+        relaunch();
+        Bytes journal(512);
+        std::ranges::copy(Bytes{0xD9, 0xD5, 0x05, 0xF9, 0x20, 0xA1, 0x63, 0xD7}, journal.begin());
+        std::ranges::copy(Bytes{0, 0, 2, 0, 0, 0, 16, 0}, journal.begin() + 20); // sectors of 512, pages of 4096 bytes
+        ASSERT_TRUE(engine::files::write(journalPath, journal));
+    };
+    // The first save of a first launch, cut short once it has written its rows and before its journal went.
+    const auto firstLaunchCutShort = [&] {
+        DataBaseSupport::getInstance();
+        relaunch();
+        sqlite3* launch = nullptr;
+        sqlite3_open(database.c_str(), &launch);
+        ASSERT_EQ(sqlite3_exec(launch,
+                               "BEGIN; INSERT INTO Config VALUES ('app_running_times', '1'), ('theme_type', '5');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_db_cacheflush(launch), SQLITE_OK);
+        const Bytes written = engine::files::read(database);
+        const Bytes journal = engine::files::read(journalPath);
+        sqlite3_exec(launch, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(launch);
+        ASSERT_TRUE(engine::files::write(database, written));
+        ASSERT_TRUE(engine::files::write(journalPath, journal));
+    };
+
+    struct Case {
+        std::function<void()> make;
+        int rowsBefore;
+        std::string says;
+    };
+    for (const auto& [make, rowsBefore, says] : std::initializer_list<Case>{
+             {staleJournal, 1, "held data and opens empty"},
+             {firstLaunchCutShort, 2, "was the first launch's, which never finished; the file is as it was before it"},
+         }) {
+        SCOPED_TRACE(says);
+        std::filesystem::remove(database);
+        make();
+        std::vector<std::string> log;
+        engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+        EXPECT_EQ(DataBaseSupport::getInstance()->getKeyValue("app_running_times"), "");
+        engine::setLogSink({});
+        EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr(std::to_string(rowsBefore) + " rows before, 0 after"),
+                                              testing::HasSubstr(says)));
+        relaunch();
+    }
 }
 
 TEST_F(DataBase, AFileWhoseCreationWasCutShortIsCompleted) {

@@ -35,6 +35,33 @@ TEST_F(Platform, CountsLaunchesUpTo501) {
         EXPECT_EQ(PlatformSupport::getInstance()->getRunningTimes(), expected);
         ASSERT_TRUE(PlatformSupport::getInstance()->saveDataToDisk());
     }
+
+    // Some launch has stored a count of junk, so this one is no first launch either.
+    struct Case {
+        const char* stored;
+        int counted;
+        bool named;
+    };
+    for (const auto& [stored, counted, named] : std::initializer_list<Case>{{"0", 2, true},
+                                                                            {"-7", 2, true},
+                                                                            {"4611686018427387904", 2, true},
+                                                                            {"502", 2, true},
+                                                                            {"7 ", 2, true},
+                                                                            {"many", 2, true},
+                                                                            {"7", 8, false}}) {
+        SCOPED_TRACE(stored);
+        DataBaseSupport::getInstance()->setKeyValue("app_running_times", stored);
+        relaunch();
+        std::vector<std::string> log;
+        engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+        EXPECT_EQ(PlatformSupport::getInstance()->getRunningTimes(), counted);
+        engine::setLogSink({});
+        EXPECT_FALSE(PlatformSupport::getInstance()->isFirstLaunch());
+        EXPECT_EQ(log, named
+                           ? std::vector<std::string>{"Refused the setting app_running_times: it takes no such value, "
+                                                      "and reads as \"1\""}
+                           : std::vector<std::string>());
+    }
 }
 
 TEST_F(Platform, OnlyAFlagThatSaysNoGameRunsLetsTheSaveDropTheRunningGame) {

@@ -31,22 +31,23 @@ TEST_F(Settings, EverySwitchHasItsDefaultAndSurvivesARestart) {
         bool (SettingMgr::*get)() const;
         void (SettingMgr::*set)(bool);
         bool byDefault;
+        bool afterFirstLaunch; ///< which a value of junk reads as too
     };
     using S = SettingMgr;
-    for (const auto& [key, get, set, byDefault] : std::initializer_list<Switch>{
-             {"fixed_menu_item", &S::isMenuItemFixed, &S::setMenuItemFixed, true},
-             {"show_more_sudoku_info", &S::isShowMoreSudokuInfo, &S::setShowMoreSudokuInfo, true},
-             {"menu_random_color", &S::isMenuRandomColor, &S::setMenuRandomColor, false},
-             {"show_number_count", &S::isShowNumberCount, &S::setShowNumberCount, true},
-             {"highlight_area", &S::isHighlightArea, &S::setHighlightArea, true},
-             {"highlight_notes", &S::isHighlightNotes, &S::setHighlightNotes, true},
-             {"highlight_same_numbers", &S::isHighlightSameNumbers, &S::setHighlightSameNumbers, true},
-             {"auto_remove_candidates", &S::isAutoRemoveCandidates, &S::setAutoRemoveCandidates, false},
-             {"gesture_to_back", &S::isGestureToBackEnable, &S::setGestureToBackEnable, false}}) {
+    for (const auto& [key, get, set, byDefault, afterFirstLaunch] : std::initializer_list<Switch>{
+             {"fixed_menu_item", &S::isMenuItemFixed, &S::setMenuItemFixed, true, true},
+             {"show_more_sudoku_info", &S::isShowMoreSudokuInfo, &S::setShowMoreSudokuInfo, true, true},
+             {"menu_random_color", &S::isMenuRandomColor, &S::setMenuRandomColor, false, false},
+             {"show_number_count", &S::isShowNumberCount, &S::setShowNumberCount, true, true},
+             {"highlight_area", &S::isHighlightArea, &S::setHighlightArea, true, true},
+             {"highlight_notes", &S::isHighlightNotes, &S::setHighlightNotes, true, false},
+             {"highlight_same_numbers", &S::isHighlightSameNumbers, &S::setHighlightSameNumbers, true, true},
+             {"auto_remove_candidates", &S::isAutoRemoveCandidates, &S::setAutoRemoveCandidates, false, false},
+             {"gesture_to_back", &S::isGestureToBackEnable, &S::setGestureToBackEnable, false, false}}) {
         SCOPED_TRACE(key);
         EXPECT_EQ((settings().*get)(), byDefault);
         launchWith(key, "true");
-        EXPECT_EQ((settings().*get)(), byDefault);
+        EXPECT_EQ((settings().*get)(), afterFirstLaunch);
 
         (settings().*set)(!byDefault);
         settings().saveDataToDisk();
@@ -98,17 +99,21 @@ TEST_F(Settings, AValueThatNoChoiceStoresIsNamedAndStoredAsItReads) {
         const char* value;
         const char* readsAs; ///< the same value when it is sound
     };
+    // Junk reads as what a first launch leaves, such as the modern look and two key panels.
     const std::vector<Case> cases{
-        {"theme_type", "100000000000000000000000", "0"},
+        {"theme_type", "100000000000000000000000", "5"},
+        {"theme_type", "3", "5"},
         {"theme_type", "2", "2"},
-        {"keyboard_type", "-9223372036854775809", "0"},
-        {"keyboard_type", "1", "1"},
-        {"theme_mode", "7", "1"},
+        {"theme_type", "0", "0"},
+        {"keyboard_type", "-9223372036854775809", "1"},
+        {"keyboard_type", "0", "0"},
+        {"theme_mode", "7", "0"},
+        {"theme_mode", "1", "1"},
         {"default_color_index", "12", "0"},
         {"sudoku_pad_theme", "paper", "0"},
-        {"highlight_notes", "true", "1"},
+        {"highlight_notes", "true", "0"},
         {"auto_remove_candidates", "true", "0"},
-        {"language_setting", "../../../../etc/passwd", "english"},
+        {"language_setting", "../../../../etc/passwd", "system"},
         {"language_setting", "system", "system"},
         {"language_setting", "german", "german"},
     };

@@ -1,5 +1,8 @@
 #include "Core/Settings/ConfigData.h"
 #include "Core/SudokuSkillType.h"
+#include "Engine/Base/Log.h"
+#include "Generator/CollectionProgress.h"
+#include "Generator/Packs/SudokuCollectionDataMgr.h"
 #include "Tests/Generator/ManagerFixture.h"
 
 #include <gmock/gmock.h>
@@ -120,12 +123,59 @@ TEST_F(Sudoku17Progress, OnlyRisesAndSurvivesARestart) {
 }
 
 TEST_F(Sudoku17Progress, StartsOverFromANonsenseLevel) {
-    ConfigData stored("sudoku_17_cur_level");
-    stored.setData("abc");
-    ASSERT_TRUE(stored.saveData());
-    EXPECT_EQ(readyManager().getSudoku17CurLevel(), 1);
-    readyManager().saveDataToDisk();
-    EXPECT_EQ(ConfigData("sudoku_17_cur_level").getCurData(), "1");
+    // The progress of each collection as a launch finds it, beyond its levels or no number at all.
+    struct Case {
+        SudokuType type;
+        std::string value;
+        std::optional<int> readsAs; ///< the level, or the time of the hardest puzzle; none when it is unsolved
+        bool named;
+    };
+    const std::map<SudokuType, std::string> keys{{SudokuType::Sudoku17, "sudoku_17_cur_level"},
+                                                 {SudokuType::CollectionEasy, "sudoku_collection_easy_cur_level"},
+                                                 {SudokuType::Hardest, "hardest_sudoku_spent_time"}};
+    for (const auto& [type, value, readsAs, named] : std::initializer_list<Case>{
+             {SudokuType::Sudoku17, "abc", 1, true},
+             {SudokuType::Sudoku17, "4611686018427387904", 1, true},
+             {SudokuType::Sudoku17, "49153", 1, true},
+             {SudokuType::Sudoku17, "0", 1, true},
+             {SudokuType::Sudoku17, "-2", 1, true},
+             {SudokuType::Sudoku17, "07", 1, true},
+             {SudokuType::Sudoku17, "7", 7, false},
+             {SudokuType::Sudoku17, "49151", 49'151, false},
+             {SudokuType::Sudoku17, "49152", 49'152, false}, // all of them solved
+             {SudokuType::CollectionEasy, "102", 1, true},
+             {SudokuType::CollectionEasy, "2147483648", 1, true},
+             {SudokuType::CollectionEasy, "101", 101, false},
+             {SudokuType::Hardest, "-1", std::nullopt, true},
+             {SudokuType::Hardest, "9223372036854775808", std::nullopt, true},
+             {SudokuType::Hardest, "2147483648", std::nullopt, true},
+             {SudokuType::Hardest, "4321", 4321, false},
+         }) {
+        const std::string& key = keys.at(type);
+        SCOPED_TRACE(key + " " + value);
+        ConfigData stored(key);
+        stored.setData(value);
+        ASSERT_TRUE(stored.saveData());
+        Installation::relaunch();
+        std::vector<std::string> log;
+        engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+        readyManager();
+        const std::optional<int> read = type == SudokuType::Hardest ? collections::hardestSpentTime()
+                                                                    : std::optional(collections::currentLevel(type));
+        engine::setLogSink({});
+
+        EXPECT_EQ(read, readsAs);
+        const std::string shown = readsAs ? "\"" + std::to_string(*readsAs) + "\"" : "never stored";
+        EXPECT_EQ(log,
+                  named ? std::vector{"Refused the setting " + key + ": it takes no such value, and reads as " + shown}
+                        : std::vector<std::string>());
+        EXPECT_EQ(collections::isCompleted(type), type == SudokuType::Hardest
+                                                      ? readsAs.has_value()
+                                                      : !named && *readsAs > collections::levelCount(type));
+        readyManager().saveDataToDisk();
+        SudokuCollectionDataMgr::getInstance()->saveDataToDisk();
+        EXPECT_EQ(ConfigData(key).getCurData(), named ? (readsAs ? std::to_string(*readsAs) : "") : value);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Core/ConfigStringMgr.h"
+#include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/GameRecord.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/HintString.h"
@@ -139,7 +140,7 @@ TEST_F(History, ShowsEveryVariantOnItsOwnBoard) {
     }
 }
 
-TEST_F(History, ShowsNothingForADamagedOrForeignRecordAndSaysWhy) {
+TEST_F(History, LeavesADamagedOrForeignRecordOutOfItsPagesAndSaysWhy) {
     launch();
     Bytes cut = solved(SudokuType::Standard, 1).serialize();
     cut.resize(cut.size() / 2);
@@ -154,27 +155,37 @@ TEST_F(History, ShowsNothingForADamagedOrForeignRecordAndSaysWhy) {
         std::ranges::generate(bytes, [&random] { return static_cast<std::uint8_t>(random()); });
         noise.setBlock(block.name, bytes);
     }
+    GameRecord challenge = solved(SudokuType::Standard, 4);
+    challenge.mode = SudokuGameMode::Challenge;
     store(SudokuType::Standard, cut);
     store(SudokuType::Standard, hollow.serialize());
     store(SudokuType::Standard, noise.serialize());
     store(SudokuType::Standard, solved(SudokuType::Killer, 4).serialize());
-    storeSolved(SudokuType::Standard, 5);
+    store(SudokuType::Standard, challenge.serialize());
+    storeSolved(SudokuType::Standard, 6);
+    // Nothing under number 7.
+    ASSERT_TRUE(DataBaseSupport::getInstance()->insertTableData(
+        {"SudokuStandard_Record_Easy", "key", "8"}, "sudokudata", solved(SudokuType::Standard, 8).serialize()));
     openHistory();
 
-    for (const std::string counter : {"1/5", "2/5", "3/5", "4/5"}) {
-        tapText("Next");
-        EXPECT_TRUE(showsText("--  " + counter + "  --"));
-        EXPECT_FALSE(find<PreviewBoard>()) << counter;
-        EXPECT_FALSE(showsText(StringMgr::getInstance()->getTextOfSpentTimeTitle() + "00:00:05")) << counter;
-    }
+    EXPECT_TRUE(showsRecord("2/2", 8));
     tapText("Next");
-    EXPECT_TRUE(showsRecord("5/5", 5));
+    EXPECT_TRUE(showsRecord("1/2", 6));
+    tapText("Previous");
+    EXPECT_TRUE(showsRecord("2/2", 8));
     EXPECT_THAT(logLines(), testing::IsSupersetOf({
                                 "Refused record 1 of SudokuStandard_Record_Easy: it is damaged",
                                 "Refused record 2 of SudokuStandard_Record_Easy: it is no solved game of the board",
                                 "Refused record 3 of SudokuStandard_Record_Easy: it is no solved game of the board",
                                 "Refused record 4 of SudokuStandard_Record_Easy: it is of another game",
+                                "Refused record 5 of SudokuStandard_Record_Easy: it is of another game",
                             }));
+
+    // A table of nothing but refused records has none to show.
+    store(SudokuType::X, solved(SudokuType::Standard, 1).serialize());
+    choose(SudokuType::X);
+    EXPECT_TRUE(showsText("-- / --"));
+    EXPECT_EQ(find<PreviewBoard>(), nullptr);
 }
 
 TEST_F(History, SharesTheBoardInEveryLanguage) {

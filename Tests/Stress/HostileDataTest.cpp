@@ -2,10 +2,12 @@
 // within the memory of a clean start, refuse the bad data by name and keep all that is sound.
 
 #include "Core/ConfigStringMgr.h"
+#include "Core/Platform/PlatformSupport.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Storage/SudokuRunningDataMgr.h"
+#include "Generator/CollectionProgress.h"
 #include "ModernUI/Pages/ResultLayerModern.h"
 #include "ModernUI/Pages/SudokuMainMenu.h"
 #include "ModernUI/Pages/SudokuThumbnailMgr.h"
@@ -118,6 +120,7 @@ protected:
     /// Launches, and waits until every thumbnail is on hand.
     void startAndShowThumbnails() {
         launch();
+        ASSERT_TRUE(page<SudokuMainMenu>()) << "the modern look, which shows the thumbnails";
         SudokuThumbnailMgr& thumbnails = *SudokuThumbnailMgr::getInstance();
         for (const SudokuType type : slotTypes())
             ASSERT_TRUE(runUntil([&] { return thumbnails.getSudokuThumbnailTexture(type) != nullptr; }))
@@ -177,6 +180,12 @@ TEST_F(HostileData, TheGameStartsAsUsualRefusesItByNameAndKeepsWhatIsSound) {
     }
     run("INSERT OR REPLACE INTO Data_table (key, data) VALUES ('running_game_data', zeroblob(100 * 1024 * 1024))");
     run("INSERT OR REPLACE INTO Config (key, value) VALUES ('is_game_running', '1')");
+    // Numbers that no choice and no progress stores.
+    const std::map<std::string, std::string> junk{{"theme_type", "100000000000000000000000"},
+                                                  {"sudoku_17_cur_level", "4611686018427387904"},
+                                                  {"app_running_times", "0"}};
+    for (const auto& [key, value] : junk)
+        run("INSERT OR REPLACE INTO Config (key, value) VALUES ('" + key + "', '" + value + "')");
     // A solved game under a number that no counter can hold.
     run("INSERT INTO SudokuStandard_Record_Easy (key, sudokudata) SELECT '1073741824', sudokudata FROM "
         "SudokuStandard_Record_Easy WHERE key = '1'");
@@ -196,12 +205,18 @@ TEST_F(HostileData, TheGameStartsAsUsualRefusesItByNameAndKeepsWhatIsSound) {
               << hostile / MiB << " MiB in " << hostileTime / 1ms << " ms\n";
     EXPECT_LT(hostile, clean + 50 * MiB);
 
+    // The modern look, the first of the 17 givens and a launch after the first, as a first launch leaves them.
     EXPECT_TRUE(page<SudokuMainMenu>());
+    EXPECT_EQ(collections::currentLevel(SudokuType::Sudoku17), 1);
+    EXPECT_FALSE(collections::isCompleted(SudokuType::Sudoku17));
+    EXPECT_FALSE(PlatformSupport::getInstance()->isFirstLaunch());
     const std::vector<std::string> log = logLines();
     for (const std::string& key : bombed)
         EXPECT_THAT(log, Contains(HasSubstr("Refused the game in " + key + ": its stream is damaged, or holds more")));
     EXPECT_THAT(log, Contains(HasSubstr("Refused running_game_data of Data_table: 104857600 bytes")));
     EXPECT_THAT(log, Contains(HasSubstr("Refused 1 rows of SudokuStandard_Record_Easy")));
+    for (const auto& [key, value] : junk)
+        EXPECT_THAT(log, Contains(HasSubstr("Refused the setting " + key + ": it takes no such value")));
     for (const SudokuType type : slotTypes())
         EXPECT_THAT(log, Contains(HasSubstr("Refused the thumbnail " + thumbnailOf(type).string())))
             << ConfigStringMgr::getSudokuID(type);

@@ -355,8 +355,21 @@ TEST_F(InterruptedSave, AFirstLaunchIsCountedOnlyWithWhatAFirstLaunchSets) {
         {"theme_type", "5"}, {"highlight_notes", "0"}, {"keyboard_type", "1"}, {"app_running_times", "1"}};
     int counted = 0;
     int change = 0;
+    int firstLaunchesCutShort = 0;
     for (const Snapshot& moment : killed) {
         ++change;
+        // What the next launch says of the journal that it rolls back: the file never held more than this launch.
+        const engine::test::TemporaryDirectory next;
+        moment.restore(next.path() / DataBaseSupport::FileName);
+        const std::size_t logged = logLines().size();
+        DataBaseSupport(next.path() / DataBaseSupport::FileName, false);
+        const std::vector<std::string> log = logLines();
+        const std::vector<std::string> said(log.begin() + static_cast<std::ptrdiff_t>(logged), log.end());
+        EXPECT_THAT(said, testing::Not(testing::Contains(testing::HasSubstr("held data"))))
+            << "killed before change " << change;
+        firstLaunchesCutShort += static_cast<int>(std::ranges::count_if(
+            said, [](const std::string& line) { return line.find("was the first launch's") != std::string::npos; }));
+
         const std::string content = moment.content();
         if (content.find("[Config]") == std::string::npos)
             continue;
@@ -370,6 +383,7 @@ TEST_F(InterruptedSave, AFirstLaunchIsCountedOnlyWithWhatAFirstLaunchSets) {
     }
     EXPECT_GT(killed.size(), 20U);
     EXPECT_GT(counted, 0);
+    EXPECT_GT(firstLaunchesCutShort, 0);
 
     launch();
     EXPECT_FALSE(SettingMgr::getInstance()->isHighlightNotes());

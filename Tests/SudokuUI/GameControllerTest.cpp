@@ -258,6 +258,51 @@ TEST_P(GameController, ADamagedSaveIsRefusedAndChangesNothing) {
     EXPECT_FALSE(page->getSudokuData(RecordTag::None));
 }
 
+TEST_P(GameController, ACountOfASaveThatNoGameReachesIsNamedAndReadsAsANewGames) {
+    play();
+    tapCell(openCells().front());
+    tapTool(texts().getTextOfHint());
+    passSeconds(9);
+    const GameRecord sound = page->getSudokuData(RecordTag::Save).value();
+    const auto hints = [](std::int32_t left, std::int32_t seconds) {
+        return [left, seconds](GameRecord& record) {
+            record.setBlock(RecordBlock::Hints, packValues<std::int32_t>(std::array{1, left, seconds}));
+        };
+    };
+    struct Case {
+        std::function<void(GameRecord&)> damage;
+        std::string line; ///< after "Refused the "
+        int hintsLeft, refill, hintsUsed;
+        std::int64_t seconds;
+    };
+    for (const auto& [damage, line, hintsLeft, refill, hintsUsed, seconds] : std::initializer_list<Case>{
+             {hints(7, 5), "hints left of a saved game of SudokuStandard: 7 is out of range, and reads as 3", 3, 0, 1,
+              9},
+             {hints(-1, 5), "hints left of a saved game of SudokuStandard: -1 is out of range, and reads as 3", 3, 0, 1,
+              9},
+             {hints(1, 500),
+              "seconds towards a hint of a saved game of SudokuStandard: 500 is out of range, and reads as 0", 1, 0, 1,
+              9},
+             {[](GameRecord& record) { record.hintsUsed = -4; },
+              "hints used of a saved game of SudokuStandard: -4 is out of range, and reads as 0", 2, 9, 0, 9},
+             {[](GameRecord& record) { record.spentTime = 5'000'000'000; },
+              "seconds of a saved game of SudokuStandard: 5000000000 is out of range, and reads as 0", 2, 9, 1, 0},
+         }) {
+        SCOPED_TRACE(line);
+        GameRecord record = sound;
+        damage(record);
+        const std::size_t logged = screen.logLines().size();
+        restore(record);
+        const std::vector<std::string> log = screen.logLines();
+        EXPECT_THAT(std::vector(log.begin() + static_cast<std::ptrdiff_t>(logged), log.end()),
+                    ElementsAre("Refused the " + line));
+        EXPECT_EQ(game().getHintBudget().getHintCount(), hintsLeft);
+        EXPECT_NEAR(game().getHintBudget().getTimeCount(), refill, 1);
+        EXPECT_EQ(page->getUseHint(), hintsUsed);
+        EXPECT_EQ(page->getSpentTime(), seconds);
+    }
+}
+
 TEST_P(GameController, ASwitchSetWhileLoadingTakesEffect) {
     const Grid puzzle = parseGrid(EasyPuzzle).value();
     openPage().loadLevelByInput(blockOf(puzzle), blockOf(puzzle), report("loaded"));

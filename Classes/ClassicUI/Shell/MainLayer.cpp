@@ -24,7 +24,6 @@
 #include "Generator/SudokuMgr.h"
 #include "Toolkit/LayerMgr.h"
 
-#include <charconv>
 #include <limits>
 
 namespace tilvaro {
@@ -42,13 +41,6 @@ constexpr float TutorialButtonDrop = 64;
 constexpr float TopLineHeight = 3;
 constexpr int AboveTheStack = 1000;
 constexpr std::string_view LayoutName = "MainLayer.csb";
-
-/// The stored count, or 0 for one that is missing, damaged or negative.
-int readSolveCount(const std::string& stored) {
-    int count = 0;
-    const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), count);
-    return error == std::errc() && end == stored.data() + stored.size() ? std::max(count, 0) : 0;
-}
 
 float iconScale(const Sprite& icon) {
     const Size size = icon.getTexture() ? icon.getTexture()->getSize() : icon.getContentSize();
@@ -135,8 +127,8 @@ void MainLayer::run_for_csbfile() {
 bool MainLayer::initData() {
     _visibleSize = stage().getVisibleSize();
     _sideMenuOpen = false;
-    _storedSolveCount.emplace(ConfigStringMgr::getKeyNameOfSolveCount());
-    _solveCount = readSolveCount(_storedSolveCount->getCurData());
+    _storedSolveCount.emplace(ConfigStringMgr::getKeyNameOfSolveCount(), SolveCountRange);
+    _solveCount = _storedSolveCount->getInt();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Toolkit/IRootLayer.h"
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -248,6 +249,8 @@ private:
     SudokuCalculatorSelectLayer* _calculatorSelectLayer = nullptr;
     ChallengeLayer* _challengeLayer = nullptr;
     SudokuType _sudokuType = SudokuType::Standard; ///< Of the calculator last opened.
+    /// A count of solves is never stored as anything else; the count rests at the top.
+    static constexpr NumberRange SolveCountRange{.least = 0, .most = std::numeric_limits<int>::max(), .firstLaunch = 0};
     int _solveCount = 0;
     /// Written with the rest of a save, so that a solve and its count go into the file together.
     mutable std::optional<ConfigData> _storedSolveCount;

@@ -146,7 +146,8 @@ void MainLayer::openTrainingCompleted(const std::string& /*technique*/, std::fun
 }
 
 void MainLayer::onGameRecorded(const GameKind& /*game*/) {
-    setSolveCount(_solveCount + 1);
+    if (_solveCount < SolveCountRange.most)
+        setSolveCount(_solveCount + 1);
 }
 
 void MainLayer::setSolveCount(int count) {

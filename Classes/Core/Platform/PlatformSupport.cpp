@@ -16,7 +16,6 @@
 namespace tilvaro {
 namespace {
 
-constexpr std::int64_t LastCountedLaunch = 501;
 constexpr float BuzzSeconds = 0.015F;
 
 std::filesystem::path picturePath() {

@@ -21,6 +21,9 @@ public:
     /// The display ratio of a 16:9 screen.
     static constexpr int StandardDisplayRatio = 177;
 
+    /// Launches are counted up to this one.
+    static constexpr std::int64_t LastCountedLaunch = 501;
+
     /// 1 at the very first launch; it rests at 501.
     std::int64_t getRunningTimes() const { return _runningTimes.getInt64(); }
     bool isFirstLaunch() const { return getRunningTimes() == 1; }
@@ -101,7 +104,8 @@ private:
     void initPlatformInfo();
 
     ConfigData _gameRunningData{"is_game_running"};
-    ConfigData _runningTimes{"app_running_times"};
+    // A count of junk has still been stored by some launch, so it reads as the count that a first one leaves.
+    ConfigData _runningTimes{"app_running_times", {.least = 1, .most = LastCountedLaunch, .firstLaunch = 1}};
     ConfigData _agreePrivacy{"agree_privacy"};
 };
 

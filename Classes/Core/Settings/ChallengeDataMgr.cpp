@@ -3,7 +3,6 @@
 #include "Core/ConfigStringMgr.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tilvaro {
 
@@ -15,7 +14,7 @@ bool isStartLimit(std::int64_t seconds) {
 
 } // namespace
 
-ChallengeDataMgr::ChallengeDataMgr() : _challengeTime(ConfigStringMgr::getKeyNameOfChallengeTime()) {
+ChallengeDataMgr::ChallengeDataMgr() : _challengeTime(ConfigStringMgr::getKeyNameOfChallengeTime(), StoredRange) {
     initData();
 }
 
@@ -30,12 +29,11 @@ void ChallengeDataMgr::setCahllengeTime(int seconds) {
 }
 
 void ChallengeDataMgr::completedSudoku(bool solved, std::int64_t spentSeconds) {
-    constexpr std::int64_t Longest = std::numeric_limits<std::int32_t>::max() - 1;
-    if (spentSeconds < 1 || spentSeconds > Longest)
+    if (spentSeconds < 1 || spentSeconds > MaxLimit)
         return;
     const std::int64_t limit = _challengeTime.getInt64();
     if (!solved)
-        _challengeTime.setInt(std::min(limit + TimeOutBonus, Longest));
+        _challengeTime.setInt(std::min<std::int64_t>(limit + TimeOutBonus, MaxLimit));
     else if (spentSeconds <= limit)
         _challengeTime.setInt(std::max<std::int64_t>(spentSeconds, SolveMargin + MinLimit) - SolveMargin);
     // A solve after the limit, which the clock would have ended, proves nothing.

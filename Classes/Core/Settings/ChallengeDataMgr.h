@@ -4,6 +4,7 @@
 #include "Core/Singleton.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace tilvaro {
 
@@ -20,6 +21,10 @@ public:
     static constexpr int SolveMargin = 60;
     /// What a time-out adds.
     static constexpr int TimeOutBonus = 120;
+    /// Time-outs raise the limit no further than this.
+    static constexpr int MaxLimit = std::numeric_limits<std::int32_t>::max() - 1;
+    /// What the limit is ever stored as. Anything else reads as the limit of a first challenge.
+    static constexpr NumberRange StoredRange{.least = 1, .most = MaxLimit, .firstLaunch = MaxStartLimit};
 
     /// In whole seconds. Time-outs may raise it above `MaxStartLimit` until the next launch.
     int getChallengeTime() const { return _challengeTime.getInt(); }

@@ -1,10 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tilvaro {
+
+/// The whole numbers that a key may hold: those that the program stores in it, in decimal.
+struct NumberRange {
+    std::int64_t least = 0;
+    std::int64_t most = 0;
+    /// What the key holds once a first launch is over; nothing when a first launch stores none.
+    std::optional<std::int64_t> firstLaunch;
+};
 
 /// One key of the database's `Config` table: the value as stored, and the current one, which `saveData` stores.
 class ConfigData {
@@ -14,6 +23,8 @@ public:
 
     /// Loads the key; its value is empty when it has never been stored.
     explicit ConfigData(std::string key) { initData(std::move(key)); }
+    /// Loads the key, and refuses a stored value that is no number within `range` (see `refuse`).
+    ConfigData(std::string key, const NumberRange& range);
 
     static ConfigData createConfigData(std::string key) { return ConfigData(std::move(key)); }
 
@@ -35,6 +46,13 @@ public:
     int getInt() const;
     std::int64_t getInt64() const;
     void setInt(std::int64_t value) { _curData = std::to_string(value); }
+
+    /// Whether the value is the decimal text, as the program writes it, of a number within `range`.
+    bool isWithin(const NumberRange& range) const;
+
+    /// Names the key on standard error as holding a value that it never takes, and reads it as `readsAs` from now on,
+    /// which the next save stores; nothing stands for the value of a key that was never stored.
+    void refuse(const std::optional<std::string>& readsAs);
 
     /// Writes the value if it changed. Until that is committed it still counts as changed, so that the next call
     /// tries again after a failure. False when the write failed.

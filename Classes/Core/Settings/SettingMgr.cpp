@@ -5,10 +5,11 @@
 #include "Engine/Base/Log.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace tilvaro {
 namespace {
+
+using S = SettingMgr;
 
 int validColorIndex(int index) {
     return index >= 0 && index < ColorMgr::Count ? index : 0;
@@ -35,47 +36,66 @@ SettingMgr::SettingMgr()
     refuseWhatNoSetterStores();
 }
 
+/// Each setting: what a first launch leaves it at, which is also what a value that no choice stores reads as, and how
+/// to set it again to what it reads as, in the form that its setter stores.
+struct SettingMgr::Rule {
+    ConfigData SettingMgr::*setting;
+    std::string_view firstLaunch;
+    /// A first launch stores it, rather than leaving it unstored.
+    bool storedAtFirstLaunch;
+    void (*setAsRead)(SettingMgr&);
+};
+
+const std::array<SettingMgr::Rule, SettingMgr::Count> SettingMgr::Rules{{
+    {&SettingMgr::_fixedMenuItem, "1", false, [](S& s) { s.setMenuItemFixed(s.isMenuItemFixed()); }},
+    {&SettingMgr::_showMoreInfo, "1", false, [](S& s) { s.setShowMoreSudokuInfo(s.isShowMoreSudokuInfo()); }},
+    {&SettingMgr::_keyboardType, "1", true, [](S& s) { s.setKeyboardType(s.getKeyboardType()); }},
+    {&SettingMgr::_theme, "5", true, [](S& s) { s.setCurTheme(s.getCurTheme()); }},
+    {&SettingMgr::_themeMode, "0", false, [](S& s) { s.setCurThemeMode(s.getCurThemeMode()); }},
+    {&SettingMgr::_colorIndex, "0", false, [](S& s) { s.setDefaultColorIndex(s.getDefaultColorIndex()); }},
+    {&SettingMgr::_menuRandomColor, "0", false, [](S& s) { s.setMenuRandomColor(s.isMenuRandomColor()); }},
+    {&SettingMgr::_showNumberCount, "1", false, [](S& s) { s.setShowNumberCount(s.isShowNumberCount()); }},
+    {&SettingMgr::_highlightArea, "1", false, [](S& s) { s.setHighlightArea(s.isHighlightArea()); }},
+    // Unlike the others, a first launch changes what the missing value reads as.
+    {&SettingMgr::_highlightNotes, "0", true, [](S& s) { s.setHighlightNotes(s.isHighlightNotes()); }},
+    {&SettingMgr::_highlightSameNumbers, "1", false,
+     [](S& s) { s.setHighlightSameNumbers(s.isHighlightSameNumbers()); }},
+    {&SettingMgr::_autoRemoveCandidates, "0", false,
+     [](S& s) { s.setAutoRemoveCandidates(s.isAutoRemoveCandidates()); }},
+    {&SettingMgr::_language, ConfigStringMgr::SystemLanguage, false,
+     [](S& s) {
+         const bool followsDevice = s.getCurrentLanguage() == ConfigStringMgr::SystemLanguage;
+         s.setCurrentLanguage(followsDevice ? std::string(ConfigStringMgr::SystemLanguage)
+                                            : ConfigStringMgr::getLanguageKeyName(s.getUserLanguage()));
+     }},
+    {&SettingMgr::_gestureToBack, "0", false, [](S& s) { s.setGestureToBackEnable(s.isGestureToBackEnable()); }},
+    {&SettingMgr::_padTheme, "0", false, [](S& s) { s.setSudokuPadTheme(s.getSudokuPadTheme()); }},
+}};
+
 void SettingMgr::refuseWhatNoSetterStores() {
-    // Each setting set again to what it reads as, in the order of `all`.
-    const std::array<std::function<void()>, 15> setAsRead{
-        [this] { setMenuItemFixed(isMenuItemFixed()); },
-        [this] { setShowMoreSudokuInfo(isShowMoreSudokuInfo()); },
-        [this] { setKeyboardType(getKeyboardType()); },
-        [this] { setCurTheme(getCurTheme()); },
-        [this] { setCurThemeMode(getCurThemeMode()); },
-        [this] { setDefaultColorIndex(getDefaultColorIndex()); },
-        [this] { setMenuRandomColor(isMenuRandomColor()); },
-        [this] { setShowNumberCount(isShowNumberCount()); },
-        [this] { setHighlightArea(isHighlightArea()); },
-        [this] { setHighlightNotes(isHighlightNotes()); },
-        [this] { setHighlightSameNumbers(isHighlightSameNumbers()); },
-        [this] { setAutoRemoveCandidates(isAutoRemoveCandidates()); },
-        [this] {
-            const bool followsDevice = getCurrentLanguage() == ConfigStringMgr::SystemLanguage;
-            setCurrentLanguage(followsDevice ? std::string(ConfigStringMgr::SystemLanguage)
-                                             : ConfigStringMgr::getLanguageKeyName(getUserLanguage()));
-        },
-        [this] { setGestureToBackEnable(isGestureToBackEnable()); },
-        [this] { setSudokuPadTheme(getSudokuPadTheme()); },
-    };
-    const std::array<ConfigData*, 15> settings = all();
-    for (std::size_t index = 0; index < settings.size(); ++index) {
-        ConfigData& setting = *settings[index];
+    for (const Rule& rule : Rules) {
+        ConfigData& setting = this->*rule.setting;
         const std::string stored = setting.getCurData();
         if (stored.empty())
             continue;
-        setAsRead[index]();
-        // The next save stores it in the form that it is read in.
+        rule.setAsRead(*this);
+        // Junk reads as what a fresh start would have, not as whatever the setter makes of it; the next save stores
+        // that.
         if (setting.getCurData() != stored)
-            engine::logError("Refused the setting ", setting.getKeyName(), ": it takes no such value, and reads as \"",
-                             setting.getCurData(), "\"");
+            setting.refuse(std::string(rule.firstLaunch));
     }
 }
 
-std::array<ConfigData*, 15> SettingMgr::all() {
-    return {&_fixedMenuItem,        &_showMoreInfo,         &_keyboardType,    &_theme,         &_themeMode,
-            &_colorIndex,           &_menuRandomColor,      &_showNumberCount, &_highlightArea, &_highlightNotes,
-            &_highlightSameNumbers, &_autoRemoveCandidates, &_language,        &_gestureToBack, &_padTheme};
+void SettingMgr::applyFirstLaunchSettings() {
+    for (const Rule& rule : Rules)
+        if (rule.storedAtFirstLaunch)
+            (this->*rule.setting).setData(rule.firstLaunch);
+}
+
+std::array<ConfigData*, SettingMgr::Count> SettingMgr::all() {
+    std::array<ConfigData*, Count> settings{};
+    std::ranges::transform(Rules, settings.begin(), [this](const Rule& rule) { return &(this->*rule.setting); });
+    return settings;
 }
 
 KeyboardType SettingMgr::getKeyboardType() const {

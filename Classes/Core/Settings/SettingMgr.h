@@ -68,6 +68,9 @@ public:
     /// Writes the settings that changed; those that fail are tried again next time.
     bool saveDataToDisk();
 
+    /// Sets, in memory, what a first launch stores: the modern look, two key panels and no highlighting of notes.
+    void applyFirstLaunchSettings();
+
     // Between the enumerations and the numbers that are stored.
     static KeyboardType value2KeyboardType(int value);
     static int keyboardType2Value(KeyboardType type) { return type == KeyboardType::Double ? 1 : 0; }
@@ -84,8 +87,12 @@ private:
     friend Singleton;
     SettingMgr();
 
-    std::array<ConfigData*, 15> all();
-    /// Names each stored value that no setter would have stored, and keeps the form that it reads as instead.
+    struct Rule;
+    static constexpr std::size_t Count = 15;
+    static const std::array<Rule, Count> Rules;
+
+    std::array<ConfigData*, Count> all();
+    /// Names each stored value that no setter would have stored, and reads it as what a first launch leaves instead.
     void refuseWhatNoSetterStores();
 
     ConfigData _fixedMenuItem;

@@ -55,6 +55,13 @@ std::optional<int> countRows(sqlite3* connection) {
     return count.nextRow() ? std::optional(count.integer()) : std::nullopt;
 }
 
+/// How many of the two standard tables the file holds.
+std::optional<int> countStandardTables(sqlite3* connection) {
+    Statement count(connection,
+                    "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN ('Config', 'Data_table')");
+    return count.nextRow() ? std::optional(count.integer()) : std::nullopt;
+}
+
 /// The rows of the file as it stands, without rolling back a journal beside it.
 std::optional<int> countRowsIgnoringJournal(const std::filesystem::path& path) {
     // In a URI these three would end or escape the path.
@@ -129,8 +136,12 @@ DataBaseSupport::Connection DataBaseSupport::connect(const std::filesystem::path
 
     // Opening reads nothing; the first statement shows whether the file is a database. Making the tables every time
     // also completes a file whose creation was cut short.
+    // The first read rolls the journal back. The tables are made in a save of their own before any row is stored, so
+    // a journal of this file takes it back to them at the least.
+    std::optional<int> tablesLeft;
     if (result == SQLITE_OK) {
         sqlite3_busy_timeout(opened, LoadWaitMilliseconds);
+        tablesLeft = hasJournal ? countStandardTables(opened) : std::nullopt;
         const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
         result = sqlite3_exec(opened, readOnly ? "SELECT 1 FROM sqlite_master" : Schema, nullptr, nullptr, nullptr);
         sqlite3_busy_timeout(opened, UsualWaitMilliseconds);
@@ -143,7 +154,12 @@ DataBaseSupport::Connection DataBaseSupport::connect(const std::filesystem::path
         const int rowsAfter = countRows(opened).value_or(0);
         engine::logError("Rolled back the journal of a save cut short beside ", path.string(), ": ", rowsBefore,
                          " rows before, ", rowsAfter, " after");
-        if (rowsBefore > 0 && rowsAfter == 0) {
+        constexpr int StandardTables = 2;
+        if (rowsBefore > 0 && rowsAfter == 0 && tablesLeft == StandardTables) {
+            // Every launch stores its count at once, so the first save to store any row is the first launch's.
+            engine::logError("The save cut short beside ", path.string(), " was the first launch's, which never ",
+                             "finished; the file is as it was before it, and the game starts as on a first launch");
+        } else if (rowsBefore > 0 && rowsAfter == 0) {
             engine::logError("The database ", path.string(), " held data and opens empty after its journal was rolled ",
                              "back; the game starts as on a first launch");
         }
@@ -229,6 +245,20 @@ int DataBaseSupport::getHighestKey(std::string_view table, int limit) const {
 
 int DataBaseSupport::countKeysBeyond(std::string_view table, int limit) const {
     return selectInteger("COUNT(*)", table, "CAST(key AS INTEGER) NOT BETWEEN 1 AND ?", {limit});
+}
+
+std::vector<int> DataBaseSupport::getNumberKeys(std::string_view table, int limit) const {
+    // Only a key in the form that a number is written in can be found again by its number.
+    Statement keys(_db.get(),
+                   "SELECT CAST(key AS INTEGER) FROM " + identifier(table) +
+                       " WHERE CAST(key AS INTEGER) BETWEEN 1 AND ? AND key = CAST(CAST(key AS INTEGER) AS TEXT) "
+                       "ORDER BY 1",
+                   {limit});
+    std::vector<int> numbers;
+    while (keys.nextRow()) {
+        numbers.push_back(keys.integer());
+    }
+    return numbers;
 }
 
 bool DataBaseSupport::executeSql(const std::string& sql) {

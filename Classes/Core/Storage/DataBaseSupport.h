@@ -92,6 +92,9 @@ public:
     /// The number of rows whose "key" is no number from 1 to `limit`.
     int countKeysBeyond(std::string_view table, int limit) const;
 
+    /// The values of the table's column "key" that are numbers from 1 to `limit` in decimal, ascending.
+    std::vector<int> getNumberKeys(std::string_view table, int limit) const;
+
     /// Runs one of the program's own fixed statements.
     bool executeSql(const std::string& sql);
 

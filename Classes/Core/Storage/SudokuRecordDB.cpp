@@ -122,6 +122,12 @@ std::optional<int> SudokuRecordDB::append(const std::string& table, int last, By
     return createSudokuRecordTable(table) ? appendAfter(database.getHighestKey(table, MaxRecordNumber)) : std::nullopt;
 }
 
+std::vector<int> SudokuRecordDB::getSudokuRecordNumbers(SudokuType type, SudokuDifficulty difficulty) const {
+    const std::string table = ConfigStringMgr::getTableNameOfSudokuRecord(type, difficulty);
+    return _recordCountMap.contains(table) ? DataBaseSupport::getInstance()->getNumberKeys(table, MaxRecordNumber)
+                                           : std::vector<int>();
+}
+
 std::optional<Bytes> SudokuRecordDB::getSudokuRecordData(SudokuType type, SudokuDifficulty difficulty,
                                                          int number) const {
     const std::string table = ConfigStringMgr::getTableNameOfSudokuRecord(type, difficulty);

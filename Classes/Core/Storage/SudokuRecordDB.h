@@ -38,6 +38,9 @@ public:
     /// transaction is committed.
     bool saveDataToDisk();
 
+    /// The numbers under which the table holds a record, ascending; a gap is a number that holds none.
+    std::vector<int> getSudokuRecordNumbers(SudokuType type, SudokuDifficulty difficulty) const;
+
     std::optional<Bytes> getSudokuRecordData(SudokuType type, SudokuDifficulty difficulty, int number) const;
     /// The record, read and checked: a game of that variant and difficulty, solved in play by difficulty. Nothing, and
     /// the reason logged, for one that cannot be read, is damaged or is of another game.

@@ -3,6 +3,7 @@
 #include "Core/ConfigStringMgr.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
+#include "Generator/CollectionProgress.h"
 #include "Generator/Packs/CollectionRecipes.h"
 #include "Generator/Packs/CollectionRecord.h"
 #include "Generator/SudokuMgr.h"
@@ -12,7 +13,7 @@
 namespace tilvaro {
 
 SudokuCollectionDataMgr::SudokuCollectionDataMgr()
-    : _hardestSpentTime(ConfigStringMgr::getKeyNameOfHardestSudokuSpentTime()) {
+    : _hardestSpentTime(ConfigStringMgr::getKeyNameOfHardestSudokuSpentTime(), HardestSpentTimeRange) {
     init();
 }
 
@@ -37,7 +38,8 @@ void SudokuCollectionDataMgr::parseCollection(const CollectionRecord& record) {
     }
     const SudokuType type = getCollectionType(record.name);
     _collectionDataMap[type] = std::move(*puzzles);
-    _curLevelMap.try_emplace(type, record.name + "_cur_level");
+    _curLevelMap.try_emplace(type, record.name + "_cur_level",
+                             collections::storedLevelRange(getCollectionLevelCount(type)));
 }
 
 std::vector<SudokuType> SudokuCollectionDataMgr::getCollections() const {

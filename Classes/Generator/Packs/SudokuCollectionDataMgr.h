@@ -6,6 +6,7 @@
 #include "Core/Singleton.h"
 #include "Core/Storage/Bytes.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ private:
 
     void init();
     void parseCollection(const CollectionRecord& record);
+
+    /// The seconds of a game, as its clock counts them; a first launch has solved nothing.
+    static constexpr NumberRange HardestSpentTimeRange{.least = 0, .most = std::numeric_limits<std::int32_t>::max()};
 
     std::map<SudokuType, Bytes> _collectionDataMap;
     std::map<SudokuType, ConfigData> _curLevelMap;

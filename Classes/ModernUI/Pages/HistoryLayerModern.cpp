@@ -3,9 +3,7 @@
 #include "Core/Common/CommonFunc.h"
 #include "Core/ConfigStringMgr.h"
 #include "Core/Storage/GameRecord.h"
-#include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/StringMgr.h"
-#include "Engine/Base/Log.h"
 #include "Engine/Widgets/Button.h"
 #include "ModernUI/Pages/ShareLayerModern.h"
 #include "ModernUI/SudokuUI/ISudokuLayerModern.h"
@@ -97,7 +95,7 @@ void HistoryLayerModern::fillButtonBar(Node& bar) {
 void HistoryLayerModern::showSudoku(SudokuType type, SudokuDifficulty difficulty) {
     _type = type;
     _difficulty = difficulty;
-    _recordCount = SudokuRecordDB::getInstance()->getSudokuRecordCount(type, difficulty);
+    _recordCount = _history.emplace(type, difficulty).count();
     if (_recordCount < 1) {
         setNoRecord();
         return;
@@ -136,13 +134,10 @@ void HistoryLayerModern::showBoard(PreviewBoard* board) {
 
 void HistoryLayerModern::updateSudokuData() {
     const int number = _recordNumbers.at({_type, _difficulty});
-    const std::optional<GameRecord> record = SudokuRecordDB::getInstance()->getSudokuRecord(_type, _difficulty, number);
-    // A record that cannot be shown leaves the board empty, not showing the one before.
+    const std::optional<GameRecord> record = _history->record(number);
+    // A record that cannot be shown after all, which the board names, leaves the board empty rather than showing the
+    // one before.
     const bool shown = record && showRecord(*record);
-    if (record && !shown)
-        engine::logError("Refused record ", number, " of ",
-                         ConfigStringMgr::getTableNameOfSudokuRecord(_type, _difficulty),
-                         ": it is no solved game of the board");
     _board->setVisible(shown);
     _timeText->setVisible(shown);
     _hintsText->setVisible(shown);

@@ -2,8 +2,10 @@
 
 #include "Core/Names.h"
 #include "ModernUI/Pages/TitledPage.h"
+#include "SudokuUI/Game/SolvedHistory.h"
 
 #include <map>
+#include <optional>
 
 namespace engine {
 class Button;
@@ -50,6 +52,8 @@ private:
     SudokuType _type = SudokuType::Standard;
     SudokuDifficulty _difficulty = SudokuDifficulty::Easy;
     int _recordCount = 0;
+    /// Of the table on show, read again whenever it is chosen.
+    std::optional<SolvedHistory> _history;
     std::map<Table, int> _recordNumbers; ///< Of the record on show in each table that was opened, from 1.
     bool _answerHidden = false;
 

@@ -8,18 +8,20 @@ namespace {
 constexpr std::string_view RefillTimer = "hint refill";
 }
 
-void HintBudget::setHintCount(int count) {
+bool HintBudget::setHintCount(int count) {
     if (count < 0 || count > MaxHints)
-        return;
+        return false;
     _hintCount = count;
     restartTimer();
+    return true;
 }
 
-void HintBudget::setTimeCount(int seconds) {
+bool HintBudget::setTimeCount(int seconds) {
     if (seconds < 0 || seconds > RefillSeconds)
-        return;
+        return false;
     _timeCount = seconds;
     restartTimer();
+    return true;
 }
 
 void HintBudget::restartTimer() {

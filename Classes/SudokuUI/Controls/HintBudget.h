@@ -22,13 +22,14 @@ public:
     HintBudget& operator=(const HintBudget&) = delete;
 
     int getHintCount() const { return _hintCount; }
-    /// Ignores a count outside 0..`MaxHints`. The time towards the next hint stays, unless the stock is now full.
-    void setHintCount(int count);
+    /// Ignores a count outside 0..`MaxHints`, and returns false. The time towards the next hint stays, unless the
+    /// stock is now full.
+    bool setHintCount(int count);
 
     /// The seconds that have passed towards the next hint.
     int getTimeCount() const { return _timeCount; }
-    /// Ignores a time outside 0..`RefillSeconds`.
-    void setTimeCount(int seconds);
+    /// Ignores a time outside 0..`RefillSeconds`, and returns false.
+    bool setTimeCount(int seconds);
 
     bool isFull() const { return _hintCount == MaxHints; }
     /// How much of the next hint has been earned, 0..1.

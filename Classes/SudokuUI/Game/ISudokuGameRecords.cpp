@@ -32,6 +32,20 @@ std::string_view faultOfSave(const GameRecord& record) {
     return {};
 }
 
+/// Names a count of a save that the game cannot go on with, and what it goes on with instead.
+void refuseCount(SudokuType type, std::string_view name, std::int64_t stored, std::int64_t readsAs) {
+    logError("Refused the ", name, " of a saved game of ", ConfigStringMgr::getSudokuID(type), ": ", stored,
+             " is out of range, and reads as ", readsAs);
+}
+
+/// A count of a save within `0..most` as it stands, and any other as a new game's 0.
+std::int64_t savedCount(SudokuType type, std::string_view name, std::int64_t stored, std::int64_t most) {
+    if (stored >= 0 && stored <= most)
+        return stored;
+    refuseCount(type, name, stored, 0);
+    return 0;
+}
+
 Bytes copyOf(ByteView bytes) {
     return {bytes.begin(), bytes.end()};
 }
@@ -84,8 +98,8 @@ bool ISudokuGame::restoreGame(const GameRecord& record, NodeCallback restored) {
     _puzzle = {copyOf(record.block(RecordBlock::Puzzle)), copyOf(record.block(RecordBlock::Answer)),
                copyOf(record.block(RecordBlock::Extra))};
     // A counter that makes no sense is no reason to lose the game.
-    _timeCount = _spentTime = std::clamp<std::int64_t>(record.spentTime, 0, MaxCount);
-    _useHint = std::max(record.hintsUsed, 0);
+    _timeCount = _spentTime = savedCount(_sudokuType, "seconds", record.spentTime, MaxCount);
+    _useHint = static_cast<int>(savedCount(_sudokuType, "hints used", record.hintsUsed, MaxCount));
 
     _laszyFuncs.addLaszyFunc([this, record, restored = std::move(restored)] {
         if (_bSudokuLayerCreated)
@@ -109,8 +123,12 @@ void ISudokuGame::showSavedGame(const GameRecord& record, const NodeCallback& re
 
     std::vector hints = unpackValues<std::int32_t>(record.block(RecordBlock::Hints));
     hints.resize(HintValueCount);
-    _hints.setHintCount(hints[HintsLeft]);
-    _hints.setTimeCount(hints[RefillSeconds]);
+    // The stock keeps what a new game starts with, full and with no time towards the next hint, for a count it does
+    // not take.
+    if (!_hints.setHintCount(hints[HintsLeft]))
+        refuseCount(_sudokuType, "hints left", hints[HintsLeft], _hints.getHintCount());
+    if (!_hints.setTimeCount(hints[RefillSeconds]))
+        refuseCount(_sudokuType, "seconds towards a hint", hints[RefillSeconds], _hints.getTimeCount());
 
     onItemClick(nullptr);
     if (ISudokuItem* selected = _sudokuLayer->getSudokuItem({record.selectedX, record.selectedY}))

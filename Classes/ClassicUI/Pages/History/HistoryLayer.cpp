@@ -7,9 +7,7 @@
 #include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Storage/GameRecord.h"
-#include "Core/Storage/SudokuRecordDB.h"
 #include "Core/Texts/StringMgr.h"
-#include "Engine/Base/Log.h"
 #include "Engine/Text/Label.h"
 #include "Rules/VariantTraits.h"
 #include "SudokuUI/ISudokuLayer.h"
@@ -159,7 +157,7 @@ void HistoryLayer::onDifficultySelected(SudokuDifficulty difficulty) {
 void HistoryLayer::updateSudokuData() {
     const SudokuType type = _type;
     const SudokuDifficulty difficulty = _difficulty;
-    _recordCount = SudokuRecordDB::getInstance()->getSudokuRecordCount(type, difficulty);
+    _recordCount = _history.emplace(type, difficulty).count();
     if (_recordCount < 1) {
         setNoRecord();
         return;
@@ -223,7 +221,7 @@ void HistoryLayer::getSudokuLevelData() {
         return;
     const int number = getRecordNumber();
     _levelLabel->setText("--  " + std::to_string(number) + "/" + std::to_string(_recordCount) + "  --");
-    const std::optional<GameRecord> record = SudokuRecordDB::getInstance()->getSudokuRecord(_type, _difficulty, number);
+    const std::optional<GameRecord> record = _history->record(number);
     if (!record) {
         // Rather an empty place than another record's board under this one's number.
         _board->setVisible(false);
@@ -231,14 +229,12 @@ void HistoryLayer::getSudokuLevelData() {
         return;
     }
     classic::StagedBoard* board = _board;
-    board->whenBuilt([this, board, record = *record, number](ISudokuLayer&) {
-        // Another table may be on show by the time the board is built.
+    board->whenBuilt([this, board, record = *record](ISudokuLayer&) {
+        // Another table may be on show by the time the board is built. A record that cannot be shown after all is named
+        // by the board.
         if (board != _board)
             return;
         const bool shown = showRecord(record);
-        if (!shown)
-            logError("Refused record ", number, " of ", ConfigStringMgr::getTableNameOfSudokuRecord(_type, _difficulty),
-                     ": it is no solved game of the board");
         board->setVisible(shown);
         _infoPanel->setVisible(shown);
     });

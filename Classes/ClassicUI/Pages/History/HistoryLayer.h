@@ -2,8 +2,10 @@
 
 #include "ClassicUI/Pages/BackButtonPage.h"
 #include "Core/Names.h"
+#include "SudokuUI/Game/SolvedHistory.h"
 
 #include <map>
+#include <optional>
 
 namespace engine {
 class Label;
@@ -47,7 +49,7 @@ public:
     SudokuType getSudokuType() const { return _type; }
     SudokuDifficulty getSudokuDifficulty() const { return _difficulty; }
     int getRecordCount() const { return _recordCount; }
-    /// Of the record on show, from 1; 0 without records.
+    /// The place among the records of the record on show, from 1; 0 without records.
     int getRecordNumber() const;
     bool isAnswerHidden() const { return _answerHidden; }
     /// The board of the table on show; null without records.
@@ -89,6 +91,8 @@ private:
     SudokuType _type = SudokuType::Standard;
     SudokuDifficulty _difficulty = SudokuDifficulty::Easy;
     int _recordCount = 0;
+    /// Of the table on show, read again whenever it is chosen.
+    std::optional<SolvedHistory> _history;
     std::map<Table, int> _recordNumbers;
     bool _answerHidden = false;
 
