@@ -26,8 +26,9 @@ protected:
 };
 
 TEST_F(Looks, AStoredLookWithoutASceneGivesWayToOneThatHasOne) {
-    // The looks that were retired; junk reads as the modern look already.
-    for (const char* stored : {"1", "2"}) {
+    // The looks that were retired, the last two of them now read as the classic look; junk reads as the modern look
+    // already.
+    for (const char* stored : {"1", "2", "3", "4"}) {
         DataBaseSupport::getInstance()->setKeyValue("theme_type", stored);
         relaunch();
         EXPECT_NE(theme().getCurTheme(), AppTheme::Modern) << stored;

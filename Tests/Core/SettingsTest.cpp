@@ -98,11 +98,14 @@ TEST_F(Settings, AValueThatNoChoiceStoresIsNamedAndStoredAsItReads) {
         const char* key;
         const char* value;
         const char* readsAs; ///< the same value when it is sound
+        bool junk = true;    ///< rather than an older form of what it reads as
     };
     // Junk reads as what a first launch leaves, such as the modern look and two key panels.
     const std::vector<Case> cases{
         {"theme_type", "100000000000000000000000", "5"},
-        {"theme_type", "3", "5"},
+        {"theme_type", "3", "0", false},
+        {"theme_type", "4", "0", false},
+        {"theme_type", "6", "5"},
         {"theme_type", "2", "2"},
         {"theme_type", "0", "0"},
         {"keyboard_type", "-9223372036854775809", "1"},
@@ -117,14 +120,14 @@ TEST_F(Settings, AValueThatNoChoiceStoresIsNamedAndStoredAsItReads) {
         {"language_setting", "system", "system"},
         {"language_setting", "german", "german"},
     };
-    for (const auto& [key, value, readsAs] : cases) {
+    for (const auto& [key, value, readsAs, junk] : cases) {
         launchWith(key, value);
         std::vector<std::string> log;
         engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
         SettingMgr::getInstance();
         engine::setLogSink({});
         std::vector<std::string> named;
-        if (std::string_view(value) != readsAs)
+        if (junk && std::string_view(value) != readsAs)
             named.push_back("Refused the setting " + std::string(key) + ": it takes no such value, and reads as \"" +
                             readsAs + "\"");
         EXPECT_EQ(log, named) << key << " " << value;

@@ -44,13 +44,17 @@ struct SettingMgr::Rule {
     /// A first launch stores it, rather than leaving it unstored.
     bool storedAtFirstLaunch;
     void (*setAsRead)(SettingMgr&);
+    /// Numbers that no choice stores any longer but that older data holds, which read as their setter's form of them
+    /// and are no junk.
+    std::array<std::string_view, 2> olderForms{};
 };
 
 const std::array<SettingMgr::Rule, SettingMgr::Count> SettingMgr::Rules{{
     {&SettingMgr::_fixedMenuItem, "1", false, [](S& s) { s.setMenuItemFixed(s.isMenuItemFixed()); }},
     {&SettingMgr::_showMoreInfo, "1", false, [](S& s) { s.setShowMoreSudokuInfo(s.isShowMoreSudokuInfo()); }},
     {&SettingMgr::_keyboardType, "1", true, [](S& s) { s.setKeyboardType(s.getKeyboardType()); }},
-    {&SettingMgr::_theme, "5", true, [](S& s) { s.setCurTheme(s.getCurTheme()); }},
+    // The numbers 3 and 4 are those of looks that have become the classic one.
+    {&SettingMgr::_theme, "5", true, [](S& s) { s.setCurTheme(s.getCurTheme()); }, {"3", "4"}},
     {&SettingMgr::_themeMode, "0", false, [](S& s) { s.setCurThemeMode(s.getCurThemeMode()); }},
     {&SettingMgr::_colorIndex, "0", false, [](S& s) { s.setDefaultColorIndex(s.getDefaultColorIndex()); }},
     {&SettingMgr::_menuRandomColor, "0", false, [](S& s) { s.setMenuRandomColor(s.isMenuRandomColor()); }},
@@ -81,7 +85,7 @@ void SettingMgr::refuseWhatNoSetterStores() {
         rule.setAsRead(*this);
         // Junk reads as what a fresh start would have, not as whatever the setter makes of it; the next save stores
         // that.
-        if (setting.getCurData() != stored)
+        if (setting.getCurData() != stored && std::ranges::find(rule.olderForms, stored) == rule.olderForms.end())
             setting.refuse(std::string(rule.firstLaunch));
     }
 }
