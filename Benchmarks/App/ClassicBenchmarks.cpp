@@ -57,7 +57,7 @@ void classicGameScreens(benchmark::State& state) {
             bool built = false;
             int frames = 0;
             const double start = cpuSeconds();
-            game->createLayerLaszy(type, SudokuDifficulty::Medium, SudokuGameMode::Practise, 0, SudokuPadTheme::Modern,
+            game->createLayerLaszy(type, SudokuDifficulty::Medium, SudokuGameMode::Practise, 0, Look::Classic,
                                    [&built](Node*) { built = true; });
             for (; !built; ++frames)
                 harness.step();

@@ -24,11 +24,6 @@ using namespace engine;
 
 namespace {
 
-/// A look of the modern family, by its board's look.
-Look modernFamily(SudokuPadTheme pad) {
-    return lookOf(AppTheme::Modern, pad);
-}
-
 template <class Result, class Kit, class... Arguments>
 Result* ask(Kit* kit, Result* (Kit::*make)(Arguments...), std::type_identity_t<Arguments>... arguments) {
     return kit ? (kit->*make)(arguments...) : nullptr;
@@ -54,16 +49,16 @@ IGameInfoLayer* IGameInfoLayer::createGameInfoLayer(Look look, SudokuType type, 
     return ask(kits::game(look), &GameKit::createInfoBar, type, mode);
 }
 
-ICalculatorKeyboard* ICalculatorKeyboard::createKeyboard(SudokuType type) {
-    return ask(kits::game(), &GameKit::createCalculatorKeyboard, type);
+ICalculatorKeyboard* ICalculatorKeyboard::createKeyboard(Look look, SudokuType type) {
+    return ask(kits::game(look), &GameKit::createCalculatorKeyboard, type);
 }
 
-IXHintLayer* IXHintLayer::createLayer(SudokuPadTheme theme) {
-    return ask(kits::game(modernFamily(theme)), &GameKit::createHintPanel);
+IXHintLayer* IXHintLayer::createLayer(Look look) {
+    return ask(kits::game(look), &GameKit::createHintPanel);
 }
 
 bool ISudokuGame::showHintPanel(std::unique_ptr<IHint> hint) {
-    IXHintLayer* panel = IXHintLayer::createLayer(_padTheme);
+    IXHintLayer* panel = IXHintLayer::createLayer(look());
     if (!panel)
         return false;
     stage().getRunningScene()->addChild(panel);
@@ -73,33 +68,33 @@ bool ISudokuGame::showHintPanel(std::unique_ptr<IHint> hint) {
 }
 
 ISudokuGame* GameLayerModern::createSudokuGame() const {
-    return ask(kits::game(modernFamily(_padTheme)), &GameKit::createGame);
+    return ask(kits::game(_look), &GameKit::createGame);
 }
 
 Node* GameLayerModern::createLoadingScreen() const {
-    return ask(kits::pages(modernFamily(_padTheme)), &PageKit::createLoadingScreen, getContentSize());
+    return ask(kits::pages(_look), &PageKit::createLoadingScreen, getContentSize());
 }
 
 // Around the game.
 
-IXTopbar* IXTopbar::createTopbar(SudokuPadTheme theme) {
-    return ask(kits::pages(modernFamily(theme)), &PageKit::createTopbar);
+IXTopbar* IXTopbar::createTopbar(Look look) {
+    return ask(kits::pages(look), &PageKit::createTopbar);
 }
 
-IBackgroundLayer* IBackgroundLayer::createBackground(SudokuPadTheme theme) {
-    return ask(kits::pages(modernFamily(theme)), &PageKit::createBackground);
+IBackgroundLayer* IBackgroundLayer::createBackground(Look look) {
+    return ask(kits::pages(look), &PageKit::createBackground);
 }
 
-IXForegroundLayer* IXForegroundLayer::createForeground(SudokuPadTheme theme) {
-    return ask(kits::pages(modernFamily(theme)), &PageKit::createForeground);
+IXForegroundLayer* IXForegroundLayer::createForeground(Look look) {
+    return ask(kits::pages(look), &PageKit::createForeground);
 }
 
-IXPopSettingLayer* IXPopSettingLayer::createLayer(SudokuPadTheme theme) {
-    return ask(kits::pages(modernFamily(theme)), &PageKit::createPopSettings);
+IXPopSettingLayer* IXPopSettingLayer::createLayer(Look look) {
+    return ask(kits::pages(look), &PageKit::createPopSettings);
 }
 
-IXResultLayer* IXResultLayer::createLayer(SudokuPadTheme theme) {
-    return ask(kits::pages(modernFamily(theme)), &PageKit::createResult);
+IXResultLayer* IXResultLayer::createLayer(Look look) {
+    return ask(kits::pages(look), &PageKit::createResult);
 }
 
 // Pop-ups of any screen.

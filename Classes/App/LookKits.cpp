@@ -20,8 +20,7 @@ public:
     using PaperPageKit::PaperPageKit;
 
     IGamePage* createGamePage(engine::Size size, const GameKind& game) override {
-        return GameLayerModern::createGameLayer(size, game.type, game.difficulty, game.level, game.mode,
-                                                SudokuPadTheme::Paper);
+        return GameLayerModern::createGameLayer(size, game.type, game.difficulty, game.level, game.mode, Look::Paper);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Core/ConfigStringMgr.h"
 
 #include "Core/Common/Tables.h"
+#include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/Device.h"
 #include "Core/Settings/SettingMgr.h"
 
@@ -108,7 +109,7 @@ std::string ConfigStringMgr::getTableNameOfSudokuRecord(SudokuType type, SudokuD
 
 std::vector<SudokuType> ConfigStringMgr::getGameList() {
     std::vector<SudokuType> games = getFullGameList();
-    const Look look = lookOf(SettingMgr::getInstance()->getCurTheme(), SettingMgr::getInstance()->getSudokuPadTheme());
+    const Look look = ThemeMgr::getInstance()->getLook();
     std::erase_if(games, [look](SudokuType type) { return !isOfferedIn(type, look); });
     return games;
 }

@@ -133,8 +133,7 @@ TutorialLayout ModernGameKit::tutorialLayout() const {
 // Around the game.
 
 IGamePage* ModernPageKit::createGamePage(Size size, const GameKind& game) {
-    return GameLayerModern::createGameLayer(size, game.type, game.difficulty, game.level, game.mode,
-                                            SudokuPadTheme::Modern);
+    return GameLayerModern::createGameLayer(size, game.type, game.difficulty, game.level, game.mode, Look::Modern);
 }
 
 IXResultLayer* ModernPageKit::createResult() {

@@ -203,7 +203,8 @@ protected:
 
     const Palette& palette() const { return _palette; }
 
-    virtual void initData();
+    /// The board holds no type until it is told one.
+    void initData();
     /// The plain background and the bar under the current cell. A look with its own does not call this.
     virtual void initUI();
     /// Derives the units, regions and cages from a puzzle's data.

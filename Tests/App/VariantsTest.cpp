@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "PaperUI/Pages/ResultLayerPaper.h"
 #include "PaperUI/SudokuUI/IXSudokuGame.h"
+#include "Rules/VariantTraits.h"
 #include "SudokuUI/Game/IGamePage.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
@@ -135,10 +136,18 @@ TEST_P(EveryVariant, IsPlayedByTapsFromLaunchToResult) {
     if (drawsColours()) {
         EXPECT_TRUE(showsRedIn(rival));
     }
+    // A colour tag is the player's own, and no part of the game: an undo leaves it, and no save holds it. The ring
+    // board takes the touches of its cells, so they have none.
+    const int tags = traitsOf(type)->cells == CellKind::Ring ? 0 : 1;
+    advance(ISudokuItem::DoubleTapTime);
+    tap(board().getSudokuItem(rival));
+    tap(board().getSudokuItem(rival));
+    EXPECT_EQ(board().getSudokuItem(rival)->getColorTags(), tags);
     saveScreenshot(screenshotName("game-", type));
 
     tapTool(StringMgr::getInstance()->getTextOfUndo());
     EXPECT_EQ(board().getCellStates(), withNote);
+    EXPECT_EQ(board().getSudokuItem(rival)->getColorTags(), tags);
     EXPECT_FALSE(isMarkedWrong(cell));
     if (drawsColours()) {
         EXPECT_FALSE(showsRedIn(rival));
@@ -155,6 +164,7 @@ TEST_P(EveryVariant, IsPlayedByTapsFromLaunchToResult) {
     waitForGame();
     EXPECT_EQ(dynamic_cast<IXSudokuGame*>(gamePage().getSudokuGame()) != nullptr, paper) << "the look stays";
     EXPECT_EQ(board().getCellStates(), hinted);
+    EXPECT_EQ(board().getSudokuItem(rival)->getColorTags(), 0);
     EXPECT_GE(gamePage().getSpentTime(), time);
     EXPECT_EQ(gamePage().getUseHint(), 1);
     tapTool(StringMgr::getInstance()->getTextOfUndo());

@@ -38,7 +38,7 @@ ISudokuGame& ClassicBoardTest::startGame(SudokuType type, SudokuDifficulty diffi
     game = kits::game(Look::Classic)->createGame();
     page->addChild(game);
     bool built = false;
-    game->createLayerLaszy(type, difficulty, SudokuGameMode::Practise, 0, SudokuPadTheme::Modern,
+    game->createLayerLaszy(type, difficulty, SudokuGameMode::Practise, 0, Look::Classic,
                            [&built](Node*) { built = true; });
     EXPECT_TRUE(runUntil([&built] { return built; }));
     board = game->getSudokuLayer();

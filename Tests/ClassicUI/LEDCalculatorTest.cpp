@@ -32,7 +32,7 @@ protected:
     /// The keypad that the look gives the calculator of the seven-segment variant, recording what it sends.
     CalculatorKeyboardLayerLED& makeKeypad() {
         scene().removeAllChildren();
-        ICalculatorKeyboard* made = ICalculatorKeyboard::createKeyboard(SudokuType::LED);
+        ICalculatorKeyboard* made = ICalculatorKeyboard::createKeyboard(Look::Classic, SudokuType::LED);
         auto* keypad = dynamic_cast<CalculatorKeyboardLayerLED*>(made);
         EXPECT_NE(keypad, nullptr);
         scene().addChild(made);
@@ -51,7 +51,7 @@ protected:
         ISudokuCalculator* calculator = ISudokuCalculator::create();
         page->addChild(calculator);
         bool built = false;
-        calculator->createLayerLaszy(SudokuType::LED, [&built](Node*) { built = true; });
+        calculator->createLayerLaszy(SudokuType::LED, Look::Classic, [&built](Node*) { built = true; });
         EXPECT_TRUE(runUntil([&built] { return built; }));
         board = calculator->getSudokuLayer();
         return *calculator;

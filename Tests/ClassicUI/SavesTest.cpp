@@ -29,7 +29,7 @@ protected:
         game = kits::game(Look::Classic)->createGame();
         page->addChild(game);
         bool built = false;
-        game->createLayerLaszy(record.type, record.difficulty, record.mode, record.level, SudokuPadTheme::Modern,
+        game->createLayerLaszy(record.type, record.difficulty, record.mode, record.level, Look::Classic,
                                [&built](Node*) { built = true; });
         EXPECT_TRUE(runUntil([&built] { return built; }));
         board = game->getSudokuLayer();

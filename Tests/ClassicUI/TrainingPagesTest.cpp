@@ -85,7 +85,7 @@ TEST_P(ClassicTrainingPages, TheSkillPageListsTheSinglesAndStartsTrainingInTheOn
     const auto [type, skill] = chosen[1];
     (void)type;
     game->createLayerLaszy(SudokuType::Training, SudokuDifficulty::Easy, SudokuGameMode::Training,
-                           static_cast<int>(skill), SudokuPadTheme::Modern, [&built](Node*) { built = true; });
+                           static_cast<int>(skill), Look::Classic, [&built](Node*) { built = true; });
     ASSERT_TRUE(runUntil([&built] { return built; }));
     bool loaded = false;
     game->loadLevel(static_cast<int>(skill), [&loaded](Node*) { loaded = true; });

@@ -317,7 +317,7 @@ TEST_F(Settings, ThePolicyCanBeReadAgain) {
 
 TEST_F(Settings, ThePopUpReportsEachRowAndClosesOnce) {
     launch(Language::German);
-    IXPopSettingLayer* popUp = IXPopSettingLayer::createLayer(SudokuPadTheme::Modern);
+    IXPopSettingLayer* popUp = IXPopSettingLayer::createLayer(Look::Modern);
     scene().addChild(popUp);
     std::vector<std::string> reports;
     const auto report = [&reports](const char* name) {

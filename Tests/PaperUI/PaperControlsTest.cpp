@@ -157,7 +157,7 @@ TEST_F(PaperControls, TheInfoBarsButtonsCallTheGame) {
 }
 
 TEST_F(PaperControls, TheTopBarSlidesInOnlyTheButtonsThatItHas) {
-    IXTopbar* bar = IXTopbar::createTopbar(SudokuPadTheme::Paper);
+    IXTopbar* bar = IXTopbar::createTopbar(Look::Paper);
     ASSERT_NE(dynamic_cast<TopbarPaper*>(bar), nullptr);
     scene().addChild(bar);
     bar->setPosition({0, 1200});

@@ -113,7 +113,7 @@ TEST_F(PaperWindows, TouchesWhileAWindowClosesReachNothingBelowIt) {
 class PaperSettings : public PaperWindows {
 protected:
     PopSettingLayerPaper& openSettings() {
-        auto* popUp = dynamic_cast<PopSettingLayerPaper*>(IXPopSettingLayer::createLayer(SudokuPadTheme::Paper));
+        auto* popUp = dynamic_cast<PopSettingLayerPaper*>(IXPopSettingLayer::createLayer(Look::Paper));
         scene().addChild(popUp);
         popUp->_closeCallback = [this](Node* closed) {
             _reportsOfClosing.push_back(closed);

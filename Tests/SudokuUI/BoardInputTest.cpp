@@ -1,3 +1,4 @@
+#include "Engine/Rendering/RenderTarget.h"
 #include "SudokuUI/Variants/RuleInterfaces.h"
 #include "SudokuUI/Variants/VariantBoard.h"
 #include "Tests/Support/Game/BoardTest.h"
@@ -219,24 +220,67 @@ TEST_P(BoardInput, ADisabledOrHiddenBoardIgnoresTouches) {
     EXPECT_EQ(board->getSelectedCell(), Open);
 }
 
-TEST_F(ModernBoardInput, ADoubleTapMarksACellAndALongPressWipesIt) {
+/// The pixels of a cell on its board, once every fade has ended.
+std::vector<Color> drawnCell(BoardSteps& steps, engine::test::Harness& harness, Cell cell) {
+    harness.advance(0.5);
+    const Image picture = capture(*steps.board);
+    const Node& drawn = steps.item(cell);
+    const Vec2 low = steps.board->convertToNodeSpace(drawn.convertToWorldSpace({}));
+    const Size side = drawn.getContentSize();
+    const Vec2 high = steps.board->convertToNodeSpace(drawn.convertToWorldSpace({side.width, side.height}));
+    std::vector<Color> pixels;
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
+        for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
+            pixels.push_back(picture.at(x, picture.height() - 1 - y));
+    return pixels;
+}
+
+// The classic look has no tags, and ignores both gestures.
+TEST_P(BoardInput, ADoubleTapAddsAColourTagAndALongPressWipesThem) {
+    const bool tagged = look.look() != TestLook::Classic;
     makeStandard();
-    const auto settledColor = [this] {
-        harness.advance(0.5);
-        return harness.pixelAt(centerOf(Open) - Vec2{20, 0});
+    const auto drawn = [this] { return drawnCell(*this, harness, Open); };
+    const auto doubleTap = [this] {
+        harness.advance(ISudokuItem::DoubleTapTime);
+        harness.tap(centerOf(Open));
+        harness.tap(centerOf(Open));
     };
     harness.tap(centerOf(Open));
-    const Color plain = settledColor();
+    const std::vector<Color> plain = drawn();
     harness.tap(centerOf(Open));
-    EXPECT_EQ(settledColor(), plain);
+    EXPECT_EQ(item(Open).getColorTags(), 0) << "two taps far apart";
 
-    harness.tap(centerOf(Open));
-    harness.tap(centerOf(Open));
-    EXPECT_NE(settledColor(), plain);
+    std::vector<std::vector<Color>> pictures{plain};
+    for (const int tags : {1, 2, 3, 0}) {
+        doubleTap();
+        SCOPED_TRACE(tags);
+        EXPECT_EQ(item(Open).getColorTags(), tagged ? tags : 0);
+        pictures.push_back(drawn());
+    }
+    EXPECT_EQ(pictures.back(), plain) << "a tap after the last tag takes them all off";
+    for (int tags = 1; tagged && tags <= ISudokuItem::MaxColorTags; ++tags)
+        for (int other = 0; other < tags; ++other)
+            EXPECT_NE(pictures[tags], pictures[other]) << tags << " tags drawn as " << other;
+
+    doubleTap();
+    doubleTap();
+    const std::vector<Color> twoTags = drawn();
+    installation.device.takeCalls();
     harness.press(centerOf(Open));
-    EXPECT_NE(settledColor(), plain);
-    harness.advance(0.1);
-    EXPECT_EQ(settledColor(), plain);
+    harness.advance(0.9);
+    EXPECT_EQ(item(Open).getColorTags(), tagged ? 2 : 0);
+    harness.advance(0.2);
+    harness.release();
+    EXPECT_EQ(item(Open).getColorTags(), 0);
+    EXPECT_EQ(drawn(), plain);
+    EXPECT_EQ(installation.device.takeCalls(), std::vector<std::string>(tagged ? 2 : 1, "vibrate"))
+        << "the touch, and the wipe of the tags";
+
+    harness.press(centerOf(Open));
+    harness.advance(1.1);
+    harness.release();
+    EXPECT_EQ(installation.device.takeCalls(), std::vector<std::string>{"vibrate"}) << "nothing to wipe";
+    EXPECT_EQ(twoTags == plain, !tagged);
 }
 
 // The cells of the area are the same in every look, as a snapshot to undo holds them; a look may light more.

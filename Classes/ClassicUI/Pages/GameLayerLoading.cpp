@@ -64,7 +64,7 @@ ISudokuGame* GameLayer::createSudokuLaszy(NodeCallback created) {
     _container->addChild(game);
     followEndOf(*game);
     game->setLoadFailedCallback([this](Node* failed) { failLoading(static_cast<ISudokuGame*>(failed)); });
-    game->createLayerLaszy(_type, _difficulty, _mode, _level, SudokuPadTheme::Modern,
+    game->createLayerLaszy(_type, _difficulty, _mode, _level, Look::Classic,
                            [this, created = std::move(created)](Node*) { notify(created, this); });
     // After the mode, for which the clock counts it down.
     game->setSudokuChallengeTime(_challengeTime);

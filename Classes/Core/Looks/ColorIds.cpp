@@ -22,22 +22,18 @@ using Roles = std::array<Role, 5>;
 
 constexpr Role NoRole{ColorId::White, engine::colors::White};
 
-Roles rolesOf(SudokuPadTheme theme) {
-    return {{{ColorId::Hint, XColorMgr::getHintColor(theme)},
-             {ColorId::Input, XColorMgr::getInputColor(theme)},
-             {ColorId::Error, XColorMgr::getErrorColor(theme)},
-             {ColorId::Given, XColorMgr::getOrignColor(theme)},
-             NoRole}};
-}
-
-/// Those of the look in force.
-Roles currentRoles() {
-    const Palette palette = paletteOf(ThemeMgr::getInstance()->getLook());
+Roles rolesOf(Look look) {
+    const Palette palette = paletteOf(look);
     return {{{ColorId::Hint, palette.hint},
              {ColorId::Input, palette.input},
              {ColorId::Error, palette.error},
              {ColorId::Given, palette.given},
              NoRole}};
+}
+
+/// Those of the look in force.
+Roles currentRoles() {
+    return rolesOf(ThemeMgr::getInstance()->getLook());
 }
 
 ColorId idOf(const Roles& roles, Color color) {
@@ -46,13 +42,8 @@ ColorId idOf(const Roles& roles, Color color) {
 
 } // namespace
 
-ColorId XColorMgr::getSudokuColorID(SudokuPadTheme theme, Color color) {
-    return idOf(rolesOf(theme), color);
-}
-
-Color XColorMgr::getColorByID(SudokuPadTheme theme, ColorId id) {
-    const auto role = findRow(rolesOf(theme), &Role::id, id);
-    return role ? role->color : engine::colors::Black;
+ColorId XColorMgr::getSudokuColorID(Color color) {
+    return idOf(rolesOf(Look::Paper), color);
 }
 
 ColorId SudokuHelper::getSudokuColorID(Color color) {

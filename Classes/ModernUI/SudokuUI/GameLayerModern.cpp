@@ -18,22 +18,22 @@ namespace tilvaro {
 using namespace engine;
 
 GameLayerModern* GameLayerModern::createGameLayer(Size size, SudokuType type, SudokuDifficulty difficulty, int level,
-                                                  SudokuGameMode mode, SudokuPadTheme padTheme) {
-    return create<GameLayerModern>(size, type, difficulty, mode, level, padTheme);
+                                                  SudokuGameMode mode, Look look) {
+    return create<GameLayerModern>(size, type, difficulty, mode, level, look);
 }
 
 bool GameLayerModern::init(Size size, SudokuType type, SudokuDifficulty difficulty, SudokuGameMode mode, int level,
-                           SudokuPadTheme padTheme) {
+                           Look look) {
     setGame(type, difficulty, mode, level);
-    _padTheme = padTheme;
+    _look = look;
     setContentSize(size);
     return initUI();
 }
 
 bool GameLayerModern::initUI() {
-    Node* background = IBackgroundLayer::createBackground(_padTheme);
-    Node* foreground = IXForegroundLayer::createForeground(_padTheme);
-    _topbar = IXTopbar::createTopbar(_padTheme);
+    Node* background = IBackgroundLayer::createBackground(_look);
+    Node* foreground = IXForegroundLayer::createForeground(_look);
+    _topbar = IXTopbar::createTopbar(_look);
     if (!background || !foreground || !_topbar)
         return false;
 
@@ -45,6 +45,10 @@ bool GameLayerModern::initUI() {
     initTopbar();
     addChild(foreground);
     return true;
+}
+
+bool GameLayerModern::hasOwnTopBar() const {
+    return _topbar && _topbar->replacesRootBar();
 }
 
 void GameLayerModern::initTopbar() {
@@ -111,13 +115,13 @@ void GameLayerModern::onBack(bool& /*handled*/) {
             runExitCallback();
     };
     // In the dialog of the game's own look.
-    if (GameKit* kit = kits::game(lookOf(AppTheme::Modern, _padTheme)))
+    if (GameKit* kit = kits::game(_look))
         kit->showDialog(texts.getTextOfExitGame(), texts.getTextOfExitConfirmTitle(), guard(leave), {});
 }
 
 void GameLayerModern::onMore(bool& /*handled*/) {
     // A solved game is on its way to the result window, and must not be restarted under it.
-    IXPopSettingLayer* popUp = _completed || _abandoned ? nullptr : IXPopSettingLayer::createLayer(_padTheme);
+    IXPopSettingLayer* popUp = _completed || _abandoned ? nullptr : IXPopSettingLayer::createLayer(_look);
     if (!popUp)
         return;
     stage().getRunningScene()->addChild(popUp);
@@ -144,7 +148,7 @@ void GameLayerModern::onTopTitleClicked() {
 
 void GameLayerModern::showTutorial() {
     // The paper look shows its own over the game.
-    if (PageKit* kit = kits::pages(lookOf(AppTheme::Modern, _padTheme)))
+    if (PageKit* kit = kits::pages(_look))
         kit->openTutorial(*this, _type);
 }
 

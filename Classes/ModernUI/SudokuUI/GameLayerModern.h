@@ -8,7 +8,8 @@ namespace tilvaro {
 class ISudokuGame;
 class IXTopbar;
 
-/// The page that hosts a game in the modern and paper looks: a loading screen first, then the game's controller.
+/// The page that hosts a game in the modern and paper looks: a loading screen first, then the game's controller. The
+/// page and every part of it are of the look that it is made in.
 ///
 /// Use: `createGameLayer`, `setCallbackInterface`, `loadGameLaszy`, then one of `loadLevel`, `loadLevelByInput` and
 /// `restoreGame`. Callbacks are told the page, and may be empty.
@@ -16,9 +17,12 @@ class GameLayerModern : public GamePage<ILayer> {
 public:
     /// Null for a look that is not built.
     static GameLayerModern* createGameLayer(engine::Size size, SudokuType type, SudokuDifficulty difficulty, int level,
-                                            SudokuGameMode mode, SudokuPadTheme padTheme);
+                                            SudokuGameMode mode, Look look);
     bool init(engine::Size size, SudokuType type, SudokuDifficulty difficulty, SudokuGameMode mode, int level,
-              SudokuPadTheme padTheme);
+              Look look);
+
+    /// Whether the page's look gives it a top bar of its own, in place of the root's.
+    bool hasOwnTopBar() const;
 
     void setExitCallback(engine::NodeCallback exit) override { ILayer::setExitCallback(std::move(exit)); }
 
@@ -75,7 +79,7 @@ private:
     void applyDisplaySettings() const { GamePage::applyDisplaySettings(true); }
     void showTutorial();
 
-    SudokuPadTheme _padTheme = SudokuPadTheme::Modern;
+    Look _look = Look::Modern;
 
     engine::Node* _container = nullptr;
     engine::Node* _hostLayer = nullptr;

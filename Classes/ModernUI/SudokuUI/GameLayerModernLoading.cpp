@@ -56,7 +56,7 @@ ISudokuGame* GameLayerModern::createSudokuLaszy(NodeCallback ready) {
         return nullptr;
     _hostLayer->addChild(game);
     game->setPosition({getContentSize().width, 0});
-    game->createLayerLaszy(_type, _difficulty, _mode, _level, _padTheme,
+    game->createLayerLaszy(_type, _difficulty, _mode, _level, _look,
                            [this, ready = std::move(ready)](Node*) { notify(ready, this); });
     game->setLoadFailedCallback([this](Node*) { afterLoadingFor(ShortestLoad, [this] { onLoadFailed(); }); });
     followEndOf(*game);

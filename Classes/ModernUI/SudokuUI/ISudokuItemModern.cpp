@@ -1,7 +1,5 @@
 #include "ModernUI/SudokuUI/ISudokuItemModern.h"
 
-#include "Core/Feedback/VibrateMgr.h"
-
 namespace tilvaro {
 
 using namespace engine;
@@ -15,8 +13,9 @@ constexpr float GlowPerSecond = 6;
 /// The tile pictures have their shadow below.
 constexpr Vec2 TileOffset{0, -1.5F};
 
-/// The tints by which the tile's shader is told to paint no, one, two or three sectors.
-constexpr std::array MarkTints{colors::Black, colors::Red, colors::Green, colors::Blue};
+/// The tints by which the tile's shader is told to paint no, one, two or three sectors, one for each number of tags.
+constexpr std::array<Color, ISudokuItem::MaxColorTags + 1> TagTints{colors::Black, colors::Red, colors::Green,
+                                                                    colors::Blue};
 
 } // namespace
 
@@ -24,6 +23,7 @@ ISudokuItemModern::ISudokuItemModern(CellKind kind) : ISudokuItem(Look::Modern, 
     setContentSize({Side, Side});
     setTouchRect({-1, -1, Side + 2, Side + 2});
     enableTouch(true);
+    showColorTags();
 }
 
 void ISudokuItemModern::setItemBase(SpriteBatch* batch) {
@@ -40,7 +40,7 @@ void ISudokuItemModern::updateTile() {
     if (!_tile)
         return;
     _tile->setPosition(getPosition() + Center + TileOffset);
-    _tile->setColor(MarkTints[_markColors]);
+    _tile->setColor(TagTints[getColorTags()]);
     _tile->setOpacity(static_cast<int>(_glow * 255));
 }
 
@@ -57,18 +57,6 @@ void ISudokuItemModern::drawHighlight() {
         if (_glow == (on ? 1 : 0))
             unschedule(GlowTimer);
     });
-}
-
-void ISudokuItemModern::onItemDoubleClicked() {
-    _markColors = (_markColors + 1) % static_cast<int>(MarkTints.size());
-    updateTile();
-}
-
-void ISudokuItemModern::onItemLongPressed() {
-    if (std::exchange(_markColors, 0) == 0)
-        return;
-    updateTile();
-    VibrateMgr::getInstance()->vibratePhone(0);
 }
 
 } // namespace tilvaro

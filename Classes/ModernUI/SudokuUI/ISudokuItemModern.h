@@ -5,7 +5,7 @@
 
 namespace tilvaro {
 
-/// What the cells of the modern look share: the tile under the cell, with its glow and the player's colour mark.
+/// What the cells of the modern look share: the tile under the cell, with its glow and the player's colour tags.
 ///
 /// The tile and the digits are sprites in the board's batches, beside the cell and not inside it, so that all cells
 /// together take about a dozen draw calls. A cell that is never given a batch has no tile.
@@ -26,10 +26,6 @@ public:
     engine::Sprite* getItemBase() const { return _tile; }
 
     void setPosition(engine::Vec2 position) override;
-    /// Steps the colour mark through one, two, three colours and none.
-    void onItemDoubleClicked() override;
-    /// Wipes the colour mark.
-    void onItemLongPressed() override;
 
 protected:
     /// Sets the size and the area that takes touches.
@@ -38,6 +34,8 @@ protected:
     engine::SpriteBatch& numberBatch(int digit) const { return *_numberBatches[digit - 1]; }
 
     void drawHighlight() override;
+    /// The tile's shader paints the tags as sectors of one, two or three colours.
+    void drawColorTags() override { updateTile(); }
 
 private:
     void updateTile();
@@ -45,7 +43,6 @@ private:
     NumberBatches _numberBatches{};
     engine::Sprite* _tile = nullptr;
     float _glow = 0;
-    int _markColors = 0;
 };
 
 } // namespace tilvaro

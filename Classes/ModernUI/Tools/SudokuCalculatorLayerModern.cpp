@@ -20,7 +20,8 @@ void SudokuCalculatorLayerModern::loadLayerLaszy(NodeCallback done, NodeCallback
     addChild(screen);
     screen->setVisible(false); // The loading screen has no backdrop to hide it.
     createLoadingUI(std::move(cancelled));
-    screen->createLayerLaszy(_type, [this, screen, done = std::move(done)](Node*) {
+    // The paper look has no tools of its own.
+    screen->createLayerLaszy(_type, Look::Modern, [this, screen, done = std::move(done)](Node*) {
         finishLoading(
             ShortestLoad, [screen] { screen->setVisible(true); }, [this, done] { notify(done, this); });
     });

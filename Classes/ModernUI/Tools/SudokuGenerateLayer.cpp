@@ -40,7 +40,8 @@ void SudokuGenerateLayer::load(ToolScreen* screen) {
         SoundMgr::getInstance()->playStart();
         screen->runAction(act::moveTo(SlideTime, {}));
     };
-    screen->createLayerLaszy(SudokuType::Standard, [this, slideIn](Node*) {
+    // The paper look has no tools of its own.
+    screen->createLayerLaszy(SudokuType::Standard, Look::Modern, [this, slideIn](Node*) {
         finishLoading(ShortestLoad, slideIn, [this] { notify(_createCompleted, this); });
     });
 }

@@ -20,8 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr SudokuPadTheme Pad = SudokuPadTheme::Paper;
-
 // The board fills the lower right of a square area, and leaves a strip for the labels on the left and at the top.
 constexpr float AreaSide = IXHintLayer::BoardAreaSide;
 constexpr float BoardSide = 661;
@@ -78,7 +76,7 @@ bool HintLayerPaper::initUI() {
     if (!createBoard(container, boardCorner, Look::Paper, BoardSide, LabelGrey))
         return false;
     // The board's page reaches below it, and the text begins under that.
-    _text = container.add<RuledText>(Size{AreaSide, lowestDrawn(*_board, container)}, XColorMgr::getOrignColor(Pad),
+    _text = container.add<RuledText>(Size{AreaSide, lowestDrawn(*_board, container)}, XColorMgr::getOrignColor(),
                                      TextFontSize, FontMgrPaper::getInstance()->getTextFontName());
     _text->setPosition({boardCorner.x, 0});
     _text->setRuleColor(colors::Black);
@@ -109,7 +107,7 @@ void HintLayerPaper::addButtons(Node& container) {
     restart->title().setText(texts.getTextOfRedisplay());
     restart->title().setFontName(ConfigStringMgr::getDefaultFontName());
     restart->title().setFontSize(RestartFontSize);
-    restart->title().setTextColor(XColorMgr::getKeyItemNumCountColor(Pad));
+    restart->title().setTextColor(XColorMgr::getKeyItemNumCountColor());
     restart->setPosition(_applyButton->getPosition() - Vec2{size.width, 0});
     setButtons(*_applyButton, *restart);
 }
@@ -145,7 +143,7 @@ void HintLayerPaper::showCorrectCandidates() {
     auto* notice =
         _window->getWindowContainer()->add<Label>(HintString::getInstance()->getTextOfMakeSureCorrectCandidate(),
                                                   FontMgrPaper::getInstance()->getTextFontName(), NoticeFontSize);
-    notice->setTextColor(XColorMgr::getErrorColor(Pad));
+    notice->setTextColor(XColorMgr::getErrorColor());
     notice->setShrinkToFit(NoticeArea);
     notice->setPosition({size.width / 2, size.height - NoticeDepth});
 }
@@ -163,12 +161,12 @@ void HintLayerPaper::onBack(bool& handled) {
 }
 
 Color HintLayerPaper::getColorByID(ColorId id) const {
-    return XColorMgr::getColorByID(Pad, id);
+    return XColorMgr::getColorByID(id);
 }
 
 Color HintLayerPaper::getLabelColor(ColorId id) const {
     const Color color = getColorByID(id);
-    return color == XColorMgr::getOrignColor(Pad) ? LabelGrey : color;
+    return color == XColorMgr::getOrignColor() ? LabelGrey : color;
 }
 
 } // namespace tilvaro

@@ -1,7 +1,5 @@
 #include "PaperUI/SudokuUI/PaperCellBase.h"
 
-#include "Core/Feedback/VibrateMgr.h"
-
 namespace tilvaro {
 
 using namespace engine;
@@ -26,6 +24,7 @@ PaperCellBase::PaperCellBase(CellKind kind) : ISudokuItem(Look::Paper, kind) {
     setContentSize({Side, Side});
     setTouchRect({0, 0, Side, Side});
     enableTouch(true);
+    showColorTags();
 }
 
 void PaperCellBase::setSudokuItemBaseBatchNode(SpriteBatch* batch) {
@@ -42,7 +41,7 @@ void PaperCellBase::updateBase() {
         return;
     _base->setPosition(getPosition() + Center);
     const auto level = [](float share) { return static_cast<int>(std::lround(share * 255)); };
-    _base->setColor({std::min(_tags * TagStep, 77), level(_disc), _errorFill ? ErrorCommand : 0});
+    _base->setColor({std::min(getColorTags() * TagStep, 77), level(_disc), _errorFill ? ErrorCommand : 0});
     _base->setOpacity(level(_highlight));
 }
 
@@ -87,18 +86,6 @@ void PaperCellBase::drawCurrent() {
 void PaperCellBase::setItemError(bool error) {
     _errorFill = error;
     updateBase();
-}
-
-void PaperCellBase::onItemDoubleClicked() {
-    _tags = (_tags + 1) % (TagKinds + 1);
-    updateBase();
-}
-
-void PaperCellBase::onItemLongPressed() {
-    if (std::exchange(_tags, 0) == 0)
-        return;
-    updateBase();
-    VibrateMgr::getInstance()->vibratePhone(0);
 }
 
 } // namespace tilvaro

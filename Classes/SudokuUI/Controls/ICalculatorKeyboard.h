@@ -14,8 +14,8 @@ public:
     static inline float _layerWidth = 640;
     static inline float _layerHeight = 320;
 
-    /// The current look's keypad for that type; null if there is none.
-    static ICalculatorKeyboard* createKeyboard(SudokuType type);
+    /// The look's keypad for that type; null if there is none.
+    static ICalculatorKeyboard* createKeyboard(Look look, SudokuType type);
 
     /// The most that a key's count can be on a board of that type. Nothing for a type that has no calculator.
     static std::optional<int> getMaxKeyNumCount(SudokuType type);

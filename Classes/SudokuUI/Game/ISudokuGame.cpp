@@ -1,6 +1,5 @@
 #include "SudokuUI/Game/ISudokuGame.h"
 
-#include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
@@ -41,12 +40,12 @@ void ISudokuGame::onExit() {
 }
 
 void ISudokuGame::createLayerLaszy(SudokuType type, SudokuDifficulty difficulty, SudokuGameMode mode, int level,
-                                   SudokuPadTheme padTheme, NodeCallback created) {
+                                   Look look, NodeCallback created) {
     _sudokuType = type;
     _sudokuDifficulty = difficulty;
     _sudokuGameMode = mode;
     _level = level;
-    _padTheme = padTheme;
+    _look = look;
     _bSudokuLayerCreated = false;
 
     for (const auto build : {&ISudokuGame::buildKeyboard, &ISudokuGame::buildToolbar, &ISudokuGame::buildGameInfo,
@@ -123,10 +122,6 @@ void ISudokuGame::showGameMode() {
     } else {
         _gameInfoLayer->setGameMode(texts.getDifficultyName(_sudokuDifficulty));
     }
-}
-
-Look ISudokuGame::look() const {
-    return lookOf(ThemeMgr::getInstance()->getCurTheme(), _padTheme);
 }
 
 GameKit* ISudokuGame::kit() const {

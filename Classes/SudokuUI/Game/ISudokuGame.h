@@ -37,9 +37,10 @@ public:
 
     // Building and layout: ISudokuGame.cpp
 
-    /// Builds one part a frame and then calls `created`. In training, `level` is the `SudokuSkillType`.
-    void createLayerLaszy(SudokuType type, SudokuDifficulty difficulty, SudokuGameMode mode, int level,
-                          SudokuPadTheme padTheme, engine::NodeCallback created);
+    /// Builds one part a frame, each of that look, and then calls `created`. In training, `level` is the
+    /// `SudokuSkillType`.
+    void createLayerLaszy(SudokuType type, SudokuDifficulty difficulty, SudokuGameMode mode, int level, Look look,
+                          engine::NodeCallback created);
 
     SudokuType getSudokuType() const { return _sudokuType; }
     SudokuDifficulty getSudokuDifficulty() const { return _sudokuDifficulty; }
@@ -148,7 +149,7 @@ protected:
     void stackPartsUpwards(const std::array<float, 4>& gapsBelow);
 
     /// The look that the game is shown in.
-    Look look() const;
+    Look look() const { return _look; }
     /// Its kits; null if that look is not built.
     GameKit* kit() const;
     PageKit* pageKit() const;
@@ -161,7 +162,7 @@ protected:
 
     ISudokuKeyboard* _keyboard = nullptr;
     IToolbarLayer* _toolbar = nullptr;
-    SudokuPadTheme _padTheme = SudokuPadTheme::Modern;
+    Look _look = Look::Modern;
 
 private:
     friend LiveHintBoard;

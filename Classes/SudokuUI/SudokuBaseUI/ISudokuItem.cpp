@@ -250,6 +250,22 @@ void ISudokuItem::showNoteBase(int digit, bool show, ColorId color, bool animate
         drawNoteBase(digit, animate);
 }
 
+bool ISudokuItem::setColorTags(int tags) {
+    if (!_showsColorTags || tags < 0 || tags > MaxColorTags || std::exchange(_colorTags, tags) == tags)
+        return false;
+    drawColorTags();
+    return true;
+}
+
+void ISudokuItem::onItemDoubleClicked() {
+    setColorTags((_colorTags + 1) % (MaxColorTags + 1));
+}
+
+void ISudokuItem::onItemLongPressed() {
+    if (setColorTags(0))
+        VibrateMgr::getInstance()->vibratePhone(0);
+}
+
 void ISudokuItem::enableTouch(bool enable) {
     setTouchMode(enable ? TouchMode::Share : TouchMode::Off);
     if (!enable)

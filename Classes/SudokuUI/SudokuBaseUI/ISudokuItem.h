@@ -134,8 +134,17 @@ public:
     virtual void setSmallMultiNumber() = 0;
     /// The centre of note `index` + 1, in the cell's coordinates.
     virtual engine::Vec2 getMultiNumberPos(int /*index*/) const { return {}; }
-    virtual void onItemDoubleClicked() {}
-    virtual void onItemLongPressed() {}
+
+    // Colour tags, by which the player marks a cell for himself, in the looks whose cells show them. They are no part
+    // of the game: no undo step and no record holds them, and a reset cell keeps them.
+
+    static constexpr int MaxColorTags = 3;
+    /// 0..`MaxColorTags`.
+    int getColorTags() const { return _colorTags; }
+    /// A double tap adds a tag, and after the last takes them all off.
+    void onItemDoubleClicked();
+    /// A long press wipes the tags, with a buzz, if there are any.
+    void onItemLongPressed();
 
     /// The look's colour of a role.
     engine::Color colorOf(ColorId role) const { return _palette.colorOf(role); }
@@ -159,6 +168,9 @@ protected:
     explicit ISudokuItem(Look look, CellKind kind = CellKind::Plain);
 
     const Palette& palette() const { return _palette; }
+
+    /// A look whose cells show colour tags says so when a cell is made; the cells of the other looks keep none.
+    void showColorTags() { _showsColorTags = true; }
 
     // The look's drawing hooks. Each is called once the state has changed, and only if it has.
 
@@ -186,6 +198,7 @@ protected:
     virtual void drawNumberBase(bool /*animate*/) {}
     /// The marker of one note; a picked note's comes and goes at once.
     virtual void drawNoteBase(int /*digit*/, bool /*animate*/) {}
+    virtual void drawColorTags() {}
 
     /// Kinds with state of their own clear it here, when the cell is reset.
     virtual void resetKind() {}
@@ -202,6 +215,8 @@ private:
     /// The hook of the number's colour, or that of the notes'.
     void drawRoles(NumberAnimation animation);
     void showNoteBase(int digit, bool show, ColorId color, bool animate);
+    /// False when nothing was changed, or the look shows no tags.
+    bool setColorTags(int tags);
 
     CellKind _kind;
     Palette _palette;
@@ -227,6 +242,9 @@ private:
     std::array<ColorId, GridSize> _noteColors;
     std::array<ColorId, GridSize> _noteBaseColors;
     DigitSet _noteBases;
+
+    bool _showsColorTags = false;
+    int _colorTags = 0;
 
     engine::Rect _touchRect;
     bool _touchInside = false;

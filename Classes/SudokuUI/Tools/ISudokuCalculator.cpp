@@ -30,7 +30,7 @@ std::optional<TypedAnswer> solve(SudokuType type, ByteView puzzle, std::stop_sou
 } // namespace
 
 bool ISudokuCalculator::buildControls() {
-    _keyboard = ICalculatorKeyboard::createKeyboard(_sudokuType);
+    _keyboard = ICalculatorKeyboard::createKeyboard(look(), _sudokuType);
     if (!_keyboard)
         return false;
     addPart(*_keyboard, KeyboardZOrder);

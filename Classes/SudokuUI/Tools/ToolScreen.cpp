@@ -1,7 +1,6 @@
 #include "SudokuUI/Tools/ToolScreen.h"
 
 #include "Core/Feedback/SoundMgr.h"
-#include "Core/Looks/ThemeMgr.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Base/Log.h"
 #include "SudokuUI/Controls/IGameInfoLayer.h"
@@ -13,8 +12,9 @@ namespace tilvaro {
 
 using namespace engine;
 
-bool ToolScreen::createLayerLaszy(SudokuType type, NodeCallback created) {
+bool ToolScreen::createLayerLaszy(SudokuType type, Look look, NodeCallback created) {
     _sudokuType = type;
+    _look = look;
     _bSudokuLayerCreated = false;
 
     for (const auto build : {&ToolScreen::buildBoard, &ToolScreen::buildControls, &ToolScreen::buildGameInfo}) {
@@ -37,17 +37,8 @@ bool ToolScreen::createLayerLaszy(SudokuType type, NodeCallback created) {
     return true;
 }
 
-namespace {
-
-/// The paper look has no tools of its own, so it gets the modern board and bar.
-Look toolLook() {
-    return lookOf(ThemeMgr::getInstance()->getCurTheme(), SudokuPadTheme::Modern);
-}
-
-} // namespace
-
 bool ToolScreen::buildBoard() {
-    _sudokuLayer = ISudokuLayer::createSudokuLayer(_sudokuType, toolLook());
+    _sudokuLayer = ISudokuLayer::createSudokuLayer(_sudokuType, _look);
     if (!_sudokuLayer)
         return false;
     addPart(*_sudokuLayer);
@@ -58,7 +49,7 @@ bool ToolScreen::buildBoard() {
 }
 
 bool ToolScreen::buildGameInfo() {
-    _gameInfoLayer = IGameInfoLayer::createGameInfoLayer(toolLook(), _sudokuType, SudokuGameMode::Calculator);
+    _gameInfoLayer = IGameInfoLayer::createGameInfoLayer(_look, _sudokuType, SudokuGameMode::Calculator);
     if (!_gameInfoLayer)
         return false;
     addPart(*_gameInfoLayer);

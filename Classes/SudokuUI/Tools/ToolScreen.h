@@ -12,9 +12,9 @@ enum class InputResult;
 /// lays everything out.
 class ToolScreen : public BoardScreen {
 public:
-    /// Builds one part a frame, lays them out in the parent's area and calls `created` with the screen. For a type
-    /// that the look has no board or keypad for, that is logged and `created` is never called.
-    bool createLayerLaszy(SudokuType type, engine::NodeCallback created);
+    /// Builds one part a frame, each of that look, lays them out in the parent's area and calls `created` with the
+    /// screen. For a type that the look has no board or keypad for, that is logged and `created` is never called.
+    bool createLayerLaszy(SudokuType type, Look look, engine::NodeCallback created);
 
     // A tool is no game: it has nothing to save, and counts as the standard type whatever its board.
 
@@ -31,11 +31,15 @@ protected:
     /// Sounds, and for a refused key shakes and explains, what the board made of it. False when it was refused.
     bool answerKey(IKeyItem* key, int code, InputResult result);
 
+    Look look() const { return _look; }
+
     SudokuType _sudokuType = SudokuType::Standard;
 
 private:
     bool buildBoard();
     bool buildGameInfo();
+
+    Look _look = Look::Modern;
 };
 
 } // namespace tilvaro

@@ -8,8 +8,8 @@ namespace tilvaro {
 /// What a look draws behind the game.
 class IBackgroundLayer : public engine::Layer {
 public:
-    /// Null for a look that is not built.
-    static IBackgroundLayer* createBackground(SudokuPadTheme theme);
+    /// Null for a look that is not built, or that has none.
+    static IBackgroundLayer* createBackground(Look look);
 };
 
 /// Nothing: the modern look lets the root's background show.

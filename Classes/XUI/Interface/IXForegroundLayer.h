@@ -8,8 +8,8 @@ namespace tilvaro {
 /// What a look draws in front of the game.
 class IXForegroundLayer : public engine::Layer {
 public:
-    /// Null for a look that is not built.
-    static IXForegroundLayer* createForeground(SudokuPadTheme theme);
+    /// Null for a look that is not built, or that has none.
+    static IXForegroundLayer* createForeground(Look look);
 };
 
 /// The modern look draws nothing there.

@@ -27,8 +27,8 @@ public:
     /// The square that holds the small board and its labels.
     static constexpr float BoardAreaSide = 702;
 
-    /// Null for a look that is not built.
-    static IXHintLayer* createLayer(SudokuPadTheme theme);
+    /// Null for a look that is not built, or that has none.
+    static IXHintLayer* createLayer(Look look);
 
     IXHintLayer();
 

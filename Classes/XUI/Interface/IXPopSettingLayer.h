@@ -12,8 +12,8 @@ namespace tilvaro {
 /// The owner adds it to the running scene and assigns the callbacks it needs. Each is told the pop-up.
 class IXPopSettingLayer : public ILayer {
 public:
-    /// Null for a look that is not built.
-    static IXPopSettingLayer* createLayer(SudokuPadTheme theme);
+    /// Null for a look that is not built, or that has none.
+    static IXPopSettingLayer* createLayer(Look look);
 
     bool init();
 

@@ -24,8 +24,8 @@ public:
     static constexpr const char* BackButton = "Button_back";
     static constexpr const char* SaveButton = "Button_save";
 
-    /// Null for a look that is not built.
-    static IXResultLayer* createLayer(SudokuPadTheme theme);
+    /// Null for a look that is not built, or that has none.
+    static IXResultLayer* createLayer(Look look);
 
     bool init();
 

@@ -20,14 +20,17 @@ class IXTopbar : public engine::Layer {
 public:
     static constexpr float Height = 80;
 
-    /// Null for a look that is not built.
-    static IXTopbar* createTopbar(SudokuPadTheme theme);
+    /// Null for a look that is not built, or that has none.
+    static IXTopbar* createTopbar(Look look);
 
     bool init();
 
     void setTopLeftButton(TOP_LEFT_BUTTON_TYPE kind);
     void setTopRightButton(TOP_RIGHT_BUTTON_TYPE kind);
     void setTitle(const std::string& title);
+
+    /// Whether the root's bar steps aside for this one while its game page is shown.
+    virtual bool replacesRootBar() const { return true; }
 
     // Each is told the button that was clicked.
     engine::NodeCallback _backCallback;
@@ -63,6 +66,8 @@ private:
 class TopBarDefault : public IXTopbar {
 public:
     static TopBarDefault* create() { return engine::create<TopBarDefault>(); }
+
+    bool replacesRootBar() const override { return false; }
 };
 
 } // namespace tilvaro

@@ -1,4 +1,6 @@
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Label.h"
+#include "SudokuUI/TextureMgr.h"
 #include "Tests/Support/Wireframe/WireframeParts.h"
 
 #include <algorithm>
@@ -14,13 +16,22 @@ constexpr Color Paper{245, 243, 236};
 constexpr Color Ink{40, 40, 40};
 constexpr Color Pencil{40, 80, 200};
 constexpr Color Wrong{200, 30, 30};
+constexpr Color Tag{240, 170, 30};
 constexpr float NoteScale = 0.4F;
 
 } // namespace
 
 // Cells.
 
-WireItem::WireItem(CellKind kind) : ISudokuItem(Look::Modern, kind), _text(add<Label>("", "", 1)) {}
+WireItem::WireItem(CellKind kind)
+    : ISudokuItem(Look::Modern, kind),
+      _text(add<Label>("", "", 1)),
+      _tags(add<Sprite>(TextureMgr::getInstance()->getPureColorTexture())) {
+    _tags->setColor(Tag);
+    _tags->setAnchor({0, 1});
+    showColorTags();
+    drawColorTags();
+}
 
 void WireItem::place(Vec2 corner, float side, bool touchable) {
     setPosition(corner);
@@ -28,6 +39,14 @@ void WireItem::place(Vec2 corner, float side, bool touchable) {
     setTouchRect(touchable ? Rect{{}, {side, side}} : Rect{});
     _text->setFontSize(side / 2);
     _text->setPosition(getContentSize().center());
+    drawColorTags();
+}
+
+void WireItem::drawColorTags() {
+    const Size side = getContentSize();
+    _tags->setPosition({0, side.height});
+    _tags->setContentSize({side.width * static_cast<float>(getColorTags()) / MaxColorTags, side.height / 8});
+    _tags->setVisible(getColorTags() > 0);
 }
 
 void WireItem::showInput(bool show) {

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Label;
+class Sprite;
 class Widget;
 } // namespace engine
 
@@ -24,7 +25,7 @@ namespace tilvaro::test {
 // Cells.
 
 /// A square that writes its number, or its notes side by side, in the colour of the number's role, and draws nothing
-/// else.
+/// else but a bar along its top, a third of the way across for each colour tag.
 class WireItem : public ISudokuItem {
 public:
     explicit WireItem(CellKind kind = CellKind::Plain);
@@ -44,10 +45,12 @@ protected:
     void drawType() override { redraw(); }
     void drawState(SudokuItemState /*before*/) override { redraw(); }
     void drawNumberColor(NumberAnimation /*animation*/) override { redraw(); }
+    void drawColorTags() override;
     void redraw();
 
 private:
     engine::Label* _text;
+    engine::Sprite* _tags;
     bool _inputShown = true;
 };
 

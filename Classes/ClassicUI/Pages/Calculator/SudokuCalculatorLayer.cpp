@@ -38,7 +38,7 @@ bool SudokuCalculatorLayer::loadLayerLaszy(NodeCallback loaded, NodeCallback can
         if (_playCallback)
             _playCallback(type, puzzle, answer);
     });
-    _calculator->createLayerLaszy(_type, [this](Node*) { onCalculatorCreated(); });
+    _calculator->createLayerLaszy(_type, Look::Classic, [this](Node*) { onCalculatorCreated(); });
     return true;
 }
 

@@ -1,4 +1,3 @@
-#include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/PerformanceMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Texts/StringMgr.h"
@@ -6,6 +5,7 @@
 #include "ModernUI/Pages/PageDirectory.h"
 #include "ModernUI/Pages/Root/MainLayerModern.h"
 #include "ModernUI/Pages/Root/RootBackground.h"
+#include "ModernUI/SudokuUI/GameLayerModern.h"
 #include "ModernUI/Widgets/ModernUIBase.h"
 #include "SudokuUI/Game/IGamePage.h"
 #include "Toolkit/Feedback.h"
@@ -21,11 +21,6 @@ namespace {
 void slide(Node& node, Vec2 position, Action then) {
     node.stopAllActions();
     node.runAction(act::sequence({act::moveTo(SlideTime, position), std::move(then)}));
-}
-
-/// The paper game page draws a top bar of its own.
-bool gameHidesTopBar() {
-    return ThemeMgr::getInstance()->getSudokuPadTheme() == SudokuPadTheme::Paper;
 }
 
 } // namespace
@@ -85,7 +80,9 @@ void MainLayerModern::changeEnergyMode() {
 }
 
 void MainLayerModern::showTopBarFor(const ILayer& page) {
-    const bool aside = isGamePage(page) && gameHidesTopBar();
+    // A game page with a top bar of its own, as the paper one has, sets the root's aside.
+    const auto* game = dynamic_cast<const GameLayerModern*>(&page);
+    const bool aside = game && isGamePage(page) && game->hasOwnTopBar();
     if (std::exchange(_topBarAside, aside) == aside)
         return;
     if (aside) {

@@ -18,10 +18,6 @@ class SudokuRingItemPaper : public RingItem<PaperCellBase> {
 public:
     SudokuRingItemPaper();
 
-    // The cells take no touches, so they have no tags.
-    void onItemDoubleClicked() override {}
-    void onItemLongPressed() override {}
-
 protected:
     void refresh() override;
     engine::Label* createNote(int digit) override;
