@@ -23,7 +23,7 @@ ISudokuItemModern::ISudokuItemModern(CellKind kind) : ISudokuItem(Look::Modern, 
     setContentSize({Side, Side});
     setTouchRect({-1, -1, Side + 2, Side + 2});
     enableTouch(true);
-    showColorTags();
+    takeColorTags();
 }
 
 void ISudokuItemModern::setItemBase(SpriteBatch* batch) {

@@ -24,7 +24,7 @@ PaperCellBase::PaperCellBase(CellKind kind) : ISudokuItem(Look::Paper, kind) {
     setContentSize({Side, Side});
     setTouchRect({0, 0, Side, Side});
     enableTouch(true);
-    showColorTags();
+    takeColorTags();
 }
 
 void PaperCellBase::setSudokuItemBaseBatchNode(SpriteBatch* batch) {

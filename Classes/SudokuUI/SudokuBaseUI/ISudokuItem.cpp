@@ -251,7 +251,7 @@ void ISudokuItem::showNoteBase(int digit, bool show, ColorId color, bool animate
 }
 
 bool ISudokuItem::setColorTags(int tags) {
-    if (!_showsColorTags || tags < 0 || tags > MaxColorTags || std::exchange(_colorTags, tags) == tags)
+    if (!_takesColorTags || tags < 0 || tags > MaxColorTags || std::exchange(_colorTags, tags) == tags)
         return false;
     drawColorTags();
     return true;

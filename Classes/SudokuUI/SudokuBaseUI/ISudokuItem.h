@@ -170,7 +170,7 @@ protected:
     const Palette& palette() const { return _palette; }
 
     /// A look whose cells show colour tags says so when a cell is made; the cells of the other looks keep none.
-    void showColorTags() { _showsColorTags = true; }
+    void takeColorTags() { _takesColorTags = true; }
 
     // The look's drawing hooks. Each is called once the state has changed, and only if it has.
 
@@ -243,7 +243,7 @@ private:
     std::array<ColorId, GridSize> _noteBaseColors;
     DigitSet _noteBases;
 
-    bool _showsColorTags = false;
+    bool _takesColorTags = false;
     int _colorTags = 0;
 
     engine::Rect _touchRect;

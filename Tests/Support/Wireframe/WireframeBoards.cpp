@@ -29,7 +29,7 @@ WireItem::WireItem(CellKind kind)
       _tags(add<Sprite>(TextureMgr::getInstance()->getPureColorTexture())) {
     _tags->setColor(Tag);
     _tags->setAnchor({0, 1});
-    showColorTags();
+    takeColorTags();
     drawColorTags();
 }
 
