@@ -278,7 +278,8 @@ TEST_F(RedrawTest, ANewGlyphIsNoChangeOfTheTextsDrawnBefore) {
         EXPECT_TRUE(box.intersection(clock).empty()) << "the new text shares the glyph page with the old";
 }
 
-/// A soft shadow that sways over the scene, with a caption and a pane that lie over it, in both ways of showing a frame.
+/// A soft shadow that sways over the scene, with a caption and a pane that lie over it, in both ways of showing a
+/// frame.
 class RestlessRedrawTest : public RedrawTest, public KeptFrame {
 protected:
     RestlessRedrawTest() {
