@@ -87,6 +87,8 @@ Window::Window(const std::string& title, Kind kind) {
         fail("OpenGL ES 3 is not available");
     SDL_SetWindowMinimumSize(_window, whole(SmallestSize.width), whole(SmallestSize.height));
     _size = size();
+    // The driver takes the window's size as the context is made.
+    _shownPixels = pixelSize();
     SDL_GL_SetSwapInterval(desktop ? 1 : 0);
     if (desktop)
         findCopyOfBoxes();

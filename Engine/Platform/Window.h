@@ -60,7 +60,7 @@ private:
     int (*_geometry)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
                      unsigned* height, unsigned* border, unsigned* depth) = nullptr;
     void* _display = nullptr;
-    Size _shownPixels; ///< Of the frame shown last.
+    Size _shownPixels; ///< Of the frame shown last, and of the window as the driver knows it.
     unsigned long _drawable = 0;
 };
 

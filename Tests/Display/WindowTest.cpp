@@ -116,8 +116,6 @@ private:
 TEST_F(WindowTest, AFrameIsShownByCopyingOnlyItsChangedBoxes) {
     const PixelBox whole = all();
     paint(whole, Red);
-    EXPECT_FALSE(window->present({&whole, 1})) << "the first frame is swapped in whole";
-    paint(whole, Red);
     ASSERT_TRUE(window->present({&whole, 1}));
     EXPECT_TRUE(shows(whole.right / 2, whole.top / 2, Red));
 
@@ -137,8 +135,6 @@ TEST_F(WindowTest, AFrameIsShownByCopyingOnlyItsChangedBoxes) {
 
 TEST_F(WindowTest, AFrameOfASizeThatTheWindowNoLongerHasIsSwappedInWhole) {
     const PixelBox before = all();
-    paint(before, Red);
-    window->present({&before, 1});
     paint(before, Red);
     ASSERT_TRUE(window->present({&before, 1}));
 

@@ -5,7 +5,8 @@ set -euo pipefail
 
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
-Xvfb -displayfd 3 -screen 0 1200x1000x24 3>"$folder/display" 2>/dev/null &
+# The display would start anew whenever its last client leaves, as between two tests, and refuse the next meanwhile.
+Xvfb -displayfd 3 -noreset -screen 0 1200x1000x24 3>"$folder/display" 2>/dev/null &
 for _ in $(seq 300); do
     [[ -s $folder/display ]] && break
     sleep 0.1
