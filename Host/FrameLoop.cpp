@@ -86,9 +86,9 @@ void FrameLoop::runFrame() {
     _lastFrame = now();
     stage().setSurfaceSize(_window.pixelSize());
     stage().update();
-    if (stage().needsDrawing() && stage().draw())
-        if (!_window.present(renderer().frameDamage()) && _window.keepsFrame())
-            renderer().forgetFrame();
+    // Until a frame shows as drawn at the window's settled size, each is drawn whole, though nothing else changes.
+    if (stage().needsDrawing() && stage().draw() && !_window.present(renderer().frameDamage()))
+        stage().redrawAll();
     // Counted from when the frame was due, so that late wake-ups do not add up.
     _nextFrame = std::max(_nextFrame + stage().getFrameInterval(), _lastFrame);
 }

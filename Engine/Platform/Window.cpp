@@ -87,6 +87,8 @@ Window::Window(const std::string& title, Kind kind) {
         fail("OpenGL ES 3 is not available");
     SDL_SetWindowMinimumSize(_window, whole(SmallestSize.width), whole(SmallestSize.height));
     _size = size();
+    // The driver takes the window's size as the context is made.
+    _shownPixels = pixelSize();
     SDL_GL_SetSwapInterval(desktop ? 1 : 0);
     if (desktop)
         findCopyOfBoxes();
@@ -199,9 +201,11 @@ void Window::findCopyOfBoxes() {
 bool Window::present(std::span<const PixelBox> changed) {
     // The driver learns of a new size only as a frame is swapped in whole, and boxes beyond the window as it knows it
     // are an error that ends the program. So is a frame whose size the X server no longer has, while the window is
-    // being resized, and SDL has not heard of it yet.
+    // being resized, and SDL has not heard of it yet. A frame drawn before the driver learnt of its size may show
+    // anything.
     const Size pixels = pixelSize();
-    if (_copyBoxes && pixels == std::exchange(_shownPixels, pixels)) {
+    const bool sizeKnown = pixels == std::exchange(_shownPixels, pixels);
+    if (_copyBoxes && sizeKnown) {
         unsigned long root = 0;
         int x = 0;
         int y = 0;
@@ -217,7 +221,8 @@ bool Window::present(std::span<const PixelBox> changed) {
         }
     }
     SDL_GL_SwapWindow(_window);
-    return false;
+    // A window that keeps its frame is swapped only while its size is not settled.
+    return !_copyBoxes && sizeKnown;
 }
 
 } // namespace engine

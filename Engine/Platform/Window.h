@@ -39,8 +39,10 @@ public:
     /// Whether what is drawn into the window stays there until it is drawn again, so that a frame is shown by copying
     /// only the boxes that changed.
     bool keepsFrame() const { return _copyBoxes != nullptr; }
-    /// Shows what was drawn; of a window that keeps its frame, only the boxes that changed. Returns whether the window
-    /// still keeps the frame: while it is being resized, a frame is shown whole, and the next is drawn whole.
+    /// Shows what was drawn; of a window that keeps its frame, only the boxes that changed. Returns whether the frame
+    /// shows as it was drawn, at the window's settled size. While the window is being resized, a frame is swapped in
+    /// whole, and may have been drawn for a size that the driver had not learnt yet; the next must then be drawn
+    /// whole, and shown again.
     bool present(std::span<const PixelBox> changed);
 
 private:
@@ -58,7 +60,7 @@ private:
     int (*_geometry)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y, unsigned* width,
                      unsigned* height, unsigned* border, unsigned* depth) = nullptr;
     void* _display = nullptr;
-    Size _shownPixels; ///< Of the frame shown last.
+    Size _shownPixels; ///< Of the frame shown last, and of the window as the driver knows it.
     unsigned long _drawable = 0;
 };
 

@@ -53,6 +53,106 @@ void merge(std::vector<PixelBox>& boxes, size_t maxBoxes) {
         boxes = {around(boxes)};
 }
 
+/// One comparison of two frames, piece by piece.
+///
+/// The pieces that both frames have, in the same order, are a common subsequence of the two. Outside the boxes of all
+/// the others, every pixel is covered by the same pieces in the same order, and so looks the same. The pairs of it
+/// that lie under the middle in both frames are a common subsequence of what lies under it, and so is it for what
+/// lies over.
+class DamageWalk {
+public:
+    DamageWalk(const FrameRecord& before, PieceRange beforeMiddle, const FrameRecord& now, PieceRange nowMiddle)
+        : _before(before),
+          _now(now),
+          _beforeMiddle(beforeMiddle),
+          _nowMiddle(nowMiddle),
+          _layered(beforeMiddle.first < beforeMiddle.last && nowMiddle.first < nowMiddle.last) {}
+
+    Damage walk(size_t maxBoxes) {
+        const size_t oldCount = _before.pieces.size();
+        const size_t newCount = _now.pieces.size();
+        size_t i = 0;
+        size_t j = 0;
+        while (i < oldCount && j < newCount) {
+            if (same(i, j)) {
+                matched(i++, j++);
+                continue;
+            }
+            auto [dropping, adding] = unmatchedRun(i, j);
+            for (; dropping > 0; --dropping)
+                dropped(i++);
+            for (; adding > 0; --adding)
+                added(j++);
+        }
+        for (; i < oldCount; ++i)
+            dropped(i);
+        for (; j < newCount; ++j)
+            added(j);
+        for (std::vector<PixelBox>* boxes : {&_damage.whole, &_damage.under, &_damage.over})
+            merge(*boxes, maxBoxes);
+        return std::move(_damage);
+    }
+
+private:
+    enum class Layer { Under, Middle, Over };
+
+    static Layer layerOf(size_t index, PieceRange middle) {
+        return index < middle.first ? Layer::Under : index < middle.last ? Layer::Middle : Layer::Over;
+    }
+
+    bool same(size_t i, size_t j) const { return _now.same(_now.pieces[j], _before, _before.pieces[i]); }
+
+    /// Of the pieces from `i` of the frame before and from `j` of this one, which differ, how many of each to pass
+    /// over to the next pair that is the same: the nearest within reach, or one of each.
+    std::pair<size_t, size_t> unmatchedRun(size_t i, size_t j) const {
+        for (size_t distance = 1; distance <= Reach; ++distance) {
+            if (i + distance < _before.pieces.size() && same(i + distance, j))
+                return {distance, 0};
+            if (j + distance < _now.pieces.size() && same(i, j + distance))
+                return {0, distance};
+        }
+        return {1, 1};
+    }
+
+    void addTo(Layer layer, const PixelBox& box) {
+        if (!_layered || box.empty())
+            return;
+        if (layer == Layer::Under)
+            _damage.under.push_back(box);
+        else if (layer == Layer::Over)
+            _damage.over.push_back(box);
+    }
+
+    /// The same piece, which may have passed from under the middle to over it, or into it.
+    void matched(size_t i, size_t j) {
+        if (const Layer was = layerOf(i, _beforeMiddle), is = layerOf(j, _nowMiddle); _layered && was != is) {
+            addTo(was, _before.pieces[i].pixels);
+            addTo(is, _now.pieces[j].pixels);
+        }
+    }
+
+    void dropped(size_t i) {
+        const PixelBox& pixels = _before.pieces[i].pixels;
+        if (!pixels.empty())
+            _damage.whole.push_back(pixels);
+        addTo(layerOf(i, _beforeMiddle), pixels);
+    }
+
+    void added(size_t j) {
+        const PixelBox& pixels = _now.pieces[j].pixels;
+        if (!pixels.empty())
+            _damage.whole.push_back(pixels);
+        addTo(layerOf(j, _nowMiddle), pixels);
+    }
+
+    const FrameRecord& _before;
+    const FrameRecord& _now;
+    PieceRange _beforeMiddle;
+    PieceRange _nowMiddle;
+    bool _layered;
+    Damage _damage;
+};
+
 } // namespace
 
 PixelBox PixelBox::intersection(const PixelBox& other) const {
@@ -129,72 +229,7 @@ std::vector<PixelBox> findDamage(const FrameRecord& before, const FrameRecord& n
 
 Damage findDamage(const FrameRecord& before, PieceRange beforeMiddle, const FrameRecord& now, PieceRange nowMiddle,
                   size_t maxBoxes) {
-    // The pieces that both frames have, in the same order, are a common subsequence of the two. Outside the boxes of
-    // all the others, every pixel is covered by the same pieces in the same order, and so looks the same. The pairs
-    // of it that lie under the middle in both frames are a common subsequence of what lies under it, and so is it
-    // for what lies over.
-    const auto& old = before.pieces;
-    const auto& current = now.pieces;
-    Damage damage;
-    enum class Layer { Under, Middle, Over };
-    const auto layerOf = [](size_t index, PieceRange middle) {
-        return index < middle.first ? Layer::Under : index < middle.last ? Layer::Middle : Layer::Over;
-    };
-    const bool layered = beforeMiddle.first < beforeMiddle.last && nowMiddle.first < nowMiddle.last;
-    const auto addTo = [&damage, layered](Layer layer, const PixelBox& box) {
-        if (!layered || box.empty())
-            return;
-        if (layer == Layer::Under)
-            damage.under.push_back(box);
-        else if (layer == Layer::Over)
-            damage.over.push_back(box);
-    };
-    const auto dropped = [&](size_t i) {
-        if (!old[i].pixels.empty())
-            damage.whole.push_back(old[i].pixels);
-        addTo(layerOf(i, beforeMiddle), old[i].pixels);
-    };
-    const auto added = [&](size_t j) {
-        if (!current[j].pixels.empty())
-            damage.whole.push_back(current[j].pixels);
-        addTo(layerOf(j, nowMiddle), current[j].pixels);
-    };
-    const auto same = [&](size_t i, size_t j) { return now.same(current[j], before, old[i]); };
-
-    size_t i = 0;
-    size_t j = 0;
-    while (i < old.size() && j < current.size()) {
-        if (same(i, j)) {
-            if (const Layer was = layerOf(i, beforeMiddle), is = layerOf(j, nowMiddle); layered && was != is) {
-                addTo(was, old[i].pixels);
-                addTo(is, current[j].pixels);
-            }
-            ++i;
-            ++j;
-            continue;
-        }
-        size_t dropping = 0;
-        size_t adding = 0;
-        for (size_t distance = 1; distance <= Reach && dropping == 0 && adding == 0; ++distance) {
-            if (i + distance < old.size() && same(i + distance, j))
-                dropping = distance;
-            else if (j + distance < current.size() && same(i, j + distance))
-                adding = distance;
-        }
-        if (dropping == 0 && adding == 0)
-            dropping = adding = 1;
-        for (; dropping > 0; --dropping)
-            dropped(i++);
-        for (; adding > 0; --adding)
-            added(j++);
-    }
-    for (; i < old.size(); ++i)
-        dropped(i);
-    for (; j < current.size(); ++j)
-        added(j);
-    for (std::vector<PixelBox>* boxes : {&damage.whole, &damage.under, &damage.over})
-        merge(*boxes, maxBoxes);
-    return damage;
+    return DamageWalk(before, beforeMiddle, now, nowMiddle).walk(maxBoxes);
 }
 
 } // namespace engine

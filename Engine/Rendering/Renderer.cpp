@@ -1,6 +1,6 @@
 #include "Engine/Rendering/Renderer.h"
 
-#include "Engine/Base/Redraw.h"
+#include "Engine/Rendering/GLCalls.h"
 #include "Engine/Rendering/Image.h"
 
 #include <GLES3/gl3.h>
@@ -11,45 +11,14 @@
 namespace engine {
 namespace {
 
-int toPixel(float value) {
-    return static_cast<int>(std::lround(value));
-}
-
-/// OpenGL takes offsets into a buffer in the shape of pointers.
-const void* bufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
-}
-
-void applyBlend(Blend blend) {
-    switch (blend) {
-    case Blend::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-    case Blend::Straight:
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        break;
-    case Blend::Additive: glBlendFunc(GL_ONE, GL_ONE); break;
-    case Blend::Replace: glBlendFunc(GL_ONE, GL_ZERO); break;
-    }
-}
+using gl::applyBlend;
+using gl::bufferOffset;
+using gl::setScissor;
+using gl::toPixel;
 
 /// With this much detail or less, a picture sampled with the standard shader's bias shows no smaller copy of itself:
 /// the bias of -0.6 steps it down to the picture itself.
 constexpr float PlainDetail = 1.5F;
-
-void setScissor(const PixelBox& box) {
-    glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
-}
-
-/// Clears the boxes of the bound framebuffer, and leaves the scissor on.
-void clearBoxes(Color color, std::span<const PixelBox> boxes) {
-    const Color fill = premultiplied(color);
-    const auto share = [](float channel) { return channel / 255; };
-    glClearColor(share(fill.r), share(fill.g), share(fill.b), share(fill.a));
-    glEnable(GL_SCISSOR_TEST);
-    for (const PixelBox& box : boxes) {
-        setScissor(box);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-}
 
 Color straight(Color color) {
     const auto channel = [alpha = color.a](int value) { return std::min(255, (value * 255 + alpha / 2) / alpha); };
@@ -98,230 +67,6 @@ void Renderer::render(Node& root, const Transform& toTarget, const Surface& surf
     prepare(root, toTarget, surface);
     submit();
 }
-
-bool Renderer::renderFrame(Node* root, const Transform& toTarget, const Surface& window, Size pixels,
-                           Color clearColor) {
-    _record.clear();
-    _recording = true;
-    if (root) {
-        prepare(*root, toTarget, window);
-    } else {
-        _surface = window;
-        _mesh.clear();
-        _calls.clear();
-    }
-    _recording = false;
-    finishRecord();
-
-    // What lies outside the pieces, and where they land, is the same for all of them.
-    const bool whole = _framePixels != pixels || clearColor != _previousClear || window.viewport != _previousViewport ||
-                       window.size != _previousSize;
-    const PixelBox all{0, 0, toPixel(pixels.width), toPixel(pixels.height)};
-    const auto within = [&all](std::vector<PixelBox> boxes) {
-        for (PixelBox& box : boxes)
-            box = box.intersection(all);
-        std::erase_if(boxes, &PixelBox::empty);
-        return boxes;
-    };
-    // Under and over a node that changes in nearly every frame, the kept pictures change only where their own pieces
-    // do; a frame in which only the node changed draws the pictures and the node.
-    const std::optional<Layers> layers = findLayers();
-    const bool pictured = layers && composes(*layers);
-    const bool fresh = whole || _pictures.pixels != pixels || !_previousRestless;
-    Damage damage = whole ? Damage{{all}, {}, {}}
-                          : findDamage(_previous, _previousRestless.value_or(PieceRange{}), _record,
-                                       pictured ? layers->pieces : PieceRange{});
-    std::vector<PixelBox> boxes = within(std::move(damage.whole));
-    std::vector<PixelBox> under = pictured && fresh ? std::vector{all} : within(std::move(damage.under));
-    std::vector<PixelBox> over = pictured && fresh ? std::vector{all} : within(std::move(damage.over));
-    std::swap(_previous, _record);
-    _previousClear = clearColor;
-    _previousViewport = window.viewport;
-    _previousSize = window.size;
-    _previousRestless = pictured ? std::optional(layers->pieces) : std::nullopt;
-    _damage.clear();
-    _frameDraws = 0;
-    if (!pictured)
-        dropPictures();
-    if (boxes.empty())
-        return false;
-
-    const auto copy = [](unsigned from, unsigned to, const PixelBox& box) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-        glBlitFramebuffer(box.left, box.bottom, box.right, box.top, box.left, box.bottom, box.right, box.top,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    };
-    _surface = window;
-    upload(_previous.mesh);
-    if (pictured)
-        updatePictures(*layers, under, over, pixels, clearColor);
-
-    // Otherwise the window's back buffer may hold anything after it was shown, so the copy of the last frame goes
-    // there first. The changed boxes are drawn into the window itself, so that they look exactly as a whole frame
-    // would, and then copied back into the copy.
-    glDisable(GL_SCISSOR_TEST);
-    if (!_windowKeepsFrame) {
-        const bool restored = !whole && _framePixels == pixels;
-        bindFrameCopy(pixels);
-        glDisable(GL_SCISSOR_TEST);
-        if (restored)
-            copy(_frameBuffer, 0, all);
-    }
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const Rect& view = window.viewport;
-    glViewport(toPixel(view.minX()), toPixel(view.minY()), toPixel(view.size.width), toPixel(view.size.height));
-    if (pictured) {
-        // The picture under holds the clear colour too.
-        for (const PixelBox& box : boxes)
-            copy(_pictures.underBuffer, 0, box);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        _frameDraws += static_cast<int>(boxes.size());
-        submit(_previous.mesh, boxes, layers->firstCall, layers->endCall, _previous.pieces);
-        if (layers->endCall < _calls.size())
-            drawPicture(_pictures.overColor, Blend::Premultiplied, boxes);
-    } else {
-        clearBoxes(clearColor, boxes);
-        submit(_previous.mesh, boxes, 0, _calls.size(), _previous.pieces);
-    }
-
-    glDisable(GL_SCISSOR_TEST);
-    if (_windowKeepsFrame)
-        _framePixels = pixels;
-    else
-        for (const PixelBox& box : boxes)
-            copy(0, _frameBuffer, box);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    _damage = std::move(boxes);
-    return true;
-}
-
-void Renderer::setWindowKeepsFrame(bool keeps) {
-    _windowKeepsFrame = keeps;
-    forgetFrame();
-}
-
-std::optional<Renderer::Layers> Renderer::findLayers() const {
-    const auto& pieces = _record.pieces;
-    const auto firstPiece = std::ranges::find_if(pieces, &FrameRecord::Piece::restless);
-    const auto firstCall = std::ranges::find_if(_calls, &DrawCall::restless);
-    if (firstPiece == pieces.end() || firstCall == _calls.end())
-        return std::nullopt;
-    const auto lastPiece = std::ranges::find_if(pieces.rbegin(), pieces.rend(), &FrameRecord::Piece::restless);
-    const auto lastCall = std::ranges::find_if(_calls.rbegin(), _calls.rend(), &DrawCall::restless);
-    return Layers{
-        .pieces = {static_cast<size_t>(firstPiece - pieces.begin()), static_cast<size_t>(pieces.rend() - lastPiece)},
-        .firstCall = static_cast<size_t>(firstCall - _calls.begin()),
-        .endCall = static_cast<size_t>(_calls.rend() - lastCall)};
-}
-
-bool Renderer::composes(const Layers& layers) const {
-    // Drawn over transparency and then laid over the rest, only these blends give what drawing them there would.
-    return std::all_of(_calls.begin() + static_cast<std::ptrdiff_t>(layers.endCall), _calls.end(),
-                       [](const DrawCall& call) {
-                           return call.paint.blend == Blend::Premultiplied || call.paint.blend == Blend::Straight;
-                       });
-}
-
-void Renderer::updatePictures(const Layers& layers, std::span<const PixelBox> under, std::span<const PixelBox> over,
-                              Size pixels, Color clearColor) {
-    // New pictures are drawn whole. One over nothing is dropped, as it would go stale.
-    const bool withOver = layers.endCall < _calls.size();
-    const bool fresh = _pictures.pixels != pixels || (withOver && _pictures.overBuffer == 0);
-    if (fresh) {
-        dropPictures();
-        const int width = toPixel(pixels.width);
-        const int height = toPixel(pixels.height);
-        makePicture(width, height, _pictures.underBuffer, _pictures.underColor);
-        if (withOver)
-            makePicture(width, height, _pictures.overBuffer, _pictures.overColor);
-        _pictures.pixels = pixels;
-    }
-    const Rect& view = _surface.viewport;
-    const auto paint = [&](unsigned buffer, Color clear, std::span<const PixelBox> boxes, size_t first, size_t end) {
-        if (boxes.empty())
-            return;
-        glBindFramebuffer(GL_FRAMEBUFFER, buffer);
-        glViewport(toPixel(view.minX()), toPixel(view.minY()), toPixel(view.size.width), toPixel(view.size.height));
-        clearBoxes(clear, boxes);
-        submit(_previous.mesh, boxes, first, end, _previous.pieces);
-    };
-    const PixelBox all{0, 0, toPixel(pixels.width), toPixel(pixels.height)};
-    paint(_pictures.underBuffer, clearColor, fresh ? std::span(&all, 1) : under, 0, layers.firstCall);
-    if (withOver) {
-        paint(_pictures.overBuffer, colors::Transparent, fresh ? std::span(&all, 1) : over, layers.endCall,
-              _calls.size());
-    } else if (_pictures.overBuffer != 0) {
-        glDeleteFramebuffers(1, &_pictures.overBuffer);
-        glDeleteTextures(1, &_pictures.overColor);
-        _pictures.overBuffer = _pictures.overColor = 0;
-    }
-}
-
-void Renderer::makePicture(int width, int height, unsigned& buffer, unsigned& color) {
-    glGenFramebuffers(1, &buffer);
-    glGenTextures(1, &color);
-    glBindTexture(GL_TEXTURE_2D, color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // Each pixel lands on its own.
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, buffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-}
-
-void Renderer::drawPicture(unsigned picture, Blend blend, std::span<const PixelBox> boxes) {
-    // A quad over all the window's pixels, which are the picture's.
-    const Rect& view = _surface.viewport;
-    const Vec2 scale{view.size.width / _surface.size.width, view.size.height / _surface.size.height};
-    const Vec2 low{-view.minX() / scale.x, -view.minY() / scale.y};
-    const Vec2 high{(toPixel(_pictures.pixels.width) - view.minX()) / scale.x,
-                    (toPixel(_pictures.pixels.height) - view.minY()) / scale.y};
-    Mesh quad;
-    quad.vertices = {{low, {0, 0}, colors::White},
-                     {{high.x, low.y}, {1, 0}, colors::White},
-                     {high, {1, 1}, colors::White},
-                     {{low.x, high.y}, {0, 1}, colors::White}};
-    quad.addQuad(0, 1, 2, 3);
-    upload(quad);
-    _standardEffect->apply({{2 / _surface.size.width, 0}, {0, 2 / _surface.size.height}, {-1, -1}});
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glBindSampler(0, 0);
-    applyBlend(blend);
-    glEnable(GL_SCISSOR_TEST);
-    for (const PixelBox& box : boxes) {
-        setScissor(box);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quad.indices.size()), GL_UNSIGNED_INT, bufferOffset(0));
-        ++_frameDraws;
-    }
-}
-
-void Renderer::dropPictures() {
-    if (_pictures.pixels.empty() && _pictures.underBuffer == 0)
-        return;
-    glDeleteFramebuffers(1, &_pictures.underBuffer);
-    glDeleteTextures(1, &_pictures.underColor);
-    glDeleteFramebuffers(1, &_pictures.overBuffer);
-    glDeleteTextures(1, &_pictures.overColor);
-    _pictures = {};
-}
-
-void Renderer::bindFrameCopy(Size pixels) {
-    if (_frameBuffer == 0) {
-        glGenFramebuffers(1, &_frameBuffer);
-        glGenRenderbuffers(1, &_frameColor);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
-    if (_framePixels != pixels) {
-        glBindRenderbuffer(GL_RENDERBUFFER, _frameColor);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, toPixel(pixels.width), toPixel(pixels.height));
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _frameColor);
-        _framePixels = pixels;
-    }
-}
-
 void Renderer::prepare(Node& root, const Transform& toTarget, const Surface& surface) {
     _surface = surface;
     _mesh.clear();
@@ -387,35 +132,35 @@ void Renderer::record(const Paint& paint, uint32_t firstVertex, size_t firstInde
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
     }
     const PixelBox pixels = toPixels({low, Size{high.x - low.x, high.y - low.y}}).intersection(toPixels(_clip));
-    _record.pieces.push_back({.texture = paint.texture,
-                              .textureStamp = 0,
-                              .effect = paint.effect,
-                              .effectStamp = 0,
-                              .blend = static_cast<int>(paint.blend),
-                              .clip = _clip,
-                              .firstVertex = firstVertex,
-                              .vertexCount = static_cast<uint32_t>(vertices.size()),
-                              .firstIndex = static_cast<uint32_t>(firstIndex),
-                              .indexCount = static_cast<uint32_t>(_mesh.indices.size() - firstIndex),
-                              .pixels = pixels,
-                              .restless = _restlessDepth > 0});
+    _recording->pieces.push_back({.texture = paint.texture,
+                                  .textureStamp = 0,
+                                  .effect = paint.effect,
+                                  .effectStamp = 0,
+                                  .blend = static_cast<int>(paint.blend),
+                                  .clip = _clip,
+                                  .firstVertex = firstVertex,
+                                  .vertexCount = static_cast<uint32_t>(vertices.size()),
+                                  .firstIndex = static_cast<uint32_t>(firstIndex),
+                                  .indexCount = static_cast<uint32_t>(_mesh.indices.size() - firstIndex),
+                                  .pixels = pixels,
+                                  .restless = _restlessDepth > 0});
     _calls.back().pixels = _calls.back().pixels.merged(pixels);
 }
 
-void Renderer::finishRecord() {
+void Renderer::finishRecord(FrameRecord& record) {
     // Only now, as drawing texts may have added glyphs to the pictures of earlier pieces.
-    for (FrameRecord::Piece& piece : _record.pieces) {
+    for (FrameRecord::Piece& piece : record.pieces) {
         piece.textureStamp = piece.texture ? piece.texture->stamp() : 0;
         if (!piece.effect)
             continue;
         piece.effectStamp = piece.effect->stamp();
-        piece.firstSampler = static_cast<uint32_t>(_record.samplers.size());
+        piece.firstSampler = static_cast<uint32_t>(record.samplers.size());
         piece.effect->forEachTexture(
-            [this](const Texture& texture) { _record.samplers.emplace_back(&texture, texture.stamp()); });
-        piece.samplerCount = static_cast<uint32_t>(_record.samplers.size()) - piece.firstSampler;
+            [&record](const Texture& texture) { record.samplers.emplace_back(&texture, texture.stamp()); });
+        piece.samplerCount = static_cast<uint32_t>(record.samplers.size()) - piece.firstSampler;
     }
-    std::swap(_record.mesh, _mesh);
-    _record.computeHashes();
+    std::swap(record.mesh, _mesh);
+    record.computeHashes();
 }
 
 PixelBox Renderer::toPixels(const Rect& area) const {
@@ -544,11 +289,6 @@ void Renderer::submit(const Mesh& mesh, std::span<const PixelBox> boxes, size_t 
     glBindSampler(0, 0);
     const PixelBox everywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     const std::span<const PixelBox> areas = boxes.empty() ? std::span(&everywhere, 1) : boxes;
-    const auto draw = [this](size_t first, size_t end) {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                       bufferOffset(first * sizeof(uint32_t)));
-        ++_frameDraws;
-    };
     for (size_t i = firstCall; i < endCall; ++i) {
         const DrawCall& call = _calls[i];
         const size_t end = i + 1 < _calls.size() ? _calls[i + 1].firstIndex : mesh.indices.size();
@@ -571,28 +311,40 @@ void Renderer::submit(const Mesh& mesh, std::span<const PixelBox> boxes, size_t 
             if (scissor.empty() || (!boxes.empty() && call.pixels.intersection(area).empty()))
                 continue;
             setScissor(scissor);
-            if (pieces.empty()) {
-                draw(call.firstIndex, end);
-                continue;
-            }
-            // Only the runs of its pieces that reach into the box, so that a box does not take all of a long
-            // call's triangles through the pipeline.
-            auto piece = std::ranges::lower_bound(pieces, call.firstIndex, {}, &FrameRecord::Piece::firstIndex);
-            while (piece != pieces.end() && piece->firstIndex < end) {
-                if (piece->pixels.intersection(scissor).empty()) {
-                    ++piece;
-                    continue;
-                }
-                const size_t first = piece->firstIndex;
-                for (; piece != pieces.end() && piece->firstIndex < end && !piece->pixels.intersection(scissor).empty();
-                     ++piece) {
-                }
-                draw(first, piece != pieces.end() && piece->firstIndex < end ? piece->firstIndex : end);
-            }
+            if (pieces.empty())
+                drawTriangles(call.firstIndex, end);
+            else
+                drawPiecesWithin(pieces, call.firstIndex, end, scissor);
         }
     }
     if (plain)
         glBindSampler(0, 0);
+}
+
+void Renderer::drawPiecesWithin(std::span<const FrameRecord::Piece> pieces, size_t firstIndex, size_t endIndex,
+                                const PixelBox& box) {
+    // Only the runs of the pieces that reach into the box, so that a box does not take all of a long call's triangles
+    // through the pipeline.
+    const auto within = [&](auto piece) {
+        return piece != pieces.end() && piece->firstIndex < endIndex && !piece->pixels.intersection(box).empty();
+    };
+    auto piece = std::ranges::lower_bound(pieces, firstIndex, {}, &FrameRecord::Piece::firstIndex);
+    while (piece != pieces.end() && piece->firstIndex < endIndex) {
+        if (!within(piece)) {
+            ++piece;
+            continue;
+        }
+        const size_t first = piece->firstIndex;
+        while (within(piece))
+            ++piece;
+        drawTriangles(first, piece != pieces.end() && piece->firstIndex < endIndex ? piece->firstIndex : endIndex);
+    }
+}
+
+void Renderer::drawTriangles(size_t firstIndex, size_t endIndex) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(endIndex - firstIndex), GL_UNSIGNED_INT,
+                   bufferOffset(firstIndex * sizeof(uint32_t)));
+    ++_frameDraws;
 }
 
 } // namespace engine

@@ -19,7 +19,7 @@ constexpr Color Orange{255, 140, 0};
 constexpr Color Cyan{0, 220, 220};
 constexpr Color Magenta{220, 0, 220};
 
-/// Counts the frames that look at i
+/// Counts the frames that look at it.
 class Witness : public Node {
 public:
     int drawn = 0;
@@ -76,7 +76,27 @@ protected:
     Witness* witness;
 };
 
-TEST_F(RedrawTest, EveryChangeIsDrawnAsAWholeFrameWouldShowIt) {
+/// Whether the window keeps what was drawn into it, so that a frame is drawn straight into it, or the renderer keeps a
+/// copy of the frame and restores the window from it.
+class KeptFrame : public testing::WithParamInterface<bool> {
+protected:
+    KeptFrame() { renderer().setWindowKeepsFrame(GetParam()); }
+    KeptFrame(const KeptFrame&) = delete;
+    KeptFrame& operator=(const KeptFrame&) = delete;
+    ~KeptFrame() { renderer().setWindowKeepsFrame(false); }
+
+public:
+    static std::string name(const testing::TestParamInfo<bool>& info) {
+        return info.param ? "KeptByTheWindow" : "CopiedBack";
+    }
+};
+
+/// The scene, in both ways of showing a frame.
+class RedrawTableTest : public RedrawTest, public KeptFrame {};
+
+INSTANTIATE_TEST_SUITE_P(Frames, RedrawTableTest, testing::Bool(), KeptFrame::name);
+
+TEST_P(RedrawTableTest, EveryChangeIsDrawnAsAWholeFrameWouldShowIt) {
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"position",
          [this] {
@@ -216,7 +236,7 @@ TEST_F(RedrawTest, TheNextUpdateIsDueWithTheFirstTimerOrAtOnce) {
     EXPECT_EQ(stage().nextUpdateTime(), -std::numeric_limits<double>::infinity());
 }
 
-TEST_F(RedrawTest, WhatIsChangedBeforeAFrameIsDrawnShowsInItAndAsksForNoOther) {
+TEST_P(RedrawTableTest, WhatIsChangedBeforeAFrameIsDrawnShowsInItAndAsksForNoOther) {
     draw();
     int calls = 0;
     Color wanted = Green;
@@ -258,8 +278,9 @@ TEST_F(RedrawTest, ANewGlyphIsNoChangeOfTheTextsDrawnBefore) {
         EXPECT_TRUE(box.intersection(clock).empty()) << "the new text shares the glyph page with the old";
 }
 
-/// A soft shadow that sways over the scene, with a caption and a pane that lie over it.
-class RestlessRedrawTest : public RedrawTest {
+/// A soft shadow that sways over the scene, with a caption and a pane that lie over it, in both ways of showing a
+/// frame.
+class RestlessRedrawTest : public RedrawTest, public KeptFrame {
 protected:
     RestlessRedrawTest() {
         // Many pieces under it, so that drawing them again would show in the count.
@@ -296,7 +317,9 @@ protected:
     ColorLayer* pane;
 };
 
-TEST_F(RestlessRedrawTest, AFrameInWhichOnlyARestlessNodeMovedDrawsItOverKeptPictures) {
+INSTANTIATE_TEST_SUITE_P(Frames, RestlessRedrawTest, testing::Bool(), KeptFrame::name);
+
+TEST_P(RestlessRedrawTest, AFrameInWhichOnlyARestlessNodeMovedDrawsItOverKeptPictures) {
     drawnBothWays();
     for (int frame = 0; frame < 3; ++frame) {
         shade->setRotation(shade->getRotation() + 0.5F);
@@ -307,7 +330,7 @@ TEST_F(RestlessRedrawTest, AFrameInWhichOnlyARestlessNodeMovedDrawsItOverKeptPic
     }
 }
 
-TEST_F(RestlessRedrawTest, WhatChangesUnderOrOverARestlessNodeShowsAsInAWholeFrame) {
+TEST_P(RestlessRedrawTest, WhatChangesUnderOrOverARestlessNodeShowsAsInAWholeFrame) {
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"under", [this] { label->setText("56:78"); }},
         {"under, where it lies",

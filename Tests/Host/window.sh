@@ -3,24 +3,7 @@
 # Usage: window.sh <cmake> <build tree>
 set -euo pipefail
 
-home=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$home"' EXIT
-"$1" --install "$2" --prefix "$home/prefix" >/dev/null
-game=$home/prefix/bin/tilvaro
-database=$home/data/tilvaro/sudoku_collection_game.db
-unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
-export XDG_DATA_HOME=$home/data SDL_AUDIODRIVER=none LANGUAGE=en
-# In a sanitizer build the leak checker looks at every way out of the program too. It passes over what the system's
-# libraries keep at the end, and the table of what it passed over would be lines of the log that the program did not
-# write.
-export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
-cd /
-
-fail() {
-    echo "FAILED: $1" >&2
-    cat "$home/log" >&2
-    exit 1
-}
+source "$(dirname "$0")/display.sh"
 
 # refuses <what the message must mention> <command...>
 refuses() {
@@ -30,23 +13,11 @@ refuses() {
     [[ $(wc -l <"$home/log") == 1 ]] && grep -q "$1" "$home/log" || fail "no single clear line about $1"
 }
 
-# eventually <command...>
-eventually() {
-    for _ in $(seq 120); do
-        "$@" && return
-        sleep 0.5
-    done
-    fail "gave up on: $*"
-}
-
-Xvfb -displayfd 3 -screen 0 1200x1000x24 3>"$home/display" 2>/dev/null &
-eventually test -s "$home/display"
-
 test -f "$home/prefix/share/applications/tilvaro.desktop" -a -f "$home/prefix/share/icons/hicolor/scalable/apps/tilvaro.svg"
 cp "$game" "$home/data-less"
 refuses assets "$home/data-less"
 refuses display "$game"
-export DISPLAY=:$(cat "$home/display")
+export DISPLAY=:$display_number
 refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 MESA_GL_VERSION_OVERRIDE=2.1 "$game"
 
 has_window() {
