@@ -1,10 +1,13 @@
 #include "App/AppDelegate.h"
 
+#include "Core/Feedback/VibrateMgr.h"
 #include "Core/Grid/CombinationSupport.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/SaveCoreData.h"
+#include "Core/Settings/ChallengeDataMgr.h"
 #include "Core/Settings/SettingMgr.h"
+#include "Core/Storage/ScoreMgr.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Engine/Scene/Stage.h"
 #include "Generator/Packs/SudokuCollectionDataMgr.h"
@@ -67,6 +70,11 @@ bool AppDelegate::onLaunch() {
     setGameSaver(saveGames);
     if (firstLaunch)
         SettingMgr::getInstance()->applyFirstLaunchSettings();
+    // What every look keeps is read now, whichever look uses it, so that a value of junk is named at once and stored
+    // as it reads by the save below. The sound's switch is read with its sounds, once the scene gives their folder.
+    VibrateMgr::getInstance();
+    ChallengeDataMgr::getInstance();
+    ScoreMgr::getInstance()->initChallengeScore();
     // The count and what a first launch sets go into the file together, so that no kill can make the next launch a
     // second one without them.
     saveCoreData();

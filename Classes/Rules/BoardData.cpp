@@ -83,10 +83,7 @@ std::optional<BoardData> BoardData::parse(SudokuType type, ByteView puzzle, Byte
 std::optional<BoardData> BoardData::fromSave(const GameRecord& record) {
     auto data = parse(record.type, record.block(RecordBlock::Puzzle), record.block(RecordBlock::Answer),
                       record.block(RecordBlock::Extra), record.block(RecordBlock::User));
-    const Cell selected{record.selectedX, record.selectedY};
-    if (!data || !data->canBeFinished() || (selected != Cell{-1, -1} && !data->layout().contains(selected)))
-        return std::nullopt;
-    return data;
+    return data && data->canBeFinished() ? data : std::nullopt;
 }
 
 std::optional<BoardData> BoardData::fromResult(SudokuType type, const GameRecord& record) {

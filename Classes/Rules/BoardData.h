@@ -32,7 +32,7 @@ public:
                                           ByteView user = {});
 
     /// A saved game of the record's own type. Besides what `parse` checks, the game must be one that can be finished:
-    /// the answer is whole and agrees with the givens, and the selected cell is (-1, -1) or on the board.
+    /// the answer is whole and agrees with the givens. The selected cell is the game's to check.
     static std::optional<BoardData> fromSave(const GameRecord& record);
 
     /// A solved game, its puzzle and answer rebuilt from the cells. Nothing unless every cell holds a number, as in a

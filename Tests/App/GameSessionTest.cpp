@@ -271,6 +271,80 @@ TEST_P(Games, ADamagedRunningGameLeadsToTheMenu) {
     }
 }
 
+TEST_P(Games, AStrayValueOfARunningGameIsNamedAndPassedOver) {
+    const std::string key = ConfigStringMgr::getKeyNameOfRunningGameData();
+    launch();
+    startGame();
+    const std::vector<CellState> played = playALittle();
+    const GameRecord sound = gamePage().getSudokuData(RecordTag::Save).value();
+    ASSERT_NE(sound.selectedX, -1);
+    quit();
+
+    struct Case {
+        std::function<void(GameRecord&)> spoil;
+        std::vector<std::string> named;
+        /// What the game goes on with, which the next save stores; nothing when the game is refused.
+        std::function<void(GameRecord&)> readsAs;
+    };
+    const auto none = [](GameRecord& record) { record.selectedX = record.selectedY = -1; };
+    const std::string of = " of a saved game of SudokuStandard: ";
+    for (const auto& [spoil, named, readsAs] : std::initializer_list<Case>{
+             {[](GameRecord& record) { record.type = SudokuType{999}; },
+              {"Refused a saved game of variant 999: no board plays its variant",
+               "Refused the game in running_game_data: the game cannot go on with it"},
+              {}},
+             {[](GameRecord& record) {
+                  record.selectedX = 1000;
+                  record.selectedY = -1000;
+              },
+              {"Refused the selected cell" + of + "(1000, -1000) is out of range, and reads as none"},
+              none},
+             {[](GameRecord& record) { record.difficulty = SudokuDifficulty{-5}; },
+              {"Refused the difficulty" + of + "-5 is out of range, and reads as 0"},
+              [](GameRecord& record) { record.difficulty = SudokuDifficulty::Easy; }},
+             {[](GameRecord& record) { record.level = -1; },
+              {"Refused the level" + of + "-1 is out of range, and reads as 0"},
+              [](GameRecord& record) { record.level = 0; }},
+             {[](GameRecord& record) { record.writtenAt = std::numeric_limits<std::int64_t>::min(); },
+              {"Refused the time of writing" + of +
+               "-9223372036854775808 is out of range, and reads as the time of the next save"},
+              [](GameRecord&) {}},
+         }) {
+        SCOPED_TRACE(named.front());
+        GameRecord spoilt = sound;
+        spoil(spoilt);
+        DataBaseSupport::getInstance()->saveData(key, spoilt.toStored());
+        PlatformSupport::getInstance()->setGameRunning(true);
+        const std::size_t logged = logLines().size();
+        const auto launched = std::chrono::system_clock::now();
+        launch();
+        settle();
+        const std::vector<std::string> log = logLines();
+        std::vector<std::string> refusals;
+        std::copy_if(log.begin() + static_cast<std::ptrdiff_t>(logged), log.end(), std::back_inserter(refusals),
+                     [](const std::string& line) { return line.starts_with("Refused"); });
+        EXPECT_EQ(refusals, named);
+
+        if (!readsAs) {
+            EXPECT_TRUE(page<SudokuMainMenu>());
+            quit();
+            EXPECT_FALSE(DataBaseSupport::getInstance()->readData(key));
+            continue;
+        }
+        waitForGame();
+        EXPECT_EQ(board().getCellStates(), played);
+        GameRecord expected = sound;
+        readsAs(expected);
+        EXPECT_EQ(board().getSelectedCell(), (Cell{expected.selectedX, expected.selectedY}));
+        quit();
+        const GameRecord saved = GameRecord::fromStored(DataBaseSupport::getInstance()->readData(key).value()).value();
+        EXPECT_EQ(
+            std::tuple(saved.type, saved.difficulty, saved.level, saved.selectedX, saved.selectedY),
+            std::tuple(expected.type, expected.difficulty, expected.level, expected.selectedX, expected.selectedY));
+        EXPECT_GE(saved.writtenAt, std::chrono::system_clock::to_time_t(launched));
+    }
+}
+
 TEST_P(Games, LeavingWhileTheGameLoadsKeepsTheOldOne) {
     launch();
     startGame();

@@ -567,10 +567,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values([](Bytes& bytes) { putInt(bytes, 8, 999); },                                   // no such type
                     [](Bytes& bytes) { putInt(bytes, 8, static_cast<int>(SudokuType::Sudoku8)); }, // not in this look
                     [](Bytes& bytes) { putInt(bytes, 16, static_cast<int>(SudokuGameMode::Challenge)); },
-                    [](Bytes& bytes) { putInt(bytes, 12, 7); },           // no such difficulty
                     [](Bytes& bytes) { putInt(bytes, 88, 1 << 30); },     // a block longer than all
                     [](Bytes& bytes) { bytes.resize(bytes.size() - 1); }, // cut short
                     [](Bytes& bytes) { putInt(bytes, 88, 40); }));        // a block of the wrong length
+
+/// A difficulty that no game has says only where the solve goes, and is no reason to lose the game.
+TEST_F(ClassicGame, AGameOfNoSuchDifficultyIsNamedAndContinuedAsAnEasyOne) {
+    launchClassic();
+    startClassicGame(SudokuType::Standard, SudokuDifficulty::Hard);
+    const std::vector<CellState> cells = board().getCellStates();
+    quit();
+    Bytes stored = storedGame();
+    putInt(stored, 12, 7);
+    DataBaseSupport::getInstance()->saveData(ConfigStringMgr::getKeyNameOfRunningGameData(), stored);
+
+    launch();
+    waitForClassicGame();
+    EXPECT_EQ(board().getCellStates(), cells);
+    EXPECT_THAT(logLines(), testing::Contains("Refused the difficulty of a saved game of SudokuStandard: 7 is out of "
+                                              "range, and reads as 0"));
+    quit();
+    EXPECT_EQ(GameRecord::parse(storedGame()).value().difficulty, SudokuDifficulty::Easy);
+}
 
 } // namespace
 } // namespace tilvaro

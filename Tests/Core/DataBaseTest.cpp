@@ -1,4 +1,6 @@
+#include "Core/SaveCoreData.h"
 #include "Core/Settings/ConfigData.h"
+#include "Core/Settings/SettingMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Core/Storage/SudokuRecordDB.h"
 #include "Engine/Base/Log.h"
@@ -8,8 +10,12 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <fstream>
+
 namespace tilvaro {
 namespace {
+
+using testing::ElementsAre;
 
 class DataBase : public testing::Test, protected test::Installation {
 protected:
@@ -103,6 +109,46 @@ TEST_F(DataBase, AFileThatIsNoDatabaseIsLoggedAndLeftAlone) {
 
     EXPECT_THAT(log, testing::HasSubstr("file is not a database"));
     EXPECT_EQ(engine::files::read(databasePath()), foreign);
+}
+
+TEST_F(DataBase, ADamagedPageStopsTheSavingWhichIsSaidOnceAndAgainWhenItWorks) {
+    SettingMgr::getInstance()->setHighlightArea(false);
+    ASSERT_TRUE(saveCoreData());
+    const int page = database().readTableInt({"sqlite_master", "name", "Config"}, "rootpage").value();
+    relaunch();
+    const Bytes file = engine::files::read(databasePath());
+    const int pageSize = file.at(16) << 8 | file.at(17);
+    const auto at = std::ptrdiff_t{page - 1} * pageSize;
+    // In place, as a failing disk leaves it, or a mend.
+    const auto overwrite = [&](const Bytes& bytes) {
+        std::fstream stream(databasePath(), std::ios::in | std::ios::out | std::ios::binary);
+        stream.seekp(at);
+        stream.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    };
+    overwrite(Bytes(pageSize, 0xFF));
+
+    std::vector<std::string> log;
+    engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+    EXPECT_FALSE(database().setKeyValue("sound_enable", "0"));
+    // One that has nothing to write tells nothing of the file.
+    EXPECT_TRUE(saveCoreData());
+    for (const bool on : {true, false, true}) {
+        SettingMgr::getInstance()->setHighlightArea(on);
+        EXPECT_FALSE(saveCoreData());
+        EXPECT_FALSE(database().setKeyValue("sound_enable", "0"));
+    }
+    EXPECT_THAT(log, ElementsAre("Saving has stopped: the database " + databasePath().string() +
+                                 " is damaged (database disk image is malformed). Until the file is mended, the game "
+                                 "plays on without saving; a save after that says so here"));
+
+    log.clear();
+    overwrite(Bytes(file.begin() + at, file.begin() + at + pageSize));
+    EXPECT_TRUE(saveCoreData());
+    EXPECT_TRUE(saveCoreData());
+    engine::setLogSink({});
+    EXPECT_THAT(log, ElementsAre("Saving works again: " + databasePath().string() + " took the whole save"));
+    relaunch();
+    EXPECT_TRUE(SettingMgr::getInstance()->isHighlightArea());
 }
 
 TEST_F(DataBase, AValueTooLongToReadIsRefusedByNameAndSparesTheOthers) {

@@ -240,7 +240,6 @@ TEST_P(GameController, ADamagedSaveIsRefusedAndChangesNothing) {
         {"long hint block", [](GameRecord& record) { record.setBlock(RecordBlock::Hints, Bytes(16)); }},
         {"huge puzzle", [](GameRecord& record) { record.setBlock(RecordBlock::Puzzle, Bytes(9000)); }},
         {"no answer", [](GameRecord& record) { record.setBlock(RecordBlock::Answer, {}); }},
-        {"selection off the board", [](GameRecord& record) { record.selectedX = record.selectedY = 40; }},
     };
     openPage();
     for (const auto& [name, damage] : damages) {

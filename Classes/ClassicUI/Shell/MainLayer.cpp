@@ -201,7 +201,7 @@ void MainLayer::updateAppearance() {
 }
 
 void MainLayer::initScore() {
-    ScoreMgr::getInstance()->initScore(ScoreMgr::getScoreID(SudokuType::Standard), false);
+    ScoreMgr::getInstance()->initChallengeScore();
 }
 
 Node* MainLayer::getPageArea() const {

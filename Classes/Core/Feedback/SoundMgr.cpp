@@ -15,7 +15,7 @@ constexpr const char* Completed = "completed.mp3";
 
 } // namespace
 
-SoundMgr::SoundMgr() : _mute(ConfigStringMgr::getKeyNameOfSoundEnable()) {
+SoundMgr::SoundMgr() : _mute(ConfigStringMgr::getKeyNameOfSoundEnable(), ConfigData::SwitchRange) {
     for (const char* file : {Select, Erase, Completed, Error, Click}) {
         engine::audio::preload(file);
     }

@@ -5,7 +5,7 @@
 
 namespace tilvaro {
 
-VibrateMgr::VibrateMgr() : _enabled(ConfigStringMgr::getKeyNameOfVibrateEnable()) {}
+VibrateMgr::VibrateMgr() : _enabled(ConfigStringMgr::getKeyNameOfVibrateEnable(), ConfigData::SwitchRange) {}
 
 bool VibrateMgr::enableVibrate(bool on) {
     const bool previous = isVibrateEnable();

@@ -106,7 +106,7 @@ private:
     ConfigData _gameRunningData{"is_game_running"};
     // A count of junk has still been stored by some launch, so it reads as the count that a first one leaves.
     ConfigData _runningTimes{"app_running_times", {.least = 1, .most = LastCountedLaunch, .firstLaunch = 1}};
-    ConfigData _agreePrivacy{"agree_privacy"};
+    ConfigData _agreePrivacy{"agree_privacy", ConfigData::SwitchRange};
 };
 
 } // namespace tilvaro

@@ -20,6 +20,8 @@ class ConfigData {
 public:
     /// The longest value that a key is given; a longer stored one is refused, and reads as empty.
     static constexpr std::size_t MaxLength = 256;
+    /// What a switch that a first launch does not store holds: "0" or "1".
+    static constexpr NumberRange SwitchRange{.least = 0, .most = 1};
 
     /// Loads the key; its value is empty when it has never been stored.
     explicit ConfigData(std::string key) { initData(std::move(key)); }

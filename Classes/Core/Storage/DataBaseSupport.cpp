@@ -49,6 +49,12 @@ bool mayHaveEndedTransaction(int result) {
            primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+/// Errors that say that the file itself is damaged, which trying again does not mend.
+bool isDamage(int result) {
+    const int primary = result & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 /// The rows of the two standard tables, as the file holds them now; nothing when it cannot be read.
 std::optional<int> countRows(sqlite3* connection) {
     Statement count(connection, "SELECT (SELECT COUNT(*) FROM Config) + (SELECT COUNT(*) FROM Data_table)");
@@ -275,6 +281,7 @@ bool DataBaseSupport::beginTranction(bool lockAtOnce) {
     }
     _depth = 1;
     _failedInTransaction = false;
+    _wroteInTransaction = false;
     return true;
 }
 
@@ -287,8 +294,15 @@ bool DataBaseSupport::endTranction() {
         if (sqlite3_get_autocommit(_db.get()) == 0) {
             Statement(_db.get(), "ROLLBACK").run();
         }
-        engine::logError("Database: the save was rolled back and will be tried again");
+        // A damaged file has been named once, and would fail the next save just as well.
+        if (!_damaged) {
+            engine::logError("Database: the save was rolled back and will be tried again");
+        }
         return false;
+    }
+    // A save that wrote nothing tells nothing of the file.
+    if (_wroteInTransaction && std::exchange(_damaged, false)) {
+        engine::logError("Saving works again: ", sqlite3_db_filename(_db.get(), "main"), " took the whole save");
     }
     for (const std::function<void()>& done : stored) {
         done();
@@ -395,11 +409,24 @@ bool DataBaseSupport::write(const std::string& sql, std::initializer_list<Statem
     Statement statement(_db.get(), sql, parameters);
     const bool done = statement.run();
     if (!done && isOpen()) {
-        engine::logError("Database: ", sqlite3_errstr(statement.result()), " in: ", sql);
-        if (_depth > 0 && (mayHaveEndedTransaction(statement.result()) || sqlite3_get_autocommit(_db.get()) != 0)) {
+        const int result = statement.result();
+        if (!isDamage(result)) {
+            engine::logError("Database: ", sqlite3_errstr(result), " in: ", sql);
+        } else {
+            // Without the damaged pages that it keeps, the connection reads the file afresh, should it be mended.
+            sqlite3_db_release_memory(_db.get());
+            // The stores keep what they could not write, but every save fails the same way until then.
+            if (!std::exchange(_damaged, true)) {
+                engine::logError("Saving has stopped: the database ", sqlite3_db_filename(_db.get(), "main"),
+                                 " is damaged (", sqlite3_errstr(result), "). Until the file is mended, the game ",
+                                 "plays on without saving; a save after that says so here");
+            }
+        }
+        if (_depth > 0 && (mayHaveEndedTransaction(result) || sqlite3_get_autocommit(_db.get()) != 0)) {
             _failedInTransaction = true;
         }
     }
+    _wroteInTransaction |= done && _depth > 0;
     return done;
 }
 

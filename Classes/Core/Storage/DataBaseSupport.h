@@ -18,6 +18,9 @@ namespace tilvaro {
 /// A failed operation changes nothing and leaves the connection open. When the file cannot be opened at all, the reason
 /// is logged, the file is left alone and every operation fails. The worker may read while the main thread writes.
 ///
+/// A write that finds the file damaged says once that saving has stopped. Later saves fail the same way without a word,
+/// until one that writes is committed, which says that saving works again.
+///
 /// When `getKeyValue` or `readData` cannot get at the file, the game goes on with defaults. So that these never replace
 /// the player's real progress, every `save` and `set` fails from then on; rows can still be inserted.
 ///
@@ -147,9 +150,13 @@ private:
     Connection _db;
     mutable std::atomic<bool> _missedData = false;
 
+    /// A write has found the file damaged, and no save has been committed since.
+    bool _damaged = false;
+
     // The open transaction, which only the main thread writes in.
     int _depth = 0;
     bool _failedInTransaction = false;
+    bool _wroteInTransaction = false;
     std::vector<std::function<void()>> _whenCommitted;
 };
 

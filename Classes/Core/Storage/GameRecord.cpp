@@ -1,6 +1,8 @@
 #include "Core/Storage/GameRecord.h"
 
+#include "Core/ConfigStringMgr.h"
 #include "Core/Storage/CompressSupport.h"
+#include "Engine/Base/Log.h"
 
 #include <array>
 
@@ -151,6 +153,16 @@ ByteView GameRecord::block(std::string_view name) const {
 bool GameRecord::hasOnlyKnownBlocks() const {
     return std::ranges::all_of(
         _blocks, [](const Block& block) { return std::ranges::find(KnownBlocks, block.name) != KnownBlocks.end(); });
+}
+
+std::string savedGameName(SudokuType type) {
+    const std::string id = ConfigStringMgr::getSudokuID(type);
+    return id.empty() ? "variant " + std::to_string(static_cast<int>(type)) : id;
+}
+
+void refuseSavedValue(SudokuType type, std::string_view name, std::string_view stored, std::string_view readsAs) {
+    engine::logError("Refused the ", name, " of a saved game of ", savedGameName(type), ": ", stored,
+                     " is out of range, and reads as ", readsAs);
 }
 
 } // namespace tilvaro

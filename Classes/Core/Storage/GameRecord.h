@@ -94,4 +94,11 @@ private:
 
 using _sudoku_data_ = GameRecord;
 
+/// How the log names the saved games of a type: by its id, or by its number when it has none.
+std::string savedGameName(SudokuType type);
+
+/// Names on standard error a value of a saved game that no game holds, and what the game goes on with instead, such as
+/// a count that no game reaches. The game itself is kept.
+void refuseSavedValue(SudokuType type, std::string_view name, std::string_view stored, std::string_view readsAs);
+
 } // namespace tilvaro

@@ -2,17 +2,37 @@
 
 #include "Core/ConfigStringMgr.h"
 #include "Core/Settings/ConfigData.h"
-#include "Core/Storage/DataBaseSupport.h"
+#include "Engine/Text/Font.h"
+
+#include <limits>
 
 namespace tilvaro {
+namespace {
+
+/// Any score in decimal, as it is stored.
+constexpr NumberRange ScoreRange{.least = std::numeric_limits<std::int64_t>::min(),
+                                 .most = std::numeric_limits<std::int64_t>::max()};
+
+/// Whether the text can be a name that is shown: UTF-8 without control characters.
+bool isName(std::string_view text) {
+    const std::u32string letters = engine::decodeUtf8(text);
+    return engine::encodeUtf8(letters) == text &&
+           std::ranges::none_of(letters, [](char32_t letter) { return letter < U' ' || letter == U'\x7F'; });
+}
+
+} // namespace
 
 std::string ScoreMgr::getScoreID(SudokuType type) {
     return "challenge_" + ConfigStringMgr::getSudokuID(type);
 }
 
 void ScoreMgr::initScore(const std::string& id, bool higherIsBetter) {
-    const BestScore stored{ConfigData(getHightScoreName(id)).getCurData(), ConfigData(getHighScoreKey(id)).getInt64()};
-    _scoreMap.try_emplace(id, _score_info_{stored, higherIsBetter});
+    if (_scoreMap.contains(id))
+        return;
+    _score_info_ entry{ConfigData(getHighScoreKey(id), ScoreRange), ConfigData(getHightScoreName(id)), higherIsBetter};
+    if (!isName(entry.holder.getCurData()))
+        entry.holder.refuse(std::nullopt);
+    _scoreMap.emplace(id, std::move(entry));
 }
 
 void ScoreMgr::submitScore(const std::string& id, std::int64_t score) {
@@ -21,30 +41,22 @@ void ScoreMgr::submitScore(const std::string& id, std::int64_t score) {
         return;
     }
     _score_info_& entry = found->second;
-    if (entry.best.score < 1 || (entry.higherIsBetter ? score > entry.best.score : score < entry.best.score)) {
-        entry.best.score = score;
-        entry.changed = true;
+    const std::int64_t best = entry.score.getInt64();
+    if (best < 1 || (entry.higherIsBetter ? score > best : score < best)) {
+        entry.score.setInt(score);
     }
 }
 
 ScoreMgr::BestScore ScoreMgr::getBestScore(const std::string& id) const {
     const auto found = _scoreMap.find(id);
-    return found == _scoreMap.end() ? BestScore() : found->second.best;
+    return found == _scoreMap.end() ? BestScore()
+                                    : BestScore{found->second.holder.getCurData(), found->second.score.getInt64()};
 }
 
 bool ScoreMgr::saveDataToDisk() {
-    DataBaseSupport* database = DataBaseSupport::getInstance();
     bool allSaved = true;
     for (auto& [id, entry] : _scoreMap) {
-        if (!entry.changed) {
-            continue;
-        }
-        const bool stored = database->setKeyValue(getHighScoreKey(id), std::to_string(entry.best.score)) &&
-                            database->setKeyValue(getHightScoreName(id), entry.best.holder);
-        if (stored) {
-            database->whenCommitted([&entry, best = entry.best] { entry.changed = entry.best != best; });
-        }
-        allSaved &= stored;
+        allSaved &= entry.score.saveData() && entry.holder.saveData();
     }
     return allSaved;
 }

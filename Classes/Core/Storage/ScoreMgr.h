@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Names.h"
+#include "Core/Settings/ConfigData.h"
 #include "Core/Singleton.h"
 
 #include <cstdint>
@@ -23,8 +24,11 @@ public:
     static std::string getHighScoreKey(const std::string& id) { return "high_score_" + id; }
     static std::string getHightScoreName(const std::string& id) { return "high_score_name_" + id; }
 
-    /// Registers an id and loads its best score. Scores submitted for other ids are ignored.
+    /// Registers an id and loads its best score. Scores submitted for other ids are ignored. A stored score or name
+    /// that no save leaves is named, and stored as it reads at the next save.
     void initScore(const std::string& id, bool higherIsBetter);
+    /// Registers the one score that the game keeps: the best time of the timed challenge, where less is better.
+    void initChallengeScore() { initScore(getScoreID(SudokuType::Standard), false); }
 
     void submitScore(const std::string& id, std::int64_t score);
     void submitScore(SudokuType type, std::int64_t score) { submitScore(getScoreID(type), score); }
@@ -41,10 +45,11 @@ private:
     friend Singleton;
     ScoreMgr() = default;
 
+    /// The best score and its holder's name, each as stored and as it stands.
     struct _score_info_ {
-        BestScore best;
+        ConfigData score;
+        ConfigData holder;
         bool higherIsBetter = false;
-        bool changed = false;
     };
 
     std::map<std::string, _score_info_> _scoreMap;

@@ -10,6 +10,7 @@
 #include "Core/Storage/SudokuRunningDataMgr.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Tasks.h"
+#include "Generator/CollectionProgress.h"
 #include "SudokuUI/Game/IGamePage.h"
 
 #include <ranges>
@@ -22,6 +23,42 @@ namespace {
 
 GameKind kindOf(const GameRecord& record) {
     return {record.type, record.difficulty, record.level, record.mode};
+}
+
+/// The difficulties that a game of its mode is stored with.
+bool isDifficultyOf(const GameKind& game) {
+    using enum SudokuDifficulty;
+    const SudokuDifficulty difficulty = game.difficulty;
+    const bool rated = difficulty >= Easy && difficulty <= Expert;
+    // A game by difficulty is filed in the history under its difficulty, so it takes one of the four.
+    return rated || (game.mode != SudokuGameMode::Practise && (difficulty == Generated || difficulty == Unrated));
+}
+
+/// The levels that a game of its mode is stored with: of a collection, one of its levels; of the hardest puzzle and
+/// of any other game, none.
+bool isLevelOf(const GameKind& game) {
+    if (game.mode != SudokuGameMode::Collection || game.type == SudokuType::Hardest)
+        return game.level == 0;
+    const int levels = collections::levelCount(game.type);
+    // A collection that could not be read has any number of levels.
+    return game.level >= 1 && (levels == 0 || game.level <= levels);
+}
+
+/// The saved game, with a difficulty or level that no game of its mode is stored with named and read as what a new
+/// game starts with. They only say where a solve is filed and what follows it, and are no reason to lose the game.
+GameRecord withSoundKind(GameRecord record) {
+    const GameKind game = kindOf(record);
+    if (!isDifficultyOf(game)) {
+        record.difficulty = SudokuDifficulty::Easy;
+        refuseSavedValue(record.type, "difficulty", std::to_string(static_cast<int>(game.difficulty)),
+                         std::to_string(static_cast<int>(record.difficulty)));
+    }
+    if (!isLevelOf(game)) {
+        const bool collection = game.mode == SudokuGameMode::Collection && game.type != SudokuType::Hardest;
+        record.level = collection ? 1 : 0;
+        refuseSavedValue(record.type, "level", std::to_string(game.level), std::to_string(record.level));
+    }
+    return record;
 }
 
 void setGameRunning(bool running) {
@@ -108,7 +145,7 @@ void GameSession::startGiven(const GameKind& game, ByteView puzzle, ByteView ans
 
 void GameSession::restoreSudoku(const GameRecord& record) {
     if (_rules.keepsSlots && kindOf(record).hasSlot())
-        resume(record, false);
+        resume(withSoundKind(record), false);
 }
 
 void GameSession::restoreGame() {
@@ -121,6 +158,8 @@ void GameSession::restoreGame() {
                      CompressSupport::MaxRecordSize, " bytes");
     };
     const auto open = [this, record] {
+        if (*record)
+            **record = withSoundKind(**record);
         if (*record && !_rules.continues(kindOf(**record))) {
             logError("Refused the game in ", ConfigStringMgr::getKeyNameOfRunningGameData(),
                      ": it is no game that this look continues");
@@ -158,7 +197,8 @@ void GameSession::resume(const GameRecord& record, bool atLaunch) {
         }
         setGameRunning(false);
         if (atLaunch) {
-            logError("Refused the game in ", ConfigStringMgr::getKeyNameOfRunningGameData(), ": its blocks do not fit");
+            logError("Refused the game in ", ConfigStringMgr::getKeyNameOfRunningGameData(),
+                     ": the game cannot go on with it");
             _host.onNothingToContinue();
         }
         return;

@@ -1,6 +1,6 @@
-#include "Core/ConfigStringMgr.h"
 #include "Engine/Base/Log.h"
 #include "Generator/SudokuMgr.h"
+#include "Rules/VariantTraits.h"
 #include "SudokuUI/Controls/IToolbarLayer.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "SudokuUI/ISudokuLayer.h"
@@ -14,6 +14,11 @@ using namespace engine;
 
 namespace {
 
+/// The selected cell of a save in which none is.
+constexpr Cell NoSelection{-1, -1};
+/// 9999-12-31 23:59:59 UTC, in seconds since 1970.
+constexpr std::int64_t LastSecondOf9999 = 253'402'300'799;
+
 /// The values of a save's hint block.
 enum HintValue : std::size_t { HintsUsed, HintsLeft, RefillSeconds, HintValueCount };
 
@@ -21,6 +26,9 @@ enum HintValue : std::size_t { HintsUsed, HintsLeft, RefillSeconds, HintValueCou
 std::string_view faultOfSave(const GameRecord& record) {
     const bool hintsFit = !record.hasBlock(RecordBlock::Hints) ||
                           record.block(RecordBlock::Hints).size() == HintValueCount * sizeof(std::int32_t);
+    const std::optional<VariantTraits> variant = traitsOf(record.type);
+    if (!variant || !variant->playable)
+        return "no board plays its variant";
     if (record.tag != RecordTag::Save)
         return "it is no save";
     if (!record.hasOnlyKnownBlocks())
@@ -34,8 +42,7 @@ std::string_view faultOfSave(const GameRecord& record) {
 
 /// Names a count of a save that the game cannot go on with, and what it goes on with instead.
 void refuseCount(SudokuType type, std::string_view name, std::int64_t stored, std::int64_t readsAs) {
-    logError("Refused the ", name, " of a saved game of ", ConfigStringMgr::getSudokuID(type), ": ", stored,
-             " is out of range, and reads as ", readsAs);
+    refuseSavedValue(type, name, std::to_string(stored), std::to_string(readsAs));
 }
 
 /// A count of a save within `0..most` as it stands, and any other as a new game's 0.
@@ -92,7 +99,7 @@ void ISudokuGame::queueLoadStep(NodeCallback loaded) {
 bool ISudokuGame::restoreGame(const GameRecord& record, NodeCallback restored) {
     const std::string_view fault = record.type != _sudokuType ? "it is of another variant" : faultOfSave(record);
     if (!fault.empty()) {
-        logError("Refused a saved game of ", ConfigStringMgr::getSudokuID(_sudokuType), ": ", fault);
+        logError("Refused a saved game of ", savedGameName(_sudokuType), ": ", fault);
         return false;
     }
     _puzzle = {copyOf(record.block(RecordBlock::Puzzle)), copyOf(record.block(RecordBlock::Answer)),
@@ -100,6 +107,10 @@ bool ISudokuGame::restoreGame(const GameRecord& record, NodeCallback restored) {
     // A counter that makes no sense is no reason to lose the game.
     _timeCount = _spentTime = savedCount(_sudokuType, "seconds", record.spentTime, MaxCount);
     _useHint = static_cast<int>(savedCount(_sudokuType, "hints used", record.hintsUsed, MaxCount));
+    // Nothing reads when the save was made, and the next save writes its own time; one before 1970 or after the year
+    // 9999 is none that a save is made at.
+    if (record.writtenAt < 0 || record.writtenAt > LastSecondOf9999)
+        refuseSavedValue(_sudokuType, "time of writing", std::to_string(record.writtenAt), "the time of the next save");
 
     _laszyFuncs.addLaszyFunc([this, record, restored = std::move(restored)] {
         if (_bSudokuLayerCreated)
@@ -131,8 +142,13 @@ void ISudokuGame::showSavedGame(const GameRecord& record, const NodeCallback& re
         refuseCount(_sudokuType, "seconds towards a hint", hints[RefillSeconds], _hints.getTimeCount());
 
     onItemClick(nullptr);
-    if (ISudokuItem* selected = _sudokuLayer->getSudokuItem({record.selectedX, record.selectedY}))
-        _sudokuLayer->onItemClick(selected);
+    // A selection off the board leaves the game whole; it goes on with no cell selected.
+    const Cell selected{record.selectedX, record.selectedY};
+    if (ISudokuItem* item = _sudokuLayer->getSudokuItem(selected))
+        _sudokuLayer->onItemClick(item);
+    else if (selected != NoSelection)
+        refuseSavedValue(_sudokuType, "selected cell",
+                         "(" + std::to_string(selected.x) + ", " + std::to_string(selected.y) + ")", "none");
     notify(restored, this);
 }
 
