@@ -44,6 +44,8 @@ public:
     void setSudokuType(SudokuType type);
     const VariantRules& rules() const { return _rules; }
     const BoardLayout& layout() const { return _rules.layout(); }
+    /// The colours of the board's look, by their role.
+    const Palette& palette() const { return _palette; }
 
     /// Null where the board has no cell, or none yet.
     ISudokuItem* getSudokuItem(Cell cell) const;
@@ -200,8 +202,6 @@ public:
 protected:
     /// A look's board base gives its size and its look, whose palette the shared code draws with.
     explicit ISudokuLayer(engine::Size size = {620, 620}, Look look = Look::Modern);
-
-    const Palette& palette() const { return _palette; }
 
     /// The board holds no type until it is told one.
     void initData();

@@ -2,7 +2,6 @@
 
 #include "Core/Common/Tables.h"
 #include "Core/Grid/SudokuHelper.h"
-#include "Core/Looks/ColorMgrModern.h"
 #include "Core/Looks/Palette.h"
 #include "Core/Looks/ThemeMgr.h"
 #include "Core/Looks/XColorMgr.h"
@@ -52,10 +51,6 @@ ColorId SudokuHelper::getSudokuColorID(Color color) {
 
 Color SudokuHelper::getSudokuColorByID(ColorId id) {
     return findRow(currentRoles(), &Role::id, id).value_or(NoRole).color;
-}
-
-Color ColorMgrModern::getHintColorByIndex(ColorId id) {
-    return SudokuHelper::getSudokuColorByID(id);
 }
 
 } // namespace tilvaro
