@@ -127,10 +127,6 @@ Vec2 ISudokuLayer::placeInBoxes(Cell place, float cellSide, float border, float 
     return {offset(place.x, getContentSize().width), offset(place.y, getContentSize().height)};
 }
 
-Color ISudokuLayer::frameColorOf(ColorId role) const {
-    return role == ColorId::White ? colors::White : _palette.colorOf(role);
-}
-
 void ISudokuLayer::showCellError(Cell cell, bool wrong) {
     if (ISudokuItem* item = getSudokuItem(cell))
         item->setItemError(wrong);

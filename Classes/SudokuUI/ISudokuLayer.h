@@ -254,8 +254,6 @@ protected:
     virtual void drawAreaFrame(std::span<const Cell> /*cells*/, engine::Color /*color*/) {}
     /// Outlines the cells that a finger has crossed, in a look that can.
     virtual void showDraggedCells(std::span<const Cell> /*cells*/) {}
-    /// The look's colour of an outline's role.
-    engine::Color frameColorOf(ColorId role) const;
 
     /// The corner of a cell when three boxes fill the board inside a border, each with a margin at its sides and four
     /// equal gaps around its three cells.

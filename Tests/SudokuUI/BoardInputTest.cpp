@@ -384,6 +384,27 @@ TEST_F(ModernBoardInput, ALoadThatLeavesTheCellsWrongIsRefusedAndTheBoardKeepsWh
     }
 }
 
+/// A look that notes the colour of each outline that it is asked to draw.
+class FramingBoard : public VariantBoard<WireBoard, SudokuType::Standard> {
+public:
+    std::vector<Color> outlines;
+
+protected:
+    void drawAreaFrame(std::span<const Cell> /*cells*/, Color color) override { outlines.push_back(color); }
+};
+
+TEST_F(BoardColours, AnOutlineOfARoleIsInTheColourOfThatRolesDigits) {
+    auto* framing = engine::create<FramingBoard>();
+    framing->setSudokuType(SudokuType::Standard);
+    harness.scene().addChild(framing);
+    ASSERT_TRUE(framing->createLayerLaszy({}));
+    const ISudokuItem& cell = *framing->getSudokuItem(Open);
+    for (const ColorId role : {ColorId::Given, ColorId::Input, ColorId::Hint, ColorId::Error, ColorId::White}) {
+        framing->showSelectAreaFrame(std::array{Open}, role);
+        EXPECT_EQ(framing->outlines.back(), cell.colorOf(role)) << static_cast<int>(role);
+    }
+}
+
 TEST_F(BoardColours, TheFaint8OfTheModernAndPaperLEDCellsStaysTheirOwnAfterAVisitToTheClassicLook) {
     const auto faint8s = [] {
         return std::array{SudokuItemLEDModern::create()->underlay().getColor(),
