@@ -1,6 +1,5 @@
 #include "SudokuUI/ISudokuLayer.h"
 
-#include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/Sprite.h"
 #include "SudokuUI/TextureMgr.h"
 #include "Toolkit/Callback.h"
@@ -38,13 +37,13 @@ void ISudokuLayer::initData() {
 void ISudokuLayer::initUI() {
     Texture* white = TextureMgr::getInstance()->getPureColorTexture();
 
+    // A look tints the background as it likes.
     _background = add<Sprite>(white);
-    _background->setColor(ThemeMgr::getInstance()->getColorOfBackground());
     _background->setContentSize(getContentSize());
     _background->setPosition(getContentSize().center());
 
     _curItemMark = add<Sprite>(white);
-    _curItemMark->setColor(ThemeMgr::getInstance()->getColorOfSudokuItemTextUser());
+    _curItemMark->setColor(_palette.input);
     _curItemMark->setZOrder(CurItemMarkZ);
     _curItemMark->setVisible(false);
 }
@@ -126,10 +125,6 @@ Vec2 ISudokuLayer::placeInBoxes(Cell place, float cellSide, float border, float 
         return border + boxSide * box + boxMargin + gap + (gap + cellSide) * (index % BoxSize);
     };
     return {offset(place.x, getContentSize().width), offset(place.y, getContentSize().height)};
-}
-
-Color ISudokuLayer::frameColorOf(ColorId role) const {
-    return role == ColorId::White ? colors::White : _palette.colorOf(role);
 }
 
 void ISudokuLayer::showCellError(Cell cell, bool wrong) {

@@ -44,6 +44,8 @@ public:
     void setSudokuType(SudokuType type);
     const VariantRules& rules() const { return _rules; }
     const BoardLayout& layout() const { return _rules.layout(); }
+    /// The colours of the board's look, by their role.
+    const Palette& palette() const { return _palette; }
 
     /// Null where the board has no cell, or none yet.
     ISudokuItem* getSudokuItem(Cell cell) const;
@@ -201,8 +203,6 @@ protected:
     /// A look's board base gives its size and its look, whose palette the shared code draws with.
     explicit ISudokuLayer(engine::Size size = {620, 620}, Look look = Look::Modern);
 
-    const Palette& palette() const { return _palette; }
-
     /// The board holds no type until it is told one.
     void initData();
     /// The plain background and the bar under the current cell. A look with its own does not call this.
@@ -254,8 +254,6 @@ protected:
     virtual void drawAreaFrame(std::span<const Cell> /*cells*/, engine::Color /*color*/) {}
     /// Outlines the cells that a finger has crossed, in a look that can.
     virtual void showDraggedCells(std::span<const Cell> /*cells*/) {}
-    /// The look's colour of an outline's role.
-    engine::Color frameColorOf(ColorId role) const;
 
     /// The corner of a cell when three boxes fill the board inside a border, each with a margin at its sides and four
     /// equal gaps around its three cells.

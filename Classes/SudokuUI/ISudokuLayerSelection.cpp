@@ -204,7 +204,7 @@ void ISudokuLayer::cancelSelectCurItem() {
 
 void ISudokuLayer::showSelectAreaFrame(std::span<const Cell> cells, ColorId color) {
     _selectFrameColor = color;
-    drawAreaFrame(cells, frameColorOf(color));
+    drawAreaFrame(cells, _palette.colorOf(color));
 }
 
 void ISudokuLayer::changeHighlighting(bool& setting, bool on) {

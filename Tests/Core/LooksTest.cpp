@@ -1,11 +1,9 @@
 #include "Core/Common/CommonFunc.h"
-#include "Core/Grid/SudokuHelper.h"
 #include "Core/Looks/ColorMgr.h"
 #include "Core/Looks/ColorMgrModern.h"
 #include "Core/Looks/Noise.h"
 #include "Core/Looks/ShaderDataMgr.h"
 #include "Core/Looks/ThemeMgr.h"
-#include "Core/Looks/XColorMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Engine/Rendering/DrawNode.h"
 #include "Engine/Rendering/RenderTarget.h"
@@ -68,18 +66,6 @@ TEST_F(Looks, TheClassicColoursFollowTheModeAndTheAccent) {
     theme().setDefaultColorIndex(2);
     EXPECT_EQ(theme().getColorOfSudokuItemTextUser(), Color(224, 105, 40));
     EXPECT_EQ(theme().addDefaultColor(480), ColorMgr::addColorAngle({224, 105, 40}, 120));
-}
-
-TEST_F(Looks, AStoredColourIdMeansTheSameInEveryLook) {
-    for (const SudokuPadTheme pad : {SudokuPadTheme::Modern, SudokuPadTheme::Paper}) {
-        theme().setSudokuPadTheme(pad);
-        for (const ColorId id : {ColorId::Given, ColorId::Input, ColorId::Hint, ColorId::Error, ColorId::White}) {
-            EXPECT_EQ(SudokuHelper::getSudokuColorID(SudokuHelper::getSudokuColorByID(id)), id);
-        }
-        EXPECT_EQ(SudokuHelper::getSudokuColorByID(ColorId::Input),
-                  pad == SudokuPadTheme::Paper ? ColorMgrPaper::Input : ColorMgrModern::Input);
-        EXPECT_EQ(SudokuHelper::getSudokuColorID(Color(1, 2, 3)), ColorId::White);
-    }
 }
 
 TEST(Shades, TurnAndDimAColourButKeepItsOpacity) {

@@ -1,4 +1,5 @@
 #include "Core/Looks/ThemeMgr.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "ModernUI/Widgets/ListViewModern.h"
 #include "ModernUI/Widgets/MenuListModern.h"
@@ -86,6 +87,19 @@ TEST_F(MenuWidgets, ASwitchRowReportsOnlyThePlayersFlips) {
     tap(middle);
     drag(leftEnd, middle + Vec2{30, 0});
     EXPECT_THAT(states, ElementsAre(false, true));
+}
+
+TEST_F(MenuWidgets, ASwitchRowKeepsItsInkBeforeAndAfterAVisitToTheClassicLook) {
+    auto* row = scene().add<MenuSwitchItemModern>(Icon, "Row");
+    const auto* text = dynamic_cast<const Label*>(findByText("Row"));
+    ASSERT_TRUE(text);
+    const Color ink = text->getTextColor();
+    for (const char* when : {"before", "after"}) {
+        row->updateAppearance();
+        EXPECT_EQ(text->getTextColor(), ink) << when;
+        ThemeMgr::getInstance()->setLook(Look::Classic);
+        ThemeMgr::getInstance()->setLook(Look::Modern);
+    }
 }
 
 TEST_F(MenuWidgets, AnOptionGroupKeepsOneChoiceSelected) {

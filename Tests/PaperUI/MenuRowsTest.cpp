@@ -1,4 +1,5 @@
 #include "Core/Looks/ThemeMgr.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "PaperUI/Controls/MenuListCtl.h"
 #include "PaperUI/Controls/PaperMenuRows.h"
@@ -139,6 +140,20 @@ TEST_F(PaperMenus, OnlyTheSwitchOfASwitchRowTakesTouches) {
     row->enableTouch(false);
     tap(knob);
     EXPECT_EQ(states.size(), 2U);
+}
+
+TEST_F(PaperMenus, ASwitchRowKeepsItsInkBeforeAndAfterAVisitToTheClassicLook) {
+    IXMenuSwitchItem* row = IXMenuSwitchItem::create(Icon, "Sound");
+    scene().addChild(row);
+    const auto* text = dynamic_cast<const Label*>(findByText("Sound"));
+    ASSERT_TRUE(text);
+    const Color ink = text->getTextColor();
+    for (const char* when : {"before", "after"}) {
+        row->updateAppearance();
+        EXPECT_EQ(text->getTextColor(), ink) << when;
+        ThemeMgr::getInstance()->setLook(Look::Classic);
+        ThemeMgr::getInstance()->setLook(Look::Paper);
+    }
 }
 
 TEST_F(PaperMenus, LookLikeAPaperMenu) {

@@ -1,4 +1,7 @@
+#include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/RenderTarget.h"
+#include "ModernUI/SudokuUI/SudokuLED/SudokuItemLEDModern.h"
+#include "PaperUI/SudokuUI/SudokuLED/SudokuItemLEDPaper.h"
 #include "SudokuUI/Variants/RuleInterfaces.h"
 #include "SudokuUI/Variants/VariantBoard.h"
 #include "Tests/Support/Game/BoardTest.h"
@@ -15,6 +18,8 @@ using BoardInput = EachLook<BoardTest>;
 /// What the modern look draws.
 using ModernBoardInput = BoardTest;
 using StepQueueTest = BoardTest;
+/// The colours in which the shared layers have the looks draw.
+using BoardColours = BoardTest;
 
 constexpr Cell Given{0, 0}; // a 1
 constexpr Cell Open{4, 0};
@@ -377,6 +382,38 @@ TEST_F(ModernBoardInput, ALoadThatLeavesTheCellsWrongIsRefusedAndTheBoardKeepsWh
         EXPECT_TRUE(board->undo());
         EXPECT_EQ(item(Other).getCellState(), CellState{});
     }
+}
+
+/// A look that notes the colour of each outline that it is asked to draw.
+class FramingBoard : public VariantBoard<WireBoard, SudokuType::Standard> {
+public:
+    std::vector<Color> outlines;
+
+protected:
+    void drawAreaFrame(std::span<const Cell> /*cells*/, Color color) override { outlines.push_back(color); }
+};
+
+TEST_F(BoardColours, AnOutlineOfARoleIsInTheColourOfThatRolesDigits) {
+    auto* framing = engine::create<FramingBoard>();
+    framing->setSudokuType(SudokuType::Standard);
+    harness.scene().addChild(framing);
+    ASSERT_TRUE(framing->createLayerLaszy({}));
+    const ISudokuItem& cell = *framing->getSudokuItem(Open);
+    for (const ColorId role : {ColorId::Given, ColorId::Input, ColorId::Hint, ColorId::Error, ColorId::White}) {
+        framing->showSelectAreaFrame(std::array{Open}, role);
+        EXPECT_EQ(framing->outlines.back(), cell.colorOf(role)) << static_cast<int>(role);
+    }
+}
+
+TEST_F(BoardColours, TheFaint8OfTheModernAndPaperLEDCellsStaysTheirOwnAfterAVisitToTheClassicLook) {
+    const auto faint8s = [] {
+        return std::array{SudokuItemLEDModern::create()->underlay().getColor(),
+                          make<IXSudokuItemLED>()->underlay().getColor()};
+    };
+    const auto before = faint8s();
+    ThemeMgr::getInstance()->setLook(Look::Classic);
+    ThemeMgr::getInstance()->setLook(Look::Modern);
+    EXPECT_EQ(faint8s(), before);
 }
 
 TEST_F(StepQueueTest, StepsRunOneATickUntilEachIsDone) {

@@ -1,4 +1,6 @@
 #include "Core/ConfigStringMgr.h"
+#include "Core/Looks/Palette.h"
+#include "Core/Looks/ThemeMgr.h"
 #include "Core/Texts/HintString.h"
 #include "Core/Texts/StringMgr.h"
 #include "Engine/Widgets/Button.h"
@@ -136,6 +138,23 @@ TEST_P(HintPanel, AHintWhoseGameHasGoneIsDropped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, HintPanel, testing::ValuesIn(test::testLooks()), test::lookName);
+
+TEST_F(HintPanelTest, TheModernPanelLabelsUnitsInItsOwnColoursWhicheverLookIsInForce) {
+    play();
+    ThemeMgr::getInstance()->setLook(Look::Classic);
+    openPanel();
+    ASSERT_TRUE(panel());
+    const Palette modern = paletteOf(Look::Modern);
+    const HintStepData& shown = panel()->getHints()->getHint(0)->getHintStepData();
+    const auto colorOfLabel = [this](const std::string& text) {
+        const auto* label = dynamic_cast<const engine::Label*>(screen.findByText(text));
+        return label ? label->getTextColor() : engine::colors::Transparent;
+    };
+    for (int i = 0; i < GridSize; ++i) {
+        EXPECT_EQ(colorOfLabel("R" + std::to_string(i + 1)), modern.colorOf(shown.getRowColor(GridSize - 1 - i))) << i;
+        EXPECT_EQ(colorOfLabel("C" + std::to_string(i + 1)), modern.colorOf(shown.getColorColor(i))) << i;
+    }
+}
 
 class HintPanelLanguageTest : public HintPanelTest,
                               public testing::WithParamInterface<std::tuple<test::TestLook, Language>> {

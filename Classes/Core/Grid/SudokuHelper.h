@@ -2,7 +2,6 @@
 
 #include "Core/Grid/Unit.h"
 #include "Core/Names.h"
-#include "Engine/Base/Color.h"
 
 #include <atomic>
 #include <cstdint>
@@ -108,12 +107,6 @@ public:
 
     /// Writes the grid and its number of digits to standard output.
     static void printSudoku(const Grid& grid);
-
-    // The colours of digits in the current look. Main thread only.
-
-    /// `ColorId::White` for a colour that has no role.
-    static ColorId getSudokuColorID(engine::Color color);
-    static engine::Color getSudokuColorByID(ColorId id);
 
     // Rotations, of the array as `printSudoku` shows it.
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Names.h"
 #include "Core/Singleton.h"
 #include "Engine/Base/Color.h"
 
@@ -27,9 +26,6 @@ public:
 
     /// The colour of a grid; they repeat from the fifth on.
     static constexpr engine::Color getColorByIndex(int grid) { return Grids[grid % Grids.size()]; }
-
-    /// The colour of a digit in the current look.
-    static engine::Color getHintColorByIndex(ColorId id);
 };
 
 } // namespace tilvaro

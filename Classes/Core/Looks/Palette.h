@@ -12,9 +12,10 @@ struct Palette {
     engine::Color input; ///< the player's digits and notes
     engine::Color error;
     engine::Color hint;
-    engine::Color highlightedNote; ///< a digit on its marker
+    engine::Color highlightedNote; ///< a digit on its marker, and a frame round cells that stands for no role
 
-    /// The colour of a digit of that role: `ColorId::White` is a digit on its marker.
+    /// The colour in which the look draws a role, the one that a stored colour id names: `ColorId::White` is that of
+    /// `highlightedNote`.
     engine::Color colorOf(ColorId role) const;
 };
 

@@ -54,7 +54,7 @@ public:
     /// Sets the look's design resolution and adds its folders to the search paths.
     static void setupLookResources(AppTheme theme);
 
-    // The classic look's colours, which are transparent until that look has been in force.
+    // The classic look's colours, which only that look reads. They are transparent until it has been in force.
 
     /// Takes up the current mode and accent, if the look is the classic one.
     void updateColor();

@@ -18,10 +18,6 @@ public:
     static engine::Color getKeyItemColor() { return ColorMgrPaper::Key; }
     static engine::Color getKeyItemNoteColor() { return ColorMgrPaper::KeyNote; }
     static engine::Color getKeyItemNumCountColor() { return ColorMgrPaper::KeyNumberCount; }
-
-    /// `ColorId::White` for a colour that has no role.
-    static ColorId getSudokuColorID(engine::Color color);
-    static engine::Color getColorByID(ColorId id) { return paletteOf(Look::Paper).colorOf(id); }
 };
 
 } // namespace tilvaro

@@ -134,10 +134,6 @@ void HintLayer::showCorrectCandidates() {
     notice->setPosition(centre - Vec2{AreaSide / 2, 0});
 }
 
-Color HintLayer::getColorByID(ColorId id) const {
-    return ColorMgrModern::getHintColorByIndex(id);
-}
-
 void HintLayer::onApply() {
     playClickSound();
     enableButtons(false);

@@ -23,8 +23,6 @@ protected:
     void clearHintText() override;
     void showCorrectCandidates() override;
     void onApply() override;
-    engine::Color getColorByID(ColorId id) const override;
-    engine::Color getLabelColor(ColorId id) const override { return getColorByID(id); }
 
 private:
     bool initUI();

@@ -163,7 +163,7 @@ void ISudokuLayerModern::hideSelection() {
 }
 
 void ISudokuLayerModern::showArea(Cell cell) {
-    drawAreaFrame(areaOf(cell), colors::White);
+    drawAreaFrame(areaOf(cell), palette().colorOf(ColorId::White));
 }
 
 void ISudokuLayerModern::drawAreaFrame(std::span<const Cell> cells, Color color) {

@@ -1,6 +1,5 @@
 #include "ModernUI/Widgets/MenuRows.h"
 
-#include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Text/Label.h"
@@ -115,7 +114,7 @@ void MenuSwitchItemModern::enableTouch(bool enable) {
 }
 
 void MenuSwitchItemModern::updateAppearance() {
-    label().setTextColor(ThemeMgr::getInstance()->getColorOfCommonText());
+    // The text keeps the ink of the modern look; only the switch follows the accent colour.
     _switch->updateAppearance();
 }
 

@@ -1,7 +1,6 @@
 #include "PaperUI/Controls/PaperMenuRows.h"
 
 #include "Core/ConfigStringMgr.h"
-#include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Text/Label.h"
@@ -135,10 +134,6 @@ void IXMenuSwitchItem::setSwitchState(bool open) {
 
 void IXMenuSwitchItem::enableTouch(bool enable) {
     _switch->enableSwitch(enable);
-}
-
-void IXMenuSwitchItem::updateAppearance() {
-    _title->setTextColor(ThemeMgr::getInstance()->getColorOfCommonText());
 }
 
 void IXMenuSwitchItem::setExtentText(const std::string& text) {

@@ -55,7 +55,8 @@ public:
     IXSwitch& getSwitch() const { return *_switch; }
 
     void enableTouch(bool enable) override;
-    void updateAppearance() override;
+    /// The paper look's colours do not change.
+    void updateAppearance() override {}
     void highLightItem(bool /*highlight*/) override {}
     /// A remark below the title.
     void setExtentText(const std::string& text) override;

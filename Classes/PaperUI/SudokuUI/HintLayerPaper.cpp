@@ -160,13 +160,8 @@ void HintLayerPaper::onBack(bool& handled) {
     handled = true;
 }
 
-Color HintLayerPaper::getColorByID(ColorId id) const {
-    return XColorMgr::getColorByID(id);
-}
-
-Color HintLayerPaper::getLabelColor(ColorId id) const {
-    const Color color = getColorByID(id);
-    return color == XColorMgr::getOrignColor() ? LabelGrey : color;
+Color HintLayerPaper::getLabelColor(ColorId role) const {
+    return role == ColorId::Given ? LabelGrey : colorOf(role);
 }
 
 } // namespace tilvaro

@@ -30,8 +30,8 @@ protected:
     void clearHintText() override;
     void showCorrectCandidates() override;
     void onApply() override;
-    engine::Color getColorByID(ColorId id) const override;
-    engine::Color getLabelColor(ColorId id) const override;
+    /// The given digits' role is in grey.
+    engine::Color getLabelColor(ColorId role) const override;
 
 private:
     bool initUI();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Looks/ThemeMgr.h"
 #include "Engine/Rendering/Sprite.h"
 #include "SudokuUI/SudokuLED/LEDItem.h"
 #include "SudokuUI/SudokuLED/LEDNumberItem.h"
@@ -34,6 +33,7 @@ struct LEDFigureStyle {
     float noteScale = 0;
     /// Of the faint 8 under a cell that is still to be filled.
     int underlayOpacity = 255;
+    engine::Color underlay = engine::colors::Black;
     /// Of the clue's segments and of the tutorial's sample.
     engine::Color clue;
     /// Of the number's figure until the cell first draws its state.
@@ -87,8 +87,7 @@ public:
 protected:
     explicit LEDFigureCell(LEDFigureStyle style)
         : _style(std::move(style)),
-          _underlay(addFigure(Base::Center, _style.figureScale, ThemeMgr::getInstance()->getColorOfLEDNumberBase(),
-                              _style.layers.underlay)),
+          _underlay(addFigure(Base::Center, _style.figureScale, _style.underlay, _style.layers.underlay)),
           _clue(addFigure(Base::Center, _style.figureScale, _style.clue, _style.layers.clue)),
           _figure(addFigure(Base::Center, _style.figureScale, _style.number, _style.layers.number)) {
         _underlay->setOpacity(_style.underlayOpacity);

@@ -50,6 +50,10 @@ bool IXHintLayer::createBoard(Node& parent, Vec2 corner, Look look, float boardS
     return built;
 }
 
+Color IXHintLayer::colorOf(ColorId role) const {
+    return _board->palette().colorOf(role);
+}
+
 void IXHintLayer::addUnitLabels(Node& area, float boardSide, Color color) {
     const float strip = BoardAreaSide - boardSide;
     const auto addLabel = [&area, strip, color](const std::string& text, Vec2 position, HAlign alignment) {

@@ -54,8 +54,10 @@ protected:
     virtual void showCorrectCandidates() = 0;
     /// Closes the panel, and ends with `applyAndRemove`.
     virtual void onApply() = 0;
-    virtual engine::Color getColorByID(ColorId id) const = 0;
-    virtual engine::Color getLabelColor(ColorId id) const = 0;
+    /// The colour of a role on the small board, in the look that the board was made in.
+    engine::Color colorOf(ColorId role) const;
+    /// That of a unit label of a role.
+    virtual engine::Color getLabelColor(ColorId role) const { return colorOf(role); }
 
     /// Makes `_board` in the lower right of a square area of `BoardAreaSide` with its lower-left corner at `corner`
     /// of `parent`, `boardSide` wide, and labels its rows, columns and box in the strip left at the left and the top.

@@ -14,6 +14,7 @@ Color SudokuItemLED::clueColor() {
 SudokuItemLED::SudokuItemLED()
     : LEDFigureCell({.figureScale = 0.6F,
                      .noteScale = 0.25F,
+                     .underlay = ThemeMgr::getInstance()->getColorOfLEDNumberBase(),
                      .clue = clueColor(),
                      .number = playerColor(),
                      .layers = {.underlay = -1, .clue = 0, .number = 1, .sample = -1, .notes = 1}}) {
