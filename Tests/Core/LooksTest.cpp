@@ -1,9 +1,11 @@
 #include "Core/Common/CommonFunc.h"
+#include "Core/Grid/SudokuHelper.h"
 #include "Core/Looks/ColorMgr.h"
 #include "Core/Looks/ColorMgrModern.h"
 #include "Core/Looks/Noise.h"
 #include "Core/Looks/ShaderDataMgr.h"
 #include "Core/Looks/ThemeMgr.h"
+#include "Core/Looks/XColorMgr.h"
 #include "Core/Storage/DataBaseSupport.h"
 #include "Engine/Rendering/DrawNode.h"
 #include "Engine/Rendering/RenderTarget.h"
@@ -66,6 +68,23 @@ TEST_F(Looks, TheClassicColoursFollowTheModeAndTheAccent) {
     theme().setDefaultColorIndex(2);
     EXPECT_EQ(theme().getColorOfSudokuItemTextUser(), Color(224, 105, 40));
     EXPECT_EQ(theme().addDefaultColor(480), ColorMgr::addColorAngle({224, 105, 40}, 120));
+}
+
+// A stored id names the colour in which the look draws its role, white included, and back.
+TEST_F(Looks, AStoredColourIdMeansItsRolesColourInTheLookInForce) {
+    for (const auto& [pad, look] :
+         {std::pair(SudokuPadTheme::Modern, Look::Modern), {SudokuPadTheme::Paper, Look::Paper}}) {
+        theme().setSudokuPadTheme(pad);
+        for (const ColorId id : {ColorId::Given, ColorId::Input, ColorId::Hint, ColorId::Error, ColorId::White}) {
+            EXPECT_EQ(SudokuHelper::getSudokuColorByID(id), paletteOf(look).colorOf(id));
+            EXPECT_EQ(SudokuHelper::getSudokuColorID(SudokuHelper::getSudokuColorByID(id)), id);
+            if (look == Look::Paper) {
+                EXPECT_EQ(XColorMgr::getColorByID(id), SudokuHelper::getSudokuColorByID(id));
+                EXPECT_EQ(XColorMgr::getSudokuColorID(XColorMgr::getColorByID(id)), id);
+            }
+        }
+        EXPECT_EQ(SudokuHelper::getSudokuColorID(Color(1, 2, 3)), ColorId::White);
+    }
 }
 
 TEST(Shades, TurnAndDimAColourButKeepItsOpacity) {

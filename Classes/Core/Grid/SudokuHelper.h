@@ -2,6 +2,7 @@
 
 #include "Core/Grid/Unit.h"
 #include "Core/Names.h"
+#include "Engine/Base/Color.h"
 
 #include <atomic>
 #include <cstdint>
@@ -107,6 +108,12 @@ public:
 
     /// Writes the grid and its number of digits to standard output.
     static void printSudoku(const Grid& grid);
+
+    // Between the digit colours of the look in force and the ids that games store them under, in that look's palette.
+    // Main thread only.
+
+    static ColorId getSudokuColorID(engine::Color color);
+    static engine::Color getSudokuColorByID(ColorId id);
 
     // Rotations, of the array as `printSudoku` shows it.
 

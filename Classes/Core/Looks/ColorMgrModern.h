@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Names.h"
 #include "Core/Singleton.h"
 #include "Engine/Base/Color.h"
 
@@ -26,6 +27,9 @@ public:
 
     /// The colour of a grid; they repeat from the fifth on.
     static constexpr engine::Color getColorByIndex(int grid) { return Grids[grid % Grids.size()]; }
+
+    /// The colour of a digit of the role in the look in force.
+    static engine::Color getHintColorByIndex(ColorId id);
 };
 
 } // namespace tilvaro

@@ -46,4 +46,11 @@ engine::Color Palette::colorOf(ColorId role) const {
     return highlightedNote;
 }
 
+ColorId Palette::roleOf(engine::Color color) const {
+    for (const ColorId role : {ColorId::Hint, ColorId::Input, ColorId::Error, ColorId::Given})
+        if (colorOf(role) == color)
+            return role;
+    return ColorId::White;
+}
+
 } // namespace tilvaro

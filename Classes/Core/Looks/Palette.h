@@ -17,6 +17,9 @@ struct Palette {
     /// The colour in which the look draws a role, the one that a stored colour id names: `ColorId::White` is that of
     /// `highlightedNote`.
     engine::Color colorOf(ColorId role) const;
+    /// The role whose digits are drawn in the colour, where roles share one the first of hint, input, error and given;
+    /// `ColorId::White` for a colour of none.
+    ColorId roleOf(engine::Color color) const;
 };
 
 /// The classic palette follows that look's mode and accent colour.

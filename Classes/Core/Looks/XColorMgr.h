@@ -18,6 +18,10 @@ public:
     static engine::Color getKeyItemColor() { return ColorMgrPaper::Key; }
     static engine::Color getKeyItemNoteColor() { return ColorMgrPaper::KeyNote; }
     static engine::Color getKeyItemNumCountColor() { return ColorMgrPaper::KeyNumberCount; }
+
+    /// Between the paper board's digit colours and the ids that games store them under.
+    static ColorId getSudokuColorID(engine::Color color) { return paletteOf(Look::Paper).roleOf(color); }
+    static engine::Color getColorByID(ColorId id) { return paletteOf(Look::Paper).colorOf(id); }
 };
 
 } // namespace tilvaro
