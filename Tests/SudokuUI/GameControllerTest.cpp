@@ -524,15 +524,17 @@ protected:
     FinishedGame() : GameControllerTest(std::get<test::TestLook>(GetParam())) {}
     static SudokuType type() { return std::get<SudokuType>(GetParam()); }
 
-    /// A record on a board of its own, which nobody has touched, as the history shows it.
-    engine::Image pictureOf(const GameRecord& record) {
+    /// A record on a board of its own, which nobody has touched, as the history shows it: with the answer and without.
+    std::pair<engine::Image, engine::Image> picturesOf(const GameRecord& record) {
         ISudokuLayer* fresh = ISudokuLayer::createSudokuLayer(type(), Look::Modern);
         screen.scene().addChild(fresh);
         fresh->createLayerLaszy({});
         EXPECT_TRUE(screen.runUntil([fresh] { return fresh->isSudokuLayerCreateCompleted(); }));
         EXPECT_TRUE(fresh->setResultData(record));
         screen.advance(1);
-        return engine::capture(*fresh);
+        engine::Image solved = engine::capture(*fresh);
+        fresh->showInput(false);
+        return {std::move(solved), engine::capture(*fresh)};
     }
 
     /// The pixels that differ by more than the grain of the paper.
@@ -562,11 +564,13 @@ TEST_P(FinishedGame, LeavesPicturesOfTheBoardWithoutItsSelection) {
     for (const ISudokuItem* item : board().getAllSudokuItem())
         EXPECT_FALSE(item->isCurItem() || item->isItemHighLight() || item->isItemSelected());
 
-    const engine::Image atRest = pictureOf(page->getSudokuData(RecordTag::Result).value());
-    const engine::Image& solved = game().getSudokuImageWithAnswer();
-    ASSERT_EQ(solved.width(), atRest.width());
-    ASSERT_EQ(solved.height(), atRest.height());
-    EXPECT_EQ(differing(solved, atRest), 0);
+    const auto [solved, given] = picturesOf(page->getSudokuData(RecordTag::Result).value());
+    for (const auto& [shown, atRest] : {std::pair{&game().getSudokuImageWithAnswer(), &solved},
+                                        std::pair{&game().getSudokuImageWithoutAnswer(), &given}}) {
+        ASSERT_EQ(shown->width(), atRest->width());
+        ASSERT_EQ(shown->height(), atRest->height());
+        EXPECT_EQ(differing(*shown, *atRest), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, FinishedGame,
