@@ -19,7 +19,7 @@ Button* addIconButton(Node& parent, Vec2 position, float side, const std::string
     icon->setPosition({side / 2, caption.empty() ? side / 2 : side - icon->getContentSize().height / 2});
     tintWhilePressed(*button, *icon);
     if (!caption.empty())
-        lettering::addText(*button, caption, 28, colors::White, {side / 2, 20});
+        lettering::addText(*button, caption, 28, colors::White, {side / 2, 20})->fitInto({side, 40});
     return button;
 }
 

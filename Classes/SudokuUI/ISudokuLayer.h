@@ -115,6 +115,9 @@ public:
     /// Where the board has no cell, or before it is built, this only cancels the selection.
     void selectItem(Cell cell);
     void cancelSelect();
+    /// Cancels the selection and puts out what a look keeps lit after one, such as the cages that a finger has slid
+    /// across: so a finished or restarted board shows no trace of it.
+    void clearSelection();
     /// Highlights a digit among the numbers, if that setting is on or `force` is set.
     void selectNumber(int digit, bool force);
     /// The same among the notes.
@@ -237,15 +240,16 @@ protected:
     virtual void showRuleErrors(const RuleErrors& /*errors*/) {}
     /// Shows on the cell's background whether the player has gone wrong in it, in an exercise.
     virtual void showCellError(Cell cell, bool wrong);
-    /// The board has gone back to the puzzle as it was given.
-    virtual void showRestart() {}
     /// The digit has been struck from the notes of these cells, where the marks of the strike now stand.
     virtual void showStruckNotes(std::span<const Cell> /*cells*/, int /*digit*/) {}
     /// A cell has been selected, and the cells of its area marked; the look may light more around it. Only while
     /// area highlighting is on.
     virtual void showArea(Cell /*cell*/) {}
-    /// The selection has gone, with every highlight: the look takes away what it drew for them.
+    /// The selection has gone, with every highlight: the look takes away what it drew for them, but for the lights
+    /// that it keeps after a selection.
     virtual void hideSelection() {}
+    /// Puts out the lights that the look keeps after a selection.
+    virtual void hideKeptLights() {}
     /// The mark of the current cell, which is lit; by default the bar under it.
     virtual void showCurItemMark(const ISudokuItem& item);
     virtual void hideCurItemMark();

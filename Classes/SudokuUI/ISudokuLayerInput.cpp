@@ -180,10 +180,9 @@ void ISudokuLayer::restartSudoku() {
         if (item->getSudokuItemType() != SudokuItemType::Given)
             item->setCellState({});
     clearAllSudokuRecord();
-    cancelSelect();
+    clearSelection();
     showRuleErrors({});
     startExercise();
-    showRestart();
 }
 
 void ISudokuLayer::resetAllSudokuItem() {

@@ -101,6 +101,11 @@ void ISudokuLayer::cancelSelect() {
     reportSelection();
 }
 
+void ISudokuLayer::clearSelection() {
+    cancelSelect();
+    hideKeptLights();
+}
+
 void ISudokuLayer::reportSelection() {
     notify(_itemCallback, getCurSudokuItem(), Cell{_selectedCell});
 }

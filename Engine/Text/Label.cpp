@@ -10,10 +10,34 @@ namespace {
 constexpr float NaturalLineHeight = 1.25F;
 constexpr float ShrinkStep = 0.97F;
 constexpr float SmallestShrink = 0.3F;
+/// A fitted text keeps to one line down to this share of its size, before it takes more lines.
+constexpr float SmallestOnOneLine = 0.85F;
+/// How many halvings the search for the width of even lines takes.
+constexpr int EvenLineSteps = 10;
 
 /// The nearest of four steps to each doubling, so that a label that zooms needs few sizes of each glyph.
 float coarseScale(float scale) {
     return std::exp2(std::round(4 * std::log2(scale)) / 4);
+}
+
+/// Narrows the lines of a wrapped paragraph as far as it keeps its count of lines, so that they come out of about
+/// the same length, and no word is broken that was not.
+void evenOut(Paragraph& paragraph, std::u32string_view text, const Font& font, float maxWidth) {
+    const std::size_t count = paragraph.lines.size();
+    if (count < 2 || maxWidth <= 0)
+        return;
+    float narrow = paragraph.width / static_cast<float>(count);
+    float wide = maxWidth;
+    for (int step = 0; step < EvenLineSteps; ++step) {
+        const float width = (narrow + wide) / 2;
+        Paragraph tried = breakIntoLines(text, font, width);
+        if (tried.lines.size() <= count && tried.splitsWord <= paragraph.splitsWord) {
+            wide = width;
+            paragraph = std::move(tried);
+        } else {
+            narrow = width;
+        }
+    }
 }
 
 /// The share of the free room that lies before the text.
@@ -108,6 +132,13 @@ void Label::setLineHeight(float height) {
 
 void Label::setShrinkToFit(Size bounds) {
     change(_shrinkBounds, bounds);
+    change(_fitting, false);
+}
+
+void Label::fitInto(Size box) {
+    change(_area, box);
+    change(_shrinkBounds, Size{});
+    change(_fitting, true);
 }
 
 Label::Typeset& Label::typeset() const {
@@ -120,22 +151,57 @@ Label::Typeset& Label::typeset() const {
 
     const Font& font = Font::get(_fontName);
     const std::u32string text = decodeUtf8(_text);
-    const auto exceeds = [](float length, float limit) { return limit > 0 && length > limit; };
-    float shrink = 1;
-    do {
+    const auto layOut = [&](float shrink, float width) {
         set.fontSize = _fontSize * shrink;
         set.lineHeight = _lineHeight > 0 ? _lineHeight * shrink : set.fontSize * NaturalLineHeight;
         set.baselineDrop = font.baselineDrop() * set.fontSize;
-        set.paragraph = breakIntoLines(text, font, _area.width / set.fontSize);
-        shrink *= ShrinkStep;
-    } while (shrink > SmallestShrink &&
-             (exceeds(set.size().width, _shrinkBounds.width) || exceeds(set.size().height, _shrinkBounds.height) ||
-              (set.paragraph.splitsWord && _shrinkBounds != Size{})));
+        set.paragraph = breakIntoLines(text, font, width / set.fontSize);
+    };
+    const auto exceeds = [](float length, float limit) { return limit > 0 && length > limit; };
+    const auto within = [&](Size bounds) {
+        return !exceeds(set.size().width, bounds.width) && !exceeds(set.size().height, bounds.height);
+    };
+    if (!_fitting) {
+        float shrink = 1;
+        do {
+            layOut(shrink, _area.width);
+            shrink *= ShrinkStep;
+        } while (shrink > SmallestShrink &&
+                 (!within(_shrinkBounds) || (set.paragraph.splitsWord && _shrinkBounds != Size{})));
+        return set;
+    }
+
+    for (float shrink = 1; shrink >= SmallestOnOneLine; shrink *= ShrinkStep) {
+        layOut(shrink, 0);
+        if (within(_area))
+            return set;
+    }
+    const auto fitsWrapped = [&](float shrink) {
+        layOut(shrink, _area.width);
+        return within(_area) && !set.paragraph.splitsWord;
+    };
+    float shrink = 1;
+    while (shrink > SmallestFit && !fitsWrapped(shrink))
+        shrink = std::max(shrink * ShrinkStep, SmallestFit);
+    if (shrink == SmallestFit)
+        layOut(SmallestFit, _area.width);
+    evenOut(set.paragraph, text, font, _area.width / set.fontSize);
     return set;
+}
+
+float Label::getShownFontSize() const {
+    return typeset().fontSize;
 }
 
 Size Label::getTextSize() const {
     return typeset().size();
+}
+
+Rect Label::getTextBox() const {
+    const Size box = getContentSize();
+    const Size text = getTextSize();
+    const float top = box.height - (box.height - text.height) * leadingShare(_vertical);
+    return {{(box.width - text.width) * leadingShare(_horizontal), top - text.height}, text};
 }
 
 std::vector<std::string> Label::getLines() const {

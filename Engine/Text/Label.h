@@ -35,9 +35,19 @@ public:
     void setLineHeight(float height);
     /// Shrinks the text as far as needed to stay within `bounds`. A side of 0 sets no limit.
     void setShrinkToFit(Size bounds);
+    /// Makes `box` the area, and fits the text into whatever area it has from now on: on one line where a slight
+    /// shrink lets it fit there, else on as many lines of even length as the box has height for, at the largest size
+    /// that fits, down to `SmallestFit` of its size; a word is broken only at that size. A side of 0 sets no limit.
+    /// `setShrinkToFit` ends it.
+    void fitInto(Size box);
+    static constexpr float SmallestFit = 0.6F;
 
+    /// The size at which the text is shown, once it has been shrunk to fit.
+    float getShownFontSize() const;
     /// The size of the text itself, whatever the area.
     Size getTextSize() const;
+    /// Where the text's lines lie in the label's space, also where they reach beyond its area.
+    Rect getTextBox() const;
     /// The lines as they are shown, after wrapping.
     std::vector<std::string> getLines() const;
     int getLineCount() const;
@@ -67,6 +77,7 @@ private:
     float _lineHeight = 0;
     Size _area;
     Size _shrinkBounds;
+    bool _fitting = false;
     HAlign _horizontal = HAlign::Center;
     VAlign _vertical = VAlign::Center;
     Color _textColor = colors::White;

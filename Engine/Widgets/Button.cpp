@@ -37,7 +37,7 @@ void Button::setContentSize(Size size) {
     Widget::setContentSize(size);
     _picture->setContentSize(size);
     _picture->setPosition(size.center());
-    _title->setShrinkToFit({size.width * TitleShare, 0});
+    _title->fitInto({size.width * TitleShare, size.height});
     _title->setPosition(size.center() + _titleOffset);
 }
 

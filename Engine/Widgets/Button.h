@@ -22,7 +22,7 @@ public:
     /// The node that shows the picture, to tint or fade it apart from the title.
     Node& picture() const { return *_picture; }
 
-    /// The title: empty at first, centred, and shrunk where it would not fit.
+    /// The title: empty at first, centred, and fitted into the button.
     Label& title() const { return *_title; }
     /// Moves the title from the centre.
     void setTitleOffset(Vec2 offset);

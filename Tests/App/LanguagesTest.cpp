@@ -1,15 +1,23 @@
 #include "Core/ConfigStringMgr.h"
 #include "Engine/Text/Label.h"
 #include "Tests/App/PageTour.h"
+#include "Tests/Support/Game/ControlLabels.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tilvaro {
 namespace {
 
 using namespace engine;
 
-class EachLanguage : public testing::TestWithParam<Language>, public test::GameHarness {};
+/// The modern look and the paper look, whose game and windows are its own.
+class EachLanguage : public testing::TestWithParam<std::tuple<Look, Language>>, public test::GameHarness {
+public:
+    static std::string nameOf(const testing::TestParamInfo<std::tuple<Look, Language>>& info) {
+        return std::string(std::get<Look>(info.param) == Look::Paper ? "paper_" : "") +
+               ConfigStringMgr::getLanguageKeyName(std::get<Language>(info.param));
+    }
+};
 
 /// How much of its font size a label has kept, judged by the height of its lines.
 float keptShare(const Label& label) {
@@ -18,9 +26,14 @@ float keptShare(const Label& label) {
 }
 
 TEST_P(EachLanguage, FitsEveryPage) {
-    launch(GetParam());
-    test::tourPages(*this, [this](const std::string& page) {
-        saveScreenshot(ConfigStringMgr::getLanguageKeyName(GetParam()) + "-" + page);
+    const auto [look, language] = GetParam();
+    const std::string name = nameOf({GetParam(), 0});
+    launch(language);
+    if (look == Look::Paper)
+        chooseLook(Look::Paper);
+    test::tourPages(*this, [&](const std::string& page) {
+        saveScreenshot(name + "-" + page);
+        EXPECT_THAT(test::labelsUnfitForTheirControls(findAll<Label>()), testing::IsEmpty()) << page << " in " << name;
         for (const Label* label : findAll<Label>()) {
             if (label->getText().empty())
                 continue;
@@ -34,8 +47,10 @@ TEST_P(EachLanguage, FitsEveryPage) {
     EXPECT_EQ(logLines(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, EachLanguage, testing::ValuesIn(ConfigStringMgr::getLanguageList()),
-                         [](const auto& test) { return ConfigStringMgr::getLanguageKeyName(test.param); });
+INSTANTIATE_TEST_SUITE_P(Texts, EachLanguage,
+                         testing::Combine(testing::Values(Look::Modern, Look::Paper),
+                                          testing::ValuesIn(ConfigStringMgr::getLanguageList())),
+                         EachLanguage::nameOf);
 
 } // namespace
 } // namespace tilvaro

@@ -43,6 +43,10 @@ protected:
     /// Plays the game on show to its end and waits for the result page.
     void solveToResult();
 
+    /// Opens every page, side menu and question of the look in turn, from the main menu through a game to its result,
+    /// and calls `visit` while each is at rest.
+    void tourPages(const std::function<void(const std::string& page)>& visit);
+
     /// Stores the variant's sample as a game solved in that time, with every other cell the player's.
     static void storeSolved(SudokuType type, SudokuDifficulty difficulty, int seconds,
                             SudokuGameMode mode = SudokuGameMode::Practise);

@@ -70,6 +70,59 @@ TEST_F(TextTest, ShrinksToItsBoundsWithoutSplittingAWord) {
     EXPECT_NEAR(label->getTextSize().width, 245, 5);
 }
 
+TEST_F(TextTest, FitsIntoABoxOnOneLineOrOnEvenLinesAndShrinksOnlyAsFarAsItMust) {
+    constexpr float Size = 23;
+    struct Case {
+        std::string text;
+        engine::Size box;
+        float smallest;
+        float largest;
+        Lines lines;
+    };
+    const std::vector<Case> cases{
+        {"Rate the game", {200, 60}, Size, Size, {"Rate the game"}},
+        {"Rate the game", {130, 60}, 0.85F * Size, 0.95F * Size, {"Rate the game"}},
+        {"このゲームについて", {180, 28}, 0.85F * Size, 0.9F * Size, {"このゲームについて"}},
+        {"このゲームについて", {120, 60}, Size, Size, {"このゲーム", "について"}},
+        {"このゲームについて", {150, 60}, Size, Size, {"このゲーム", "について"}},
+        {"Einstellungen", {100, 60}, 0.6F * Size, 0.9F * Size, {"Einstellungen"}},
+        {"Schwierigkeitsgrad",
+         {100, 60},
+         Label::SmallestFit * Size,
+         Label::SmallestFit * Size,
+         {"Schwierig", "keitsgrad"}},
+    };
+    for (const auto& [text, box, smallest, largest, expected] : cases) {
+        SCOPED_TRACE(text + " in " + std::to_string(box.width) + " x " + std::to_string(box.height));
+        auto* label = make<Label>(text, "", Size);
+        label->setAlignment(HAlign::Left);
+        label->fitInto(box);
+        EXPECT_EQ(label->getLines(), expected);
+        const float size = label->getShownFontSize();
+        EXPECT_GE(size, smallest - 0.01F);
+        EXPECT_LE(size, largest + 0.01F);
+        EXPECT_EQ(label->getContentSize(), box);
+        const Rect lines = label->getTextBox();
+        EXPECT_TRUE(Rect({}, box).contains(lines.origin) && Rect({}, box).contains({lines.maxX(), lines.maxY()}));
+        // Drawn where it says, y counted downwards in the picture.
+        const Rect ink = inkOf(capture(*label));
+        EXPECT_GE(ink.minX(), lines.minX() - 1);
+        EXPECT_LE(ink.maxX(), lines.maxX() + 1);
+        EXPECT_GE(box.height - ink.maxY(), lines.minY() - 1);
+        EXPECT_LE(box.height - ink.minY(), lines.maxY() + 1);
+    }
+}
+
+TEST_F(TextTest, TheBoxOfTheTextReachesBeyondAnAreaTooSmallForIt) {
+    auto* label = make<Label>("H", "", 40);
+    label->setArea({100, 10});
+    EXPECT_EQ(label->getTextBox().origin.y, -20);
+    EXPECT_EQ(label->getTextBox().size.height, 50);
+    label->setAlignment(HAlign::Right, VAlign::Top);
+    EXPECT_EQ(label->getTextBox().maxX(), 100);
+    EXPECT_EQ(label->getTextBox().maxY(), 10);
+}
+
 TEST_F(TextTest, AnUnknownFontIsLoggedAndStillShowsEveryScript) {
     const Font& font = Font::get("unknown.ttf");
     EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("unknown.ttf")));

@@ -1,6 +1,8 @@
+#include "Core/ConfigStringMgr.h"
 #include "Core/Looks/ColorMgrModern.h"
 #include "Core/Settings/SettingMgr.h"
 #include "Core/Texts/StringMgr.h"
+#include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Text/Label.h"
 #include "Generator/SudokuMgr.h"
 #include "Hint/IHint.h"
@@ -513,6 +515,70 @@ TEST_P(GameController, BackAsksFirstAndLeavesOnlyOnce) {
     EXPECT_FALSE(shows(texts().getTextOfExitConfirmTitle()));
     EXPECT_THAT(events, ElementsAre("loaded", "left"));
 }
+
+/// A game of a variant finished by typing its last cell, in every look, the classic look's own game too.
+class FinishedGame : public GameControllerTest,
+                     public testing::WithParamInterface<std::tuple<test::TestLook, SudokuType>> {
+protected:
+    FinishedGame() : GameControllerTest(std::get<test::TestLook>(GetParam())) {}
+    static SudokuType type() { return std::get<SudokuType>(GetParam()); }
+
+    /// A record on a board of its own, which nobody has touched, as the history shows it: with the answer and without.
+    std::pair<engine::Image, engine::Image> picturesOf(const GameRecord& record) {
+        ISudokuLayer* fresh = ISudokuLayer::createSudokuLayer(type(), Look::Modern);
+        screen.scene().addChild(fresh);
+        fresh->createLayerLaszy({});
+        EXPECT_TRUE(screen.runUntil([fresh] { return fresh->isSudokuLayerCreateCompleted(); }));
+        EXPECT_TRUE(fresh->setResultData(record));
+        screen.advance(1);
+        engine::Image solved = engine::capture(*fresh);
+        fresh->showInput(false);
+        return {std::move(solved), engine::capture(*fresh)};
+    }
+
+    /// The pixels that differ by more than the grain of the paper.
+    static int differing(const engine::Image& first, const engine::Image& second) {
+        constexpr int Grain = 8;
+        int count = 0;
+        for (int row = 0; row < first.height(); ++row)
+            for (int column = 0; column < first.width(); ++column) {
+                const engine::Color a = first.at(column, row);
+                const engine::Color b = second.at(column, row);
+                count += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
+                                   std::abs(a.a - b.a)}) > Grain;
+            }
+        return count;
+    }
+};
+
+TEST_P(FinishedGame, LeavesPicturesOfTheBoardWithoutItsSelection) {
+    playGenerated(type());
+    solve(1);
+    const Cell last = openCells().front();
+    tapCell(last);
+    screen.advance(1);
+    tapKey(KeyCode::Single + board().getAnswer(last));
+    ASSERT_TRUE(waitFor("completed"));
+    EXPECT_EQ(board().getSelectedCell(), NoCell);
+    for (const ISudokuItem* item : board().getAllSudokuItem())
+        EXPECT_FALSE(item->isCurItem() || item->isItemHighLight() || item->isItemSelected());
+
+    const auto [solved, given] = picturesOf(page->getSudokuData(RecordTag::Result).value());
+    for (const auto& [shown, atRest] : {std::pair{&game().getSudokuImageWithAnswer(), &solved},
+                                        std::pair{&game().getSudokuImageWithoutAnswer(), &given}}) {
+        ASSERT_EQ(shown->width(), atRest->width());
+        ASSERT_EQ(shown->height(), atRest->height());
+        EXPECT_EQ(differing(*shown, *atRest), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, FinishedGame,
+                         testing::Combine(testing::ValuesIn(test::boardTestLooks()),
+                                          testing::Values(SudokuType::Killer, SudokuType::Jigsaw, SudokuType::Window)),
+                         [](const auto& info) {
+                             return test::nameOf(std::get<test::TestLook>(info.param)) + "_" +
+                                    ConfigStringMgr::getSudokuID(std::get<SudokuType>(info.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Looks, GameController, testing::ValuesIn(test::testLooks()), test::lookName);
 

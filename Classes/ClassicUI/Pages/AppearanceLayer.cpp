@@ -71,7 +71,7 @@ void AppearanceLayer::initUI() {
     _modeTitle = mode.title;
     _modeUnderline = mode.underline;
     _modeUnderline->setColor(classic::accentColor());
-    _modeOptions = OptionEx::createOption({sectionWidth, 45}, {sectionWidth / 3, 45});
+    _modeOptions = OptionEx::createOption({sectionWidth, 45}, {sectionWidth / 2, 45});
     _modeOptions->setOptionCountInRow(2);
     _modeOptions->addOption(texts.getTextOfDark(), [this](Node*) { onModeSelected(ThemeMode::Dark); });
     _modeOptions->addOption(texts.getTextOfLight(), [this](Node*) { onModeSelected(ThemeMode::Light); });

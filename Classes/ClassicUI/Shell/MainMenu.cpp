@@ -23,6 +23,9 @@ constexpr float TileSide = 200;
 constexpr int Columns = 3;
 constexpr float TitleFontSize = 23;
 constexpr float TitleMargin = 10;
+/// The band under a square tile's icon that its title keeps to.
+constexpr float TitleHeight = 30;
+constexpr float TitleY = 21;
 constexpr float DragReach = 400;
 constexpr float SettleTime = 0.2F;
 constexpr float SettleRate = 0.45F;
@@ -38,7 +41,7 @@ ButtonEx* addTileButton(Node& tile, Size size, Color color) {
 
 Label* addTileLabel(Node& parent, const std::string& text, Size area, Vec2 position, HAlign alignment) {
     auto* label = parent.add<Label>(text, "", TitleFontSize);
-    label->setArea(area);
+    label->fitInto(area);
     label->setAlignment(alignment);
     label->setTextColor(colors::White);
     label->setPosition(position);
@@ -66,7 +69,8 @@ bool CommonItem::init(Size size, const std::string& title, const std::string& ic
     setAnchor({0.5, 0.5});
 
     _button = addTileButton(*this, size, _color);
-    _label = addTileLabel(*this, title, {size.width - 2 * TitleMargin, 28}, {size.width / 2, 21}, HAlign::Left);
+    _label =
+        addTileLabel(*this, title, {size.width - 2 * TitleMargin, TitleHeight}, {size.width / 2, TitleY}, HAlign::Left);
     addIcon(*this, icon, size.center());
     return true;
 }
@@ -123,7 +127,7 @@ void CommonItem::setTitle(const std::string& text) {
 // The wide tile.
 
 bool SudokuGameItem::init(const std::string& title, const std::string& icon, int colorIndex) {
-    constexpr Size StripSize{ItemSize.width - 2 * TitleMargin, 27};
+    constexpr Size StripSize{ItemSize.width - 2 * TitleMargin, TitleHeight};
     _title = title;
     _icon = icon;
     _colorIndex = colorIndex;
@@ -134,7 +138,7 @@ bool SudokuGameItem::init(const std::string& title, const std::string& icon, int
     _button = addTileButton(*this, ItemSize, _color);
     _strip = add<Panel>(StripSize);
     _strip->setClipping(true);
-    _strip->setPosition({TitleMargin, 8});
+    _strip->setPosition({TitleMargin, TitleY - TitleHeight / 2});
     const Vec2 middle = StripSize.center();
     _titleLabel = addTileLabel(*_strip, title, StripSize, middle, HAlign::Left);
     _rollOutLabel = addTileLabel(*_strip, "", StripSize, middle - Vec2{0, StripSize.height}, HAlign::Left);

@@ -197,8 +197,12 @@ void ISudokuLayerClassic::hideSelection() {
         if (auto* classicItem = dynamic_cast<ISudokuItemClassic*>(item))
             classicItem->showInArea(false);
     if (!keepsMarksLit())
-        for (int mark = 0; mark < litMarkCount(); ++mark)
-            lightMark(mark, false);
+        hideKeptLights();
+}
+
+void ISudokuLayerClassic::hideKeptLights() {
+    for (int mark = 0; mark < litMarkCount(); ++mark)
+        lightMark(mark, false);
 }
 
 } // namespace tilvaro

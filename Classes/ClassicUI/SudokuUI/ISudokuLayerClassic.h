@@ -52,6 +52,8 @@ protected:
     void showArea(Cell cell) override;
     /// Puts out the marks too, unless the variant keeps them.
     void hideSelection() override;
+    /// Puts out every mark.
+    void hideKeptLights() override;
 
     // The steps of the build.
 

@@ -47,8 +47,8 @@ void CommonButton::initUI() {
     _inner = add<ColorLayer>(_baseColor, Size{_size.width - 2 * FrameWidth, _size.height - 2 * FrameWidth});
     _inner->setPosition({FrameWidth, FrameWidth});
     _label = classic::addLabel(*this, _text, _size.height * CaptionShare, _textColor, _size.center());
-    // A long caption in a long language is set smaller rather than run over the frame.
-    _label->setShrinkToFit({_size.width - 2 * (FrameWidth + CaptionMargin), 0});
+    // A long caption in a long language is set smaller, or on two lines, rather than run over the frame.
+    _label->fitInto({_size.width - 2 * (FrameWidth + CaptionMargin), _size.height - 2 * FrameWidth});
 }
 
 bool CommonButton::enableTouch(bool enable) {

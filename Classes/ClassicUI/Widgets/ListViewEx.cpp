@@ -44,7 +44,7 @@ bool ListViewItem::init(const std::string& text, Size size) {
     _highlight->setVisible(false);
     _label = classic::addLabel(*this, text, ThemeMgr::getFontSizeOfMenuItemTitle(),
                                ThemeMgr::getInstance()->getColorOfCommonText(), size.center());
-    _label->setShrinkToFit({size.width - 2 * TextMargin, size.height});
+    _label->fitInto({size.width - 2 * TextMargin, size.height});
     _clickCallback = [](Node*) {};
     return true;
 }

@@ -89,8 +89,7 @@ void MenuItemEx::render() {
 
     const float fontSize = _fontSize > 0 ? static_cast<float>(_fontSize) : ThemeMgr::getFontSizeOfMenuItemTitle();
     _label = classic::addLabel(*this, _text, fontSize, theme().getColorOfTitle(), _size.center());
-    _label->setArea(_size);
-    _label->setShrinkToFit({_size.width - 2 * TextInset, _size.height});
+    _label->fitInto({_size.width - 2 * TextInset, _size.height});
 }
 
 void MenuItemEx::enableTouch(bool enable, bool swallow) {
@@ -171,9 +170,8 @@ void MenuHeadItem::render() {
     const Size area{_size.width - 2 * TextInset, _size.height - 2 * Lift};
     Label* label = classic::addLabel(*_background, _text, ThemeMgr::getFontSizeOfHeadTitle(), theme().getColorOfTitle(),
                                      {_size.width / 2, _size.height / 2 + Lift});
-    label->setArea(area);
     label->setAlignment(HAlign::Left, VAlign::Bottom);
-    label->setShrinkToFit(area);
+    label->fitInto(area);
 }
 
 void MenuHeadItem::updateAppearance() {
@@ -207,13 +205,15 @@ void MenuSwitchItem::render() {
     removeAllChildren();
     _background = add<ColorLayer>(_backgroundColor, _size);
 
-    _label = classic::addLabel(*this, _text, ThemeMgr::getFontSizeOfMenuItemTitle(), _textColor,
-                               {_size.width / 2 + TextStart - TextInset / 2, _size.height / 2});
-    _label->setArea({_size.width - TextInset, _size.height});
-    _label->setAlignment(HAlign::Left, VAlign::Center);
-
     const Size switchSize{_size.width * 0.23F, _size.height * 0.5F};
     const float margin = (_size.height - switchSize.height) / 2;
+    // The text stops short of the switch.
+    const Size textRoom{_size.width - TextStart - switchSize.width - 2 * margin, _size.height};
+    _label = classic::addLabel(*this, _text, ThemeMgr::getFontSizeOfMenuItemTitle(), _textColor,
+                               {TextStart + textRoom.width / 2, _size.height / 2});
+    _label->setAlignment(HAlign::Left, VAlign::Center);
+    _label->fitInto(textRoom);
+
     _switch = SwitchEx::createSwitch(switchSize);
     _switch->setPosition({_size.width - margin - switchSize.width, margin});
     _switch->_stateChangedCallback = [this](Node*, bool) { runClickCallback(); };
@@ -222,8 +222,6 @@ void MenuSwitchItem::render() {
         _switch->setSwitchState(true);
         _switch->updateAppearance();
     }
-    // The text stops short of the switch.
-    _label->setShrinkToFit({_size.width - TextStart - switchSize.width - 2 * margin, 0});
 }
 
 void MenuSwitchItem::enableTouch(bool enable, bool /*swallow*/) {
@@ -256,14 +254,12 @@ void MenuSwitchItem::setContentSize(Size size) {
 
 bool MenuItemHeadAndContent::init() {
     _head = classic::addLabel(*this, {}, ThemeMgr::getFontSizeOfHeadTitle(), theme().getColorOfTitle(), {300, 170});
-    _head->setArea({584, 60});
     _head->setAlignment(HAlign::Left, VAlign::Bottom);
-    _head->setShrinkToFit({584, 60});
+    _head->fitInto({584, 60});
     // The paragraph starts just under the heading's line and fills the rest of the row.
     _content = classic::addLabel(*this, {}, ThemeMgr::getFontSizeOfMenuItemTitle(), contentGrey(), {300, 80});
-    _content->setArea({584, 120});
     _content->setAlignment(HAlign::Left, VAlign::Top);
-    _content->setShrinkToFit({584, 120});
+    _content->fitInto({584, 120});
     _frame = UIBase::createFrameBorder(ItemSize, 4);
     _frame->setColor(classic::accentColor());
     _frame->setPosition(ItemSize.center());

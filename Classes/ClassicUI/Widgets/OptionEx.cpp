@@ -25,8 +25,6 @@ constexpr float SwatchShare = 0.7F;
 bool OptionItem::init(const std::string& text, Size size) {
     _size = size;
     _text = text;
-    setContentSize(size);
-    setTouchRect({{}, size});
     build();
     enableTouch(true, true);
     return true;
@@ -46,10 +44,16 @@ void OptionItem::build() {
     _box->setPosition({side / 2, side / 2});
     addChild(_box);
 
-    _label = classic::addLabel(*this, _text, ThemeMgr::getFontSizeOfMenuItemTitle(), title, {});
-    const float textWidth = _text.empty() ? 0 : _label->getContentSize().width;
-    _label->setPosition({side + TextGap + textWidth / 2, side / 2});
+    // The text keeps within the option's room, and the option takes touches on its text too.
+    const Size textRoom{_size.width - side - TextGap, side};
+    _label = classic::addLabel(*this, _text, ThemeMgr::getFontSizeOfMenuItemTitle(), title,
+                               {side + TextGap + textRoom.width / 2, side / 2});
+    _label->setAlignment(HAlign::Left);
+    _label->fitInto(textRoom);
+    const float textWidth = _text.empty() ? 0 : _label->getTextSize().width;
     _renderSize = _text.empty() ? Size{side, side} : Size{side + TextGap + textWidth, side};
+    setContentSize(_renderSize);
+    setTouchRect({{}, _renderSize});
 
     if (!_mark) {
         _mark = make<ColorLayer>(classic::accentColor(), Size{side - 4 * frame, side - 4 * frame});

@@ -12,7 +12,8 @@ class Sprite;
 
 namespace tilvaro {
 
-/// A square box followed by a text. The box holds a square of the accent colour while the option is selected.
+/// A square box followed by a text, which keeps within the option's width. The box holds a square of the accent colour
+/// while the option is selected.
 class OptionItem : public IOptionItem {
 public:
     static OptionItem* createOptionItem(const std::string& text, engine::Size size) {

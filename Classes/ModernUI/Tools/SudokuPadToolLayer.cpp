@@ -29,7 +29,7 @@ void SudokuPadToolLayer::addButton(int place, const std::string& caption, const 
                                    const NodeCallback& callback) {
     Button* button = ModernUIBase::createToolButton(caption, icon);
     addChild(button);
-    const float width = button->getContentSize().width;
+    const float width = ModernUIBase::ToolTileWidth;
     const float gap = (RowSize.width - ButtonCount * width) / (ButtonCount + 1);
     button->setPositionX(gap + width / 2 + static_cast<float>(place) * (gap + width));
     button->setClickCallback([this, &callback](Node*) {

@@ -44,7 +44,8 @@ void MenuRowModern::furnish(const std::string& icon, Node& accessory) {
     accessory.setPosition({size.width - Margin, size.height / 2});
     addChild(&accessory);
 
-    _label->setShrinkToFit({accessory.getBoundingBox().minX() - Margin / 2 - TextLeft, 0});
+    _label->setAlignment(HAlign::Left);
+    _label->fitInto({accessory.getBoundingBox().minX() - Margin / 2 - TextLeft, size.height});
     addRowRule(*this);
 }
 

@@ -66,10 +66,9 @@ Button* ModernUIBase::createModernButton4(const std::string& title, Size size) {
 }
 
 Button* ModernUIBase::createToolButton(const std::string& caption, const std::string& icon) {
-    constexpr Size ButtonSize{88, 144};
+    // Wider than its tile, so that a caption has room.
+    constexpr Size ButtonSize{ToolButtonWidth, 144};
     constexpr Size CaptionArea{ButtonSize.width, 40};
-    // A caption stays on one line, so it may reach a little into the gaps beside the button.
-    constexpr float CaptionOverhang = 16;
 
     auto* button = make<Button>();
     button->setContentSize(ButtonSize);
@@ -80,7 +79,7 @@ Button* ModernUIBase::createToolButton(const std::string& caption, const std::st
     addIcon(*button, icon, tile->getPosition())->setColor(style::Cream);
 
     Label* label = style::addText(*button, caption, 28, style::Brown, CaptionArea.center());
-    label->setShrinkToFit({CaptionArea.width + 2 * CaptionOverhang, CaptionArea.height});
+    label->fitInto(CaptionArea);
     return button;
 }
 

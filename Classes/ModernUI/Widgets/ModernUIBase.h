@@ -22,8 +22,10 @@ public:
     static engine::Button* createModernButton3(const std::string& title, engine::Size size);
     /// Light, with a small dark title.
     static engine::Button* createModernButton4(const std::string& title, engine::Size size);
-    /// A tile with an icon above a caption, 88 x 144.
+    /// A tile 88 wide with an icon, above a caption; the button is as wide as the caption may be, and 144 high.
     static engine::Button* createToolButton(const std::string& caption, const std::string& icon);
+    static constexpr float ToolButtonWidth = 160;
+    static constexpr float ToolTileWidth = 88;
     /// A round button for the top bar.
     static engine::Button* createTopButton(const std::string& icon);
 

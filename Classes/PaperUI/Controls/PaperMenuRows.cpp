@@ -24,16 +24,16 @@ Size rowSize() {
     return {stage().getVisibleSize().width, IXMenuItem::Height};
 }
 
-/// The title: left-aligned in the room right of the icon, centred in the height. A long one shrinks to end before
+/// The title: left-aligned in the room right of the icon, centred in the height. A long one is fitted to end before
 /// the `accessory` at the right end of the row.
 Label* addTitle(Node& row, const std::string& text, float accessory) {
     const Size size = row.getContentSize();
     auto* title = row.add<Label>(text, ConfigStringMgr::getDefaultFontName(), TextSize);
     title->setTextColor(TextColor);
-    title->setArea({size.width - TextLeft, size.height});
-    title->setShrinkToFit({size.width - TextLeft - Margin * 1.5F - accessory, 0});
+    const Size room{size.width - TextLeft - Margin * 1.5F - accessory, size.height};
     title->setAlignment(HAlign::Left, VAlign::Center);
-    title->setPosition({(size.width - TextLeft) / 2 + TextLeft, size.height / 2});
+    title->fitInto(room);
+    title->setPosition({room.width / 2 + TextLeft, size.height / 2});
     return title;
 }
 

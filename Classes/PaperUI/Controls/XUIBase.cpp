@@ -13,8 +13,9 @@ namespace {
 constexpr float FontSize = 32;
 /// Of an icon above a caption.
 constexpr float IconLift = 32;
-constexpr float CaptionY = 16;
-/// A caption under an icon may reach beyond the button's sides.
+/// High enough for the caption's line, which the font's own drop lowers a little, to stay on the button.
+constexpr float CaptionY = 24;
+/// A button with a caption under its icon is this wide, wider than its base, for the caption.
 constexpr float CaptionWidth = 220;
 
 } // namespace
@@ -48,13 +49,22 @@ Sprite* PaperButton::addPicture(const std::string& picture, Vec2 position, std::
     return sprite;
 }
 
-Label* PaperButton::addText(const std::string& text, Vec2 position, float fontSize, Color color, float width) {
+Label* PaperButton::addText(const std::string& text, Vec2 position, float fontSize, Color color, Size room) {
     auto* label = add<Label>(text, ConfigStringMgr::getDefaultFontName(), fontSize);
     label->setTextColor(color);
-    label->setShrinkToFit({width > 0 ? width : getContentSize().width * 0.9F, 0});
+    label->fitInto(room.empty() ? Size{getContentSize().width * 0.9F, getContentSize().height} : room);
     label->setPosition(position + Vec2{0, ConfigStringMgr::getFontFixY() * fontSize});
     addPiece(label, std::nullopt);
     return label;
+}
+
+void PaperButton::setContentSize(Size size) {
+    const Vec2 shift = size.center() - getContentSize().center();
+    Button::setContentSize(size);
+    for (Piece& piece : _pieces) {
+        piece.rest += shift;
+        piece.node->setPosition(piece.node->getPosition() + shift);
+    }
 }
 
 void PaperButton::addPiece(Node* node, std::optional<bool> whilePressed) {
@@ -95,12 +105,13 @@ PaperButton* XUIBase::createButtonWithBaseIconText(const std::string& text, cons
                                                    const std::string& pressedBase, const std::string& icon,
                                                    const std::string& pressedIcon) {
     auto* button = make<PaperButton>(base, pressedBase);
+    button->setContentSize({std::max(CaptionWidth, button->getContentSize().width), button->getContentSize().height});
     const Size size = button->getContentSize();
     const Vec2 iconPlace = size.center() + Vec2{0, IconLift};
     button->setName(icon);
     button->addPicture(icon, iconPlace, pressedIcon.empty() ? std::optional<bool>{} : false);
     button->addPicture(pressedIcon, iconPlace, true);
-    button->addText(text, {size.width / 2, CaptionY}, FontSize, colors::White, CaptionWidth);
+    button->addText(text, {size.width / 2, CaptionY}, FontSize, colors::White, {size.width, 2 * CaptionY});
     return button;
 }
 

@@ -21,10 +21,12 @@ public:
     /// Adds a picture that always shows, or only while the button is pressed (true) or while it is not (false).
     engine::Sprite* addPicture(const std::string& picture, engine::Vec2 position,
                                std::optional<bool> whilePressed = std::nullopt);
-    /// Puts a label on the button, to sink with the pictures. A long text shrinks to `width`, by default the
-    /// button's.
+    /// Puts a label on the button, to sink with the pictures, fitted into `room`: by default nine tenths of the
+    /// button's width and its height.
     engine::Label* addText(const std::string& text, engine::Vec2 position, float fontSize, engine::Color color,
-                           float width = 0);
+                           engine::Size room = {});
+    /// Keeps what lies on the button in its place in the middle.
+    void setContentSize(engine::Size size) override;
 
 protected:
     void onStateChanged() override;
@@ -49,7 +51,7 @@ public:
     /// A button with a centred title.
     static PaperButton* createButtonWithBaseAndText(const std::string& text, const std::string& base,
                                                     const std::string& pressedBase, engine::Color textColor);
-    /// An icon above a white caption.
+    /// An icon above a white caption, on a button as wide as the caption may be.
     static PaperButton* createButtonWithBaseIconText(const std::string& text, const std::string& base,
                                                      const std::string& pressedBase, const std::string& icon,
                                                      const std::string& pressedIcon);

@@ -50,7 +50,7 @@ IXDialogLayer::IXDialogLayer() {
         button->setPosition(place);
         button->setClickCallback(std::move(click));
         if (auto* label = button->getChildByName<Label>("title"))
-            label->setShrinkToFit({button->getContentSize().width - 2 * ButtonMargin, 0});
+            label->fitInto({button->getContentSize().width - 2 * ButtonMargin, button->getContentSize().height});
         content.addChild(button);
         return button;
     };

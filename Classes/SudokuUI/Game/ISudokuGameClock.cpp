@@ -136,7 +136,8 @@ void ISudokuGame::onSudokuCompleted() {
 }
 
 void ISudokuGame::onSudokuCompletedBeforeAnimation() {
-    _sudokuLayer->cancelSelect();
+    // The pictures of the result are taken of the board as it is then.
+    _sudokuLayer->clearSelection();
     enableTiming(false);
     notify(_completedBeforeAnimationCallback, this);
 }

@@ -94,7 +94,7 @@ void SettingLayer::initKeyboardSection(Node& section) {
     _keyboardUnderline =
         classic::addSectionHeading(section, texts.getTextOfKeyboardSetting(), KeyboardSectionHeight).underline;
 
-    _keyboardOption = OptionEx::createOption({width, OptionHeight}, {width / 3, OptionHeight});
+    _keyboardOption = OptionEx::createOption({width, OptionHeight}, {width / 2, OptionHeight});
     _keyboardOption->setOptionCountInRow(2);
     for (const KeyboardType type : {KeyboardType::Single, KeyboardType::Double})
         _keyboardOption->addOption(type == KeyboardType::Single ? texts.getTextOfSingleKey()

@@ -20,8 +20,8 @@ namespace {
 
 constexpr float CaptionFontSize = 24;
 constexpr Vec2 CaptionPlace{60, 24};
-/// Up to the neighbours' captions.
-constexpr float CaptionWidth = 200;
+/// Under the picture, within the button.
+constexpr Size CaptionRoom{ToolButton::ButtonSize.width, 2 * CaptionPlace.y};
 /// How far a held button rises.
 constexpr Vec2 Raised{0, 10};
 
@@ -73,7 +73,7 @@ ToolButton::ToolButton(const std::string& caption, float restingScale)
     _panel->setScale(restingScale);
     _caption->setTextColor(toolColor());
     _caption->setPosition(CaptionPlace);
-    _caption->setShrinkToFit({CaptionWidth, 0});
+    _caption->fitInto(CaptionRoom);
     setTouchCallback([](TouchPhase phase) {
         if (phase == TouchPhase::Began)
             vibrateOnPress();

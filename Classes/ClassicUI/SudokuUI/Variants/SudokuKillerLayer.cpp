@@ -26,13 +26,8 @@ void SudokuKillerLayer::onCellAdded(ISudokuItem& item, Cell /*cell*/) {
 }
 
 void SudokuKillerLayer::onItemClick(Node* item) {
-    putOutCages();
+    hideKeptLights();
     KillerBoard::onItemClick(item);
-}
-
-void SudokuKillerLayer::putOutCages() {
-    for (int cage = 0; cage < litMarkCount(); ++cage)
-        lightMark(cage, false);
 }
 
 Region SudokuKillerLayer::litArea(Cell cell) const {

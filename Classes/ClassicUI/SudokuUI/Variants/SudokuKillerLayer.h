@@ -23,8 +23,6 @@ public:
 protected:
     /// Its row, its column, its box and its cage.
     Region litArea(Cell cell) const override;
-    /// Puts out every cage.
-    void showRestart() override { putOutCages(); }
     bool keepsMarksLit() const override { return true; }
 
     void onCellAdded(ISudokuItem& item, Cell cell) override;
@@ -32,7 +30,6 @@ protected:
     void showCageError(int cage, bool error) override;
 
 private:
-    void putOutCages();
     void drawCage(const Region& cells, const Cage& cage);
 
     std::vector<engine::Label*> _totals;

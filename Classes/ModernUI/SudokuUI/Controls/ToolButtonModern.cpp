@@ -15,7 +15,7 @@ namespace {
 
 constexpr float CaptionFontSize = 28;
 constexpr float CaptionY = 20;
-constexpr float CaptionWidth = 168; // Up to the neighbours' captions.
+constexpr Size CaptionRoom{ToolButtonModern::ButtonSize.width, 2 * CaptionY};
 constexpr float CountFontSize = 18;
 constexpr Vec2 CountPlace{0.85, 0.88};
 constexpr const char* HintIcon = "btn-hint.png";
@@ -33,7 +33,7 @@ ToolButtonModern::ToolButtonModern(const std::string& caption, const std::string
 
     auto* label = add<Label>(caption, "", CaptionFontSize);
     label->setTextColor(ColorMgrModern::Given);
-    label->setShrinkToFit({CaptionWidth, 0});
+    label->fitInto(CaptionRoom);
     label->setPosition({ButtonSize.width / 2, CaptionY});
 
     auto* tile = add<Sprite>("btn-base-6.png");
@@ -77,7 +77,9 @@ HintButtonModern::HintButtonModern()
     green->setColor(ColorMgrModern::Hint);
     green->setPosition(_icon->getContentSize().center());
 
-    _count->setPosition(ButtonSize.at(CountPlace));
+    // At the tile's upper right.
+    const Size tile{TileWidth, ButtonSize.height};
+    _count->setPosition(Vec2{(ButtonSize.width - TileWidth) / 2, 0} + tile.at(CountPlace));
     show(HintBudget());
 }
 

@@ -10,10 +10,12 @@ class Sprite;
 
 namespace tilvaro {
 
-/// A button of the modern toolbar: an icon on a tile, above a caption. Placed by its centre.
+/// A button of the modern toolbar: an icon on a tile, above a caption, which may be as wide as the room between the
+/// tiles. Placed by its centre.
 class ToolButtonModern : public engine::Widget {
 public:
-    static constexpr engine::Size ButtonSize{88, 144};
+    static constexpr engine::Size ButtonSize{168, 144};
+    static constexpr float TileWidth = 88;
 
     ToolButtonModern(const std::string& caption, const std::string& iconPicture);
 

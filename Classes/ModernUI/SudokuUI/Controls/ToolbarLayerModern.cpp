@@ -20,7 +20,7 @@ ToolbarLayerModern::ToolbarLayerModern()
       _eraseButton(add<EraseButtonModern>()) {
     setContentSize(ToolbarSize);
 
-    float x = Margin + ToolButtonModern::ButtonSize.width / 2;
+    float x = Margin + ToolButtonModern::TileWidth / 2;
     const float pitch = (ToolbarSize.width - 2 * x) / static_cast<float>(buttons().size() - 1);
     for (ToolButtonModern* button : buttons()) {
         button->setPosition({x, ToolbarSize.height / 2});

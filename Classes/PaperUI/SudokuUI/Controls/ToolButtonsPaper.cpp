@@ -16,8 +16,7 @@ namespace {
 constexpr Color CaptionColor{115, 115, 115};
 constexpr float CaptionSize = 24;
 constexpr float CaptionY = 20;
-/// A caption may reach a little into the gaps beside its button.
-constexpr float CaptionWidth = 170;
+constexpr Size CaptionRoom{IXToolButton::ButtonSize.width, 2 * CaptionY};
 constexpr float PressedScale = 1.1F;
 constexpr Vec2 PressedRise{0, 8};
 
@@ -30,7 +29,7 @@ ToolFacePaper::ToolFacePaper(Node& button, const std::string& caption, const std
     : _captionLayer(button.add<ColorLayer>(colors::Transparent, IXToolButton::ButtonSize)) {
     auto* label = _captionLayer->add<Label>(caption, "", CaptionSize);
     label->setTextColor(CaptionColor);
-    label->setShrinkToFit({CaptionWidth, 0});
+    label->fitInto(CaptionRoom);
     label->setPosition({IXToolButton::ButtonSize.width / 2, CaptionY});
 
     // What lies below the pocket's edge is cut off, as if it stood in the pocket.
