@@ -69,11 +69,19 @@ private:
     int _shelfHeight = 0;
 };
 
+Atlas& atlas() {
+    static Atlas instance;
+    return instance;
+}
+
 } // namespace
 
 GlyphPicture glyphPicture(const Font::Glyph& glyph, float pixelSize) {
-    static Atlas atlas;
-    return glyph.face ? atlas.get(glyph, pixelSize) : GlyphPicture{};
+    return glyph.face ? atlas().get(glyph, pixelSize) : GlyphPicture{};
+}
+
+void forgetGlyphs() {
+    atlas() = Atlas();
 }
 
 } // namespace engine

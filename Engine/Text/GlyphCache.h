@@ -14,4 +14,7 @@ struct GlyphPicture {
 /// Rasterises the glyph at a font size in pixels, or finds it. A page lives for as long as somebody holds it.
 GlyphPicture glyphPicture(const Font::Glyph& glyph, float pixelSize);
 
+/// Forgets every glyph, so that the next one starts a new page; the pages that texts hold stay with them.
+void forgetGlyphs();
+
 } // namespace engine

@@ -12,8 +12,12 @@
 #include "SudokuUI/Controls/IGameInfoLayer.h"
 #include "SudokuUI/Game/ISudokuGame.h"
 #include "Tests/ClassicUI/ClassicBoard.h"
+#include "Tests/Support/Reference/ReferenceSolver.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
+#include <string_view>
 
 namespace tilvaro {
 namespace {
@@ -22,6 +26,10 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSubsetOf;
+
+/// Singles of every kind, whichever the board places first.
+constexpr std::string_view EasyPuzzle =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
 
 const StringMgr& texts() {
     return *StringMgr::getInstance();
@@ -172,27 +180,21 @@ TEST_P(ClassicLogicPage, EachButtonTakesItsOneStep) {
         EXPECT_EQ(cells(), filled) << title << ": none is left, or it does nothing";
     }
 
-    // On the puzzle as it was given, each single goes into one of the player's cells.
-    const BoardData& data = board->rules().data();
-    ASSERT_TRUE(board->setSudokuData(data.puzzleBlock(), data.answerBlock()));
-    int found = 0;
+    // On a puzzle that holds singles of every kind, each button places its own in one of the player's cells.
+    const Grid givens = parseGrid(EasyPuzzle).value();
+    const auto block = [](const Grid& digits) { return packValues<std::int32_t>(digits | std::views::join); };
+    ASSERT_TRUE(board->setSudokuData(block(givens), block(reference::solve(givens).value())));
     for (const auto& [title, finder] : std::vector<std::pair<const char*, std::optional<Candidate> (*)(const Grid&)>>{
              {"宫摒除", &SudokuSolver::hiddenSingleInBox},
              {"行摒除", &SudokuSolver::hiddenSingleInRow},
              {"列摒除", &SudokuSolver::hiddenSingleInCol},
              {"唯一余数", &SudokuSolver::nakedSingle}}) {
         const std::optional<Candidate> single = finder(page().getSudokuNumbers());
-        const std::vector<CellState> before = cells();
+        ASSERT_TRUE(single) << title << ": the puzzle has none";
         tap(button(title));
-        if (!single) {
-            EXPECT_EQ(cells(), before) << title;
-            continue;
-        }
-        ++found;
         EXPECT_EQ(item(single->cell).getNumber(), single->digit) << title;
         EXPECT_EQ(single->digit, board->getAnswer(single->cell)) << title;
     }
-    EXPECT_GT(found, 0);
 
     // The candidates, and what each technique takes from them: never a candidate of the answer.
     tap(button("获取候选数"));

@@ -2,6 +2,7 @@
 #include "Engine/Rendering/RenderTarget.h"
 #include "Engine/Text/Face.h"
 #include "Engine/Text/Font.h"
+#include "Engine/Text/GlyphCache.h"
 #include "Engine/Text/Label.h"
 #include "Tests/Support/Engine/Harness.h"
 
@@ -183,6 +184,17 @@ TEST_F(TextTest, AFontFileCutShortIsLoggedByName) {
     files::setAssetRoot(assets);
 
     EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("\"cut.ttf\" is damaged")));
+}
+
+TEST_F(TextTest, GlyphsForgottenGoOnANewPageWhileTheTextsDrawnBeforeKeepTheirs) {
+    auto* before = scene().add<Label>("H", "", 40);
+    before->setPosition({200, 600});
+    draw();
+    forgetGlyphs();
+    auto* after = scene().add<Label>("H", "", 40);
+    after->setPosition({500, 600});
+    EXPECT_EQ(draw(), 2) << "one page for each";
+    EXPECT_EQ(inkOf(capture(*before)), inkOf(capture(*after)));
 }
 
 TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {

@@ -102,7 +102,8 @@ TEST_F(ModernBoard, ChainsAreDrawnWithoutTexturesAndBendAroundOtherEnds) {
 }
 
 TEST_F(ModernBoard, AHintStepShowsItsMarkers) {
-    makeGame(SudokuType::Standard, SudokuDifficulty::Medium).showNote();
+    // An empty board, so that the links below always run along the same cells and clear the ruled-out one.
+    makeStandard().showNote();
     const std::vector<Cell> open = openCells();
     for (const auto& [index, color] : {std::pair{2, ColorId::Hint}, std::pair{20, ColorId::Error}}) {
         item(open[index]).setNoteShow(5, true, ColorId::White);

@@ -1,10 +1,14 @@
 #include "Boards.h"
+#include "Rules/VariantTraits.h"
+#include "Rules/WindMill.h"
+#include "Tests/Support/Reference/VariantSolver.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tilvaro {
 namespace {
@@ -67,6 +71,123 @@ TEST(RuleCheck, MarksThePlayersCellsThatBreakTheVariantsRule) {
         const RuleErrors errors = check(c.blocks, c.entries);
         EXPECT_EQ(errors.cells, c.wrong) << c.what;
         EXPECT_EQ(errors.any, !c.wrong.empty()) << c.what;
+    }
+}
+
+// The pieces are the boxes with cells traded across their borders, so that some pieces hold two cells that no box
+// holds together. The top row comes first, a digit for each cell's piece.
+constexpr std::string_view JigsawPieces =
+    "777788999 778888999 777588969 444585669 444555666 414555666 412223333 111222333 111122233";
+
+std::vector<int> jigsawPieces() {
+    std::vector<int> pieces(CellCount);
+    for (const Cell cell : AllCells)
+        pieces[cell.bufferIndex()] = JigsawPieces[(GridSize + 1) * (GridSize - 1 - cell.y) + cell.x] - '0';
+    return pieces;
+}
+
+// Cages that reach across a corner of the boxes, so that only the cage holds two of their cells, and one cage for each
+// other cell.
+std::vector<int> killerCages() {
+    const std::vector<Region> reaching{{{2, 2}, {3, 2}, {2, 3}, {3, 3}},
+                                       {{5, 2}, {6, 2}, {5, 3}, {6, 3}},
+                                       {{2, 5}, {3, 5}, {2, 6}, {3, 6}},
+                                       {{5, 5}, {6, 5}, {5, 6}, {6, 6}},
+                                       {{0, 8}, {1, 8}, {1, 7}, {2, 7}, {3, 7}}};
+    std::vector<int> cages(CellCount);
+    int number = 0;
+    for (const Region& cage : reaching) {
+        ++number;
+        for (const Cell cell : cage)
+            cages[cell.bufferIndex()] = number;
+    }
+    for (int& cage : cages)
+        if (cage == 0)
+            cage = ++number;
+    return cages;
+}
+
+/// A small game of the type, with the pieces and cages above, and the reference's groups of its cells, each a sorted
+/// list of indexes into the layout's cells.
+std::pair<Blocks, std::vector<std::vector<int>>> groupsOf(SudokuType type) {
+    Blocks blocks(type);
+    if (type == Jigsaw)
+        blocks.extra = jigsawPieces();
+    if (type == Killer)
+        blocks.extra = killerCages();
+    const BoardLayout& layout = BoardLayout::of(type);
+    std::vector<int> cellAt(layout.slotCount(), -1);
+    for (const Cell address : layout.addresses())
+        cellAt[layout.slotOf(address)] = layout.indexOf(address);
+    // The reference knows the windmill's holes by what the puzzle holds there.
+    for (int slot = 0; slot < layout.slotCount(); ++slot)
+        if (cellAt[slot] < 0)
+            blocks.puzzle[slot] = windmill::Hole;
+
+    std::vector<std::vector<int>> groups;
+    for (const std::vector<int>& places : reference::groupsOf({type, blocks.puzzle, blocks.answer, blocks.extra})) {
+        std::vector<int>& group = groups.emplace_back();
+        for (const int place : places)
+            group.push_back(cellAt.at(place));
+        std::ranges::sort(group);
+    }
+    return {std::move(blocks), std::move(groups)};
+}
+
+bool holdsBoth(const std::vector<int>& group, int first, int second) {
+    return std::ranges::binary_search(group, first) && std::ranges::binary_search(group, second);
+}
+
+// Every group in which the player reads that no digit may repeat, in every variant, taken from the reference rather
+// than from the rules: a repeat of two of its cells that no other group holds together must be marked, so that a
+// region that the check leaves out fails its row. A group all of whose pairs others hold is left out only where
+// another holds the same cells, as where overlapping grids share a box.
+TEST(RuleCheck, MarksARepeatInEachRegionOfEveryVariant) {
+    const std::vector<std::vector<int>> plainGroups = groupsOf(Standard).second;
+    for (int id = 0; id < static_cast<int>(Unknown); ++id) {
+        const auto type = static_cast<SudokuType>(id);
+        if (!traitsOf(type))
+            continue;
+        const auto [blocks, groups] = groupsOf(type);
+        const BoardLayout& layout = BoardLayout::of(type);
+        const bool isOneGrid = layout.slotCount() == CellCount;
+        for (int index = 0; index < std::ssize(groups); ++index) {
+            const std::vector<int>& group = groups[index];
+            const auto isHeldElsewhere = [&](int first, int second) {
+                for (int other = 0; other < std::ssize(groups); ++other)
+                    if (other != index && holdsBoth(groups[other], first, second))
+                        return true;
+                return false;
+            };
+            // Of the pairs that the group alone holds, one that a plain board does not, if there is one.
+            std::optional<std::pair<int, int>> pair;
+            bool isOnPlainBoard = false;
+            for (size_t i = 0; i < group.size(); ++i)
+                for (size_t j = i + 1; j < group.size(); ++j) {
+                    if ((pair && !isOnPlainBoard) || isHeldElsewhere(group[i], group[j]))
+                        continue;
+                    pair = {group[i], group[j]};
+                    isOnPlainBoard = isOneGrid && std::ranges::any_of(plainGroups, [&](const std::vector<int>& plain) {
+                                         return holdsBoth(plain, group[i], group[j]);
+                                     });
+                }
+            const std::string what = "type " + std::to_string(id) + ", group " + std::to_string(index);
+            if (!pair) {
+                EXPECT_TRUE(group.size() < 2 || std::ranges::count(groups, group) > 1)
+                    << what << " has no pair of its own";
+                continue;
+            }
+            const std::vector<Cell> both{layout.cells()[pair->first], layout.cells()[pair->second]};
+            const Entries repeat{{both[0], entry(5)}, {both[1], entry(5)}};
+            const RuleErrors errors = check(blocks, repeat, std::nullopt);
+            EXPECT_EQ(errors.cells, both) << what;
+            EXPECT_TRUE(errors.any) << what;
+            if (isOneGrid) {
+                EXPECT_EQ(check(Blocks(Standard), repeat, std::nullopt).cells,
+                          isOnPlainBoard ? both : std::vector<Cell>{})
+                    << what << " on a plain board";
+            }
+        }
     }
 }
 

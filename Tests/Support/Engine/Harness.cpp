@@ -5,6 +5,7 @@
 #include "Engine/Input/InputDispatcher.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Text/GlyphCache.h"
 #include "Engine/Text/Label.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@
 
 namespace engine::test {
 
-/// One context serves all tests of a process, since shaders and glyph pages outlive any one of them. It is never
-/// closed; this keeps it in reach, so that the leak checker of the sanitizer builds does not count it.
+/// One context serves all tests of a process, since shaders outlive any one of them. It is never closed; this keeps it
+/// in reach, so that the leak checker of the sanitizer builds does not count it.
 Window* sharedWindow = nullptr;
 
 namespace {
@@ -59,6 +60,9 @@ struct Harness::Log {
 
 Harness::Harness() : _log(std::make_shared<Log>()) {
     openWindow();
+    // As in a process of its own, so that how the glyphs lie on their pages, and so how many draw calls a text takes,
+    // does not depend on the tests that ran before.
+    forgetGlyphs();
     setClock(this);
     files::setWritableDirectory(_directory.path());
     setLogSink([log = _log](std::string_view line) {

@@ -80,6 +80,8 @@ public:
 
     void solve(std::vector<std::vector<int>>& answers) const { search(_start, answers); }
 
+    const std::vector<Group>& groups() const { return _groups; }
+
 private:
     static bool narrow(const Group& group, Domains& domains) {
         Digits placed = 0;
@@ -327,6 +329,10 @@ std::vector<std::vector<int>> findAnswers(const VariantPuzzle& given, const std:
     std::vector<std::vector<int>> answers;
     board.solve(answers);
     return answers;
+}
+
+std::vector<std::vector<int>> groupsOf(const VariantPuzzle& given) {
+    return boardOf(given, 1).groups();
 }
 
 } // namespace tilvaro::reference

@@ -22,4 +22,8 @@ std::vector<std::vector<int>> findAnswers(const VariantPuzzle& given);
 /// The same under further regions, each a list of cells numbered 9x + y that holds no digit twice.
 std::vector<std::vector<int>> findAnswers(const VariantPuzzle& given, const std::vector<std::vector<int>>& regions);
 
+/// Each group of cells that holds no digit twice: lines, boxes or pieces, the variant's own regions, and cages. A cell
+/// is named by the place of its value in the puzzle, so on overlapping grids a shared cell has one name in each grid.
+std::vector<std::vector<int>> groupsOf(const VariantPuzzle& given);
+
 } // namespace tilvaro::reference
