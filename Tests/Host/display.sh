@@ -31,6 +31,8 @@ eventually() {
 }
 
 touch "$home/log"
-Xvfb -displayfd 3 -screen 0 1200x1000x24 -fbdir "$home" 3>"$home/display" 2>/dev/null &
+# The display would start anew whenever its last client leaves, as between two runs of the game, and refuse a
+# connection meanwhile.
+Xvfb -displayfd 3 -noreset -screen 0 1200x1000x24 -fbdir "$home" 3>"$home/display" 2>/dev/null &
 eventually test -s "$home/display"
 display_number=$(cat "$home/display")
