@@ -22,12 +22,13 @@ find_window() {
     width=$WIDTH height=$HEIGHT
 }
 
-# still <file>: whether the screen has shown the same for three quarters of a second, which the file then holds. The
-# waits before it see that what is awaited has begun to show; a slow machine may then leave the game without a turn
-# for a while, so that a shorter pause would take a frame that is still to come for the last.
+# still <file> [quarters]: whether the screen has shown the same for three quarters of a second, or as many as given,
+# which the file then holds. The waits before it see that what is awaited has begun to show; a slow machine may then
+# leave the game without a turn for a while, so that a shorter pause would take a frame that is still to come for the
+# last.
 still() {
     cp "$screen" "$1"
-    for _ in 1 2 3; do
+    for _ in $(seq "${2:-3}"); do
         sleep 0.25
         cmp -s "$screen" "$1" || return 1
     done
@@ -102,15 +103,26 @@ survives_bursts() {
         xdotool windowmap --sync "$window"
         eventually changed "$home/hidden"
         eventually still "$home/fresh"
-        cmp -s "$home/after-burst" "$home/fresh" ||
+        if ! cmp -s "$home/after-burst" "$home/fresh"; then
+            keep_screens after-burst fresh menu page
             fail "the $look page shows $(cmp -l "$home/after-burst" "$home/fresh" | wc -l) bytes of another at ${width}x$height, after a burst of sizes from the $from one with pauses of $pause s"
+        fi
     done
 }
 
+# keep_screens <file...>: copies the screens kept in these files into the folder named by TILVARO_SCREENSHOTS, if any.
+keep_screens() {
+    [[ -n ${TILVARO_SCREENSHOTS-} ]] || return 0
+    mkdir -p "$TILVARO_SCREENSHOTS"
+    for file; do cp "$home/$file" "$TILVARO_SCREENSHOTS/resize-$file.xwd"; done
+}
+
+# starts: starts the game, and waits until its first page has stood still for two seconds, as a launch shows more than
+# one page, and some only for as long as the worker takes.
 starts() {
     "$game" 2>"$home/log" &
     eventually find_window
-    eventually still "$home/menu"
+    eventually still "$home/menu" 8
 }
 
 # The first launch shows the modern look.
