@@ -44,15 +44,17 @@ struct Step {
 class Script : public Node {
 public:
     explicit Script(std::vector<Step> steps) : _steps(std::move(steps)) {
-        schedule("next", Tick, [this](float) { advance(); });
+        schedule("next", Tick, [this](float elapsed) { advance(elapsed); });
     }
 
 private:
-    void advance() {
-        if (_current < _steps.size() && _steps[_current].done()) {
+    void advance(float elapsed) {
+        if (_current == _steps.size())
+            return;
+        if (_steps[_current].done()) {
             ++_current;
             _waited = 0;
-        } else if ((_waited += Tick) > Patience) {
+        } else if ((_waited += elapsed) > Patience) {
             ADD_FAILURE() << "gave up on: " << _steps[_current].what;
             _current = _steps.size();
         }
