@@ -167,7 +167,9 @@ void DrawNode::draw(Renderer& renderer, const Transform& toTarget, Color color) 
     if (scale <= 0 || (color.a == 0 && _blend != Blend::Replace))
         return;
     const float pixel = _blend == Blend::Replace ? 0 : 1 / scale;
-    if (std::abs(pixel - _meshPixel) > 0.05F * pixel) {
+    // Made again at any other scale, however near: one kept from a scale that the window passed through as it was
+    // resized would show it for good.
+    if (pixel != _meshPixel) {
         _meshPixel = pixel;
         _meshedShapes = 0;
         _mesh.clear();

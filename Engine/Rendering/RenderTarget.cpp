@@ -1,17 +1,15 @@
 #include "Engine/Rendering/RenderTarget.h"
 
 #include "Engine/Rendering/Renderer.h"
-#include "Engine/Scene/Stage.h"
 
 namespace engine {
 namespace {
 
-/// Small pictures such as digits cost little, and stay sharp when the window grows later.
-constexpr float SmallSide = 256;
-
 Texture* makeTexture(Size size, float density) {
+    // Not the window's scale: a picture made for it would look otherwise than one made afresh once the window has
+    // been resized, and a page kept through a resize would keep it.
     if (density <= 0)
-        density = stage().getPixelScale() > 1 || std::max(size.width, size.height) <= SmallSide ? 2 : 1;
+        density = textures::AssetDensity;
     const auto pixels = [density](float points) {
         return std::max(1, static_cast<int>(std::lround(points * density)));
     };

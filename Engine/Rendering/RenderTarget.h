@@ -14,7 +14,7 @@ enum class DepthStencil : bool { None, Depth24Stencil8 };
 /// placed by its centre.
 class RenderTarget : public Sprite {
 public:
-    /// `density` is the number of pixels to a point; 0 picks what looks sharp in this window.
+    /// `density` is the number of pixels to a point; 0 gives the asset pictures' density, whatever the window's size.
     explicit RenderTarget(Size size, float density = 0, DepthStencil buffers = DepthStencil::None);
 
     /// Also clears the depth buffer to the farthest and the stencil buffer to 0, if there are those.

@@ -19,6 +19,8 @@ constexpr unsigned long Red = 0xff0000;
 constexpr unsigned long Green = 0x00ff00;
 constexpr unsigned long Blue = 0x0000ff;
 constexpr unsigned long Yellow = 0xffff00;
+/// How long the display may take to show a change, or to tell SDL of one, on a machine that may be very busy.
+constexpr auto Patience = 20s;
 
 /// A desktop window on the X display, and that display as another client sees it.
 class WindowTest : public testing::Test {
@@ -53,7 +55,7 @@ protected:
 
     /// Whether the screen shows the colour at a pixel of the window, in OpenGL's pixels from the lower left, soon.
     bool shows(int x, int y, unsigned long colour) {
-        for (int attempt = 0; attempt < 40; ++attempt) {
+        for (const auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;) {
             XWindowAttributes attributes{};
             XGetWindowAttributes(_display.get(), _xWindow, &attributes);
             if (XImage* image =
@@ -76,7 +78,8 @@ protected:
 
     /// Lets SDL hear of the size the X server has given the window.
     void settle(Size pixels) {
-        for (int attempt = 0; attempt < 100 && window->pixelSize() != pixels; ++attempt) {
+        for (const auto end = std::chrono::steady_clock::now() + Patience;
+             window->pixelSize() != pixels && std::chrono::steady_clock::now() < end;) {
             std::this_thread::sleep_for(10ms);
             SDL_PumpEvents();
         }

@@ -89,6 +89,28 @@ public:
     static std::string name(const testing::TestParamInfo<bool>& info) {
         return info.param ? "KeptByTheWindow" : "CopiedBack";
     }
+
+protected:
+    /// Draws a frame and returns what the screen then shows. A window that does not keep its frame may hold anything
+    /// once its frame has been shown, so this one is then filled with junk. Without a change, nothing is shown anew.
+    Image show() {
+        if (stage().draw()) {
+            _shown = Renderer::read({.viewport = stage().viewport()});
+            if (!GetParam())
+                Renderer::clear({.viewport = stage().viewport()}, Color(255, 0, 128));
+        }
+        return _shown;
+    }
+
+    /// What the screen shows after drawing only what changed, and what it shows when drawn whole.
+    std::pair<Image, Image> shownBothWays() {
+        Image changed = show();
+        stage().redrawAll();
+        return {std::move(changed), show()};
+    }
+
+private:
+    Image _shown;
 };
 
 /// The scene, in both ways of showing a frame.
@@ -169,12 +191,12 @@ TEST_P(RedrawTableTest, EveryChangeIsDrawnAsAWholeFrameWouldShowIt) {
              stage().setClearColor(Color(0, 0, 90));
          }},
     };
-    drawnBothWays();
+    shownBothWays();
     for (const auto& [what, apply] : changes) {
         ASSERT_FALSE(stage().needsDrawing()) << "before: " << what;
         apply();
         EXPECT_TRUE(stage().needsDrawing()) << what;
-        const auto [changed, whole] = drawnBothWays();
+        const auto [changed, whole] = shownBothWays();
         EXPECT_TRUE(std::ranges::equal(changed.pixels(), whole.pixels())) << what;
     }
 }
@@ -303,13 +325,12 @@ protected:
     /// The frame after a change, drawn as it was and drawn whole. What lies under the node is drawn into a picture
     /// of its own, whose blending may round a step apart from the window's.
     bool drawsAsAWholeFrame() {
-        const Image changed = screenshot();
-        stage().redrawAll();
+        const auto [changed, whole] = shownBothWays();
         const auto near = [](Color x, Color y) {
             return std::abs(x.r - y.r) <= 1 && std::abs(x.g - y.g) <= 1 && std::abs(x.b - y.b) <= 1 &&
                    std::abs(x.a - y.a) <= 1;
         };
-        return std::ranges::equal(changed.pixels(), screenshot().pixels(), near);
+        return std::ranges::equal(changed.pixels(), whole.pixels(), near);
     }
 
     Sprite* shade;
@@ -320,7 +341,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Frames, RestlessRedrawTest, testing::Bool(), KeptFrame::name);
 
 TEST_P(RestlessRedrawTest, AFrameInWhichOnlyARestlessNodeMovedDrawsItOverKeptPictures) {
-    drawnBothWays();
+    shownBothWays();
     for (int frame = 0; frame < 3; ++frame) {
         shade->setRotation(shade->getRotation() + 0.5F);
         draw();
@@ -342,6 +363,12 @@ TEST_P(RestlessRedrawTest, WhatChangesUnderOrOverARestlessNodeShowsAsInAWholeFra
          [this] {
              pane->setPosition({60, 720});
              shade->setRotation(3);
+         }},
+        {"over it, and now under it",
+         [this] {
+             // Nothing changes but the order: the shade now lies between the caption and the pane.
+             shade->setZOrder(1);
+             pane->setZOrder(2);
          }},
         {"nothing over it",
          [this] {
@@ -366,7 +393,7 @@ TEST_P(RestlessRedrawTest, WhatChangesUnderOrOverARestlessNodeShowsAsInAWholeFra
              shade->setOpacity(200);
          }},
     };
-    drawnBothWays();
+    shownBothWays();
     for (const auto& [what, apply] : changes) {
         apply();
         shade->setRotation(shade->getRotation() + 0.5F);

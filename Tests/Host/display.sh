@@ -1,6 +1,7 @@
 # Sourced by the tests that run the game as a user would, in a real window on a virtual display: installs the game from
 # a build tree into a fresh folder, and starts the display, which keeps its pixels in "$home/Xvfb_screen0".
-# Usage: source display.sh <cmake> <build tree>; then DISPLAY=:$display_number names the display.
+# Usage: source display.sh <cmake> <build tree>; then DISPLAY=:$display_number names the display. The screen is
+# 1200 x 1000 pixels unless screen_size names another size first.
 
 home=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$home"' EXIT
@@ -31,6 +32,8 @@ eventually() {
 }
 
 touch "$home/log"
-Xvfb -displayfd 3 -screen 0 1200x1000x24 -fbdir "$home" 3>"$home/display" 2>/dev/null &
+# The display would start anew whenever its last client leaves, as between two runs of the game, and refuse a
+# connection meanwhile.
+Xvfb -displayfd 3 -noreset -screen 0 "${screen_size:-1200x1000}x24" -fbdir "$home" 3>"$home/display" 2>/dev/null &
 eventually test -s "$home/display"
 display_number=$(cat "$home/display")
