@@ -1,5 +1,7 @@
 #include "Engine/Platform/Window.h"
 
+#include "Tests/Display/XWindow.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <X11/Xlib.h>
@@ -31,7 +33,7 @@ protected:
         ASSERT_NE(_display, nullptr) << "the test needs an X display";
         window = std::make_unique<Window>("Test", Window::Kind::Desktop);
         SDL_PumpEvents();
-        _xWindow = find(DefaultRootWindow(_display.get()));
+        _xWindow = test::findWindowNamed(_display.get(), DefaultRootWindow(_display.get()), "Test");
         ASSERT_NE(_xWindow, 0UL);
         if (!window->keepsFrame())
             GTEST_SKIP() << "the display's OpenGL cannot copy boxes of a window";
@@ -89,29 +91,6 @@ protected:
     std::unique_ptr<Window> window;
 
 private:
-    /// The mapped window named as the test's, below `parent`.
-    unsigned long find(unsigned long parent) {
-        ::Window root = 0;
-        ::Window above = 0;
-        ::Window* children = nullptr;
-        unsigned count = 0;
-        if (XQueryTree(_display.get(), parent, &root, &above, &children, &count) == 0)
-            return 0;
-        unsigned long found = 0;
-        for (unsigned i = 0; i < count && found == 0; ++i) {
-            char* name = nullptr;
-            if (XFetchName(_display.get(), children[i], &name) != 0 && name) {
-                if (std::string_view(name) == "Test")
-                    found = children[i];
-                XFree(name);
-            }
-            if (found == 0)
-                found = find(children[i]);
-        }
-        XFree(children);
-        return found;
-    }
-
     std::unique_ptr<Display, decltype(&XCloseDisplay)> _display;
     unsigned long _xWindow = 0;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/Stage.h"
 #include "Host/FrameLoop.h"
+#include "Tests/Display/XWindow.h"
 
 #include <SDL.h>
 #include <X11/Xlib.h>
@@ -81,7 +82,7 @@ protected:
         static Window* const shared = new Window("Test", Window::Kind::Desktop);
         window = shared;
         SDL_PumpEvents();
-        _xWindow = find(DefaultRootWindow(_display.get()));
+        _xWindow = test::findWindowNamed(_display.get(), DefaultRootWindow(_display.get()), "Test");
         ASSERT_NE(_xWindow, 0UL);
         stage().runScene(make<Scene>());
         stage().getRunningScene()->add<ColorLayer>(Grey);
@@ -161,29 +162,6 @@ protected:
     ColorLayer* block = nullptr;
 
 private:
-    /// The mapped window named as the test's, below `parent`.
-    unsigned long find(unsigned long parent) {
-        ::Window root = 0;
-        ::Window above = 0;
-        ::Window* children = nullptr;
-        unsigned count = 0;
-        if (XQueryTree(_display.get(), parent, &root, &above, &children, &count) == 0)
-            return 0;
-        unsigned long found = 0;
-        for (unsigned i = 0; i < count && found == 0; ++i) {
-            char* name = nullptr;
-            if (XFetchName(_display.get(), children[i], &name) != 0 && name) {
-                if (std::string_view(name) == "Test")
-                    found = children[i];
-                XFree(name);
-            }
-            if (found == 0)
-                found = find(children[i]);
-        }
-        XFree(children);
-        return found;
-    }
-
     std::unique_ptr<Display, decltype(&XCloseDisplay)> _display;
     unsigned long _xWindow = 0;
     unsigned long _cover = 0;
